@@ -1,0 +1,101 @@
+#pragma once
+// The one connection to the program's encrypted database file.
+#include "ColumnType.h"
+#include "DbError.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace data {
+
+struct TableColumn {
+    QString name;
+    ColumnType type = ColumnType::Unknown;
+    bool primaryKey = false;
+};
+
+struct TableInfo {
+    QString name; // as the schema spells it
+    QVector<TableColumn> columns;
+    int indexOf(const QString &column) const; // without regard to case; -1 when absent
+};
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens the file with its key and checks that the key reads it. Throws DbError (missing file, wrong key,
+    // damaged or locked file). Never creates a file.
+    void open(const QString &path, const QString &key);
+    // Creates a new, empty encrypted file (the builder only).
+    void create(const QString &path, const QString &key);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+
+    // Runs one statement with bound parameters ("?" in order); returns the number of rows it changed.
+    qint64 execute(const QString &sql, const QVariantList &params = {});
+    // Runs several statements without parameters (schema and seed files).
+    void executeScript(const QString &sql);
+    // The first column of the first row, as stored (Null when there is no row).
+    QVariant scalar(const QString &sql, const QVariantList &params = {});
+    qint64 lastInsertId() const;
+
+    // Transactions nest: the outermost one commits, inner ones are savepoints.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    // Columns of a table as declared in the schema (cached). Throws DbError for an unknown table.
+    const TableInfo &tableInfo(const QString &table);
+    bool hasTable(const QString &table);
+
+    sqlite3 *handle() const { return m_db; }
+    sqlite3_stmt *prepare(const QString &sql, const QVariantList &params); // caller finalizes
+    QString lastError() const;
+
+    // The program's one shared connection.
+    static Connection &shared();
+    static void setShared(Connection *connection);
+
+private:
+    void openFile(const QString &path, const QString &key, int flags);
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    int m_depth = 0;
+    QHash<QString, TableInfo> m_tables;
+};
+
+// Scope guard: everything written between construction and commit() is kept together or not at all.
+class Transaction {
+public:
+    explicit Transaction(Connection &c) : m_c(c) { m_c.begin(); }
+    ~Transaction()
+    {
+        if (!m_done) {
+            try { m_c.rollback(); } catch (...) {}
+        }
+    }
+    void commit() { m_c.commit(); m_done = true; }
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Connection &m_c;
+    bool m_done = false;
+};
+
+// Shorthand for the shared connection.
+inline Connection &db() { return Connection::shared(); }
+
+} // namespace data

@@ -1,0 +1,13 @@
+#include "platform/QtPlatform.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(platform::AppTitle);
+    platform::QtPlatform desktop;
+    platform::setPlatform(&desktop);
+    return shell::runProgram();
+}

@@ -1,0 +1,68 @@
+#include "Formats.h"
+
+namespace platform {
+
+QString shortDate(const QDate &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("M/d/yyyy")) : QString();
+}
+
+QString currency(const Money &amount)
+{
+    return amount.toCurrencyText();
+}
+
+std::optional<Money> parseMoney(const QString &text)
+{
+    return Money::parse(text);
+}
+
+std::optional<QDate> parseDate(const QString &text)
+{
+    return data::parseDateText(text);
+}
+
+bool isNumericText(const QString &text)
+{
+    return Money::parse(text).has_value();
+}
+
+QString currencyOnLostFocus(const QString &text)
+{
+    if (auto m = Money::parse(text))
+        return m->toCurrencyText();
+    return text;
+}
+
+QString shortDateOnLostFocus(const QString &text)
+{
+    if (auto d = data::parseDateText(text))
+        return shortDate(*d);
+    return text;
+}
+
+QString pickerText(const QString &lastName, const QString &firstName, qint64 id)
+{
+    return lastName + QStringLiteral(", ") + firstName + QStringLiteral("     ") + QString::number(id);
+}
+
+QString pickerText(const QString &name, qint64 id)
+{
+    return name + QStringLiteral("     ") + QString::number(id);
+}
+
+qint64 pickerId(const QString &entry)
+{
+    const QString t = entry.trimmed();
+    int i = t.size();
+    while (i > 0 && t.at(i - 1).isDigit())
+        --i;
+    const QString digits = t.mid(i);
+    if (digits.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 id = digits.toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+} // namespace platform

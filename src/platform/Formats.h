@@ -1,0 +1,39 @@
+#pragma once
+// The formats every screen shares: "Short Date", "Currency", reading typed money and dates, and PickerText.
+#include "data/DateText.h"
+#include "data/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+using data::Money;
+
+// "Short Date": M/d/yyyy ("6/5/2024"); an invalid date gives "".
+QString shortDate(const QDate &date);
+// "Currency": $#,##0.00, negatives in parentheses.
+QString currency(const Money &amount);
+
+// Reading what a user typed.
+std::optional<Money> parseMoney(const QString &text);
+std::optional<QDate> parseDate(const QString &text);
+// Whether a box's text is a number (the rule of every money box): digits with an optional sign, point,
+// thousands separators, "$" and parentheses, as the "Currency" format writes them. The empty text is not.
+bool isNumericText(const QString &text);
+
+// What a box shows when it loses the focus: the text in the "Currency" format when it is a number, and
+// in the "Short Date" form when it is a date; other text stays as typed.
+QString currencyOnLostFocus(const QString &text);
+QString shortDateOnLostFocus(const QString &text);
+
+// PickerText: LastName, ", ", FirstName, five blanks, id ("Smith, Anna     7").
+QString pickerText(const QString &lastName, const QString &firstName, qint64 id);
+// A firm's picker entry: name, five blanks, id.
+QString pickerText(const QString &name, qint64 id);
+// The id at the end of a picker entry: the whole number its text ends with, however many digits;
+// 0 when it ends with no digits ("Open", "").
+qint64 pickerId(const QString &entry);
+
+} // namespace platform

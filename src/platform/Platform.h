@@ -1,0 +1,55 @@
+#pragma once
+// What the program asks of the desktop: message boxes, the beep, opening documents and addresses, the open-file
+// dialog, the calculator, today and now, the application folder, the busy pointer and ending the program.
+// One interface; QtPlatform serves the real program, the tests' fake records every call and answers from a script.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+inline const QString AppTitle = QStringLiteral("Domira Property Management");
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Exclamation, Question, Critical };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Shows a modal message box; an empty title shows the application title.
+    virtual Answer messageBox(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                              const QString &title = QString()) = 0;
+    virtual void beep() = 0;
+    // Opens a file or an http(s) address with the desktop's associated program; anything else is refused.
+    virtual bool openDocument(const QString &pathOrAddress) = 0;
+    // The open-file dialog; returns the chosen path or "" when cancelled. The filter is Qt's
+    // ("Pictures (*.jpg *.bmp);;All files (*)").
+    virtual QString openFileDialog(QWidget *owner, const QString &filter, const QString &title,
+                                   const QString &startFolder) = 0;
+    // Starts the first calculator installed; false when there is none.
+    virtual bool startCalculator() = 0;
+    virtual QDate today() = 0;
+    virtual QDateTime now() = 0;
+    // The folder of the program, with a trailing "/".
+    virtual QString appFolder() = 0;
+    // The hourglass pointer while the program works.
+    virtual void setBusy(bool busy) = 0;
+    // Ends the program: every window closes.
+    virtual void endProgram() = 0;
+};
+
+// The platform the program runs on; set once at start (or by a test).
+Platform &plat();
+void setPlatform(Platform *platform);
+
+// A file's name: the text after the last "/" or "\".
+QString fileNameFromPath(const QString &path);
+
+// Whether an address may be opened: an existing local path or an http(s) address.
+bool isOpenableTarget(const QString &pathOrAddress);
+
+} // namespace platform

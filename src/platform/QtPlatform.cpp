@@ -1,0 +1,115 @@
+#include "QtPlatform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace platform {
+
+Answer QtPlatform::messageBox(const QString &text, Buttons buttons, Icon icon, const QString &title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? AppTitle : title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+bool QtPlatform::openDocument(const QString &target)
+{
+    if (!isOpenableTarget(target))
+        return false;
+    const QUrl url(target, QUrl::StrictMode);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        return QDesktopServices::openUrl(url);
+    if (!QFileInfo::exists(target))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
+}
+
+QString QtPlatform::openFileDialog(QWidget *owner, const QString &filter, const QString &title,
+                                   const QString &startFolder)
+{
+    return QFileDialog::getOpenFileName(owner, title, startFolder, filter);
+}
+
+bool QtPlatform::startCalculator()
+{
+    static const char *const calculators[] = {"gnome-calculator", "kcalc", "galculator",
+                                              "mate-calc", "qalculate-gtk", "xcalc"};
+    for (const char *name : calculators) {
+        const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!exe.isEmpty())
+            return QProcess::startDetached(exe, {});
+    }
+    return false;
+}
+
+QDate QtPlatform::today()
+{
+    return QDate::currentDate();
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+QString QtPlatform::appFolder()
+{
+    QString dir = QCoreApplication::applicationDirPath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+void QtPlatform::setBusy(bool busy)
+{
+    if (busy) {
+        if (m_busy++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (m_busy > 0) {
+        if (--m_busy == 0)
+            QApplication::restoreOverrideCursor();
+    }
+}
+
+void QtPlatform::endProgram()
+{
+    m_ended = true;
+    while (m_busy > 0)
+        setBusy(false);
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include "Platform.h"
+
+namespace platform {
+
+// The real desktop, through Qt.
+class QtPlatform : public Platform {
+public:
+    Answer messageBox(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
+    void beep() override;
+    bool openDocument(const QString &pathOrAddress) override;
+    QString openFileDialog(QWidget *owner, const QString &filter, const QString &title,
+                           const QString &startFolder) override;
+    bool startCalculator() override;
+    QDate today() override;
+    QDateTime now() override;
+    QString appFolder() override;
+    void setBusy(bool busy) override;
+    void endProgram() override;
+
+    // Set once endProgram() ran; main() checks it before it enters the event loop.
+    bool endRequested() const { return m_ended; }
+
+private:
+    bool m_ended = false;
+    int m_busy = 0;
+};
+
+} // namespace platform

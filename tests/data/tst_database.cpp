@@ -1,0 +1,128 @@
+#include "TestApp.h"
+#include "data/DatabaseFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using data::Connection;
+using data::DbError;
+using testing::TestApp;
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+private slots:
+    // Every table the program uses is there, every column with a type the data layer knows.
+    void schemaHasEveryTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("someColumns");
+        QTest::newRow("units") << "PropertyAssessment" << QStringList{"TrackingID", "ErnestMoneyDeposit", "LPClosingCredit", "NearLeaseEnd"};
+        QTest::newRow("renters") << "RenterInformation" << QStringList{"RenterID", "RenterSocial", "CoRenter"};
+        QTest::newRow("jobs") << "JobCategory" << QStringList{};
+        QTest::newRow("employees") << "Employees" << QStringList{"EmployeeID", "EmployeePassWord", "Admin", "EmployeeCode"};
+        QTest::newRow("owners") << "PropertyOwners" << QStringList{"PropertyCoID", "CompanyName"};
+        QTest::newRow("hours") << "WorkHours" << QStringList{};
+        QTest::newRow("terminations") << "LeaseTerminations" << QStringList{"TermID", "TerminationDate", "TerminationType"};
+        QTest::newRow("receivables") << "AccountsReceivable" << QStringList{"ReceivableTrackingID", "Deposited"};
+        QTest::newRow("banks") << "BankInformation" << QStringList{"Bank"};
+        QTest::newRow("cards") << "CreditAccounts" << QStringList{};
+        QTest::newRow("register") << "BankDepostWithDraw" << QStringList{"ReceivableID", "PayableID"};
+        QTest::newRow("counters") << "DepositWithdrawID" << QStringList{"DepositGropuID", "ReceivableToBankDepDepositID", "PayableToBankDepWithdrawID"};
+        QTest::newRow("payables") << "AccountsPayable" << QStringList{"PaymentMethod"};
+        QTest::newRow("vendors") << "Vendors" << QStringList{"Vendor", "VendorType"};
+        QTest::newRow("lookups") << "Generic" << QStringList{"ChargeTypeCategories", "PaymentMethodCategories", "TerminationTypeCategories"};
+        QTest::newRow("options") << "Options" << QStringList{"RentDueDay", "RentDueDayOptionOn", "FavoritePicture"};
+        QTest::newRow("email") << "Email" << QStringList{"EmailHostName", "CompanyEmailAddress"};
+        QTest::newRow("company") << "CompanyInformation" << QStringList{"EamilAddress1", "CompanySlogan"};
+        QTest::newRow("forms") << "FormsRepository" << QStringList{"FormName", "Path"};
+        QTest::newRow("documents") << "DocumentRepository" << QStringList{};
+        QTest::newRow("employee forms") << "EmployeeFormsRepository" << QStringList{};
+        QTest::newRow("cash flow") << "CashFlow" << QStringList{};
+        QTest::newRow("calendar") << "Calendar" << QStringList{};
+        QTest::newRow("tasks") << "TaskManager" << QStringList{"Update"};
+    }
+    void schemaHasEveryTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, someColumns);
+        TestApp app;
+        const data::TableInfo &info = app.db().tableInfo(table);
+        QCOMPARE(info.name, table);
+        QVERIFY(!info.columns.isEmpty());
+        for (const data::TableColumn &c : info.columns)
+            QVERIFY2(c.type != data::ColumnType::Unknown, qPrintable(table + "." + c.name));
+        for (const QString &c : someColumns)
+            QVERIFY2(info.indexOf(c) >= 0, qPrintable(table + "." + c));
+    }
+
+    void schemaHasNothingElse()
+    {
+        TestApp app;
+        QCOMPARE(app.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'").toInt(), 24);
+    }
+
+    void shipsItsRows()
+    {
+        TestApp app;
+        QCOMPARE(app.scalar("SELECT count(*) FROM Options").toInt(), 1);
+        QCOMPARE(app.scalar("SELECT count(*) FROM Email").toInt(), 1);
+        QCOMPARE(app.scalar("SELECT count(*) FROM CompanyInformation").toInt(), 1);
+        QCOMPARE(app.scalar("SELECT count(*) FROM DepositWithdrawID").toInt(), 1);
+        QCOMPARE(app.scalar("SELECT count(*) FROM Employees WHERE Admin = 1 AND EmployeePassWord <> ''").toInt(), 1);
+        QCOMPARE(app.scalar("SELECT EmployeeCode FROM Employees WHERE LastName = 'Administrator'").toString(),
+                 QStringLiteral("01"));
+    }
+
+    void builderRefusesToOverwrite()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.db");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+        f.close();
+        const QString schema = data::readTextFile(DOMIRA_SCHEMA_FILE);
+        QVERIFY_THROWS_EXCEPTION(DbError, data::buildDatabase(path, data::DatabaseKey, schema, QString()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("precious"));
+        // A broken seed leaves no file behind.
+        const QString other = dir.filePath("y.db");
+        QVERIFY_THROWS_EXCEPTION(DbError, data::buildDatabase(other, data::DatabaseKey, schema, "INSERT INTO Nowhere VALUES (1);"));
+        QVERIFY(!QFile::exists(other));
+        QVERIFY(!QFile::exists(other + ".partial"));
+    }
+
+    void fileNeedsTheKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no key") << "";
+        QTest::newRow("wrong key") << "quillet";
+    }
+    void fileNeedsTheKey()
+    {
+        QFETCH(QString, key);
+        const QString path = testing::builtDatabaseTemplate();
+        Connection c;
+        QVERIFY_THROWS_EXCEPTION(DbError, c.open(path, key));
+        QVERIFY(!c.isOpen());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(!bytes.startsWith("SQLite format 3"));
+        QVERIFY(!bytes.contains("Administrator"));
+        c.open(path, data::DatabaseKey);
+        QVERIFY(c.isOpen());
+    }
+
+    void openNeverCreates()
+    {
+        QTemporaryDir dir;
+        Connection c;
+        QVERIFY_THROWS_EXCEPTION(DbError, c.open(dir.filePath("missing.db"), data::DatabaseKey));
+        QVERIFY(!QFile::exists(dir.filePath("missing.db")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,67 @@
+#include "FakePlatform.h"
+
+namespace testing {
+
+using namespace platform;
+
+Answer FakePlatform::messageBox(const QString &text, Buttons buttons, Icon icon, const QString &title)
+{
+    Message m;
+    m.text = text;
+    m.title = title.isEmpty() ? AppTitle : title;
+    m.buttons = buttons;
+    m.icon = icon;
+    m.beepBefore = m_beepPending;
+    m_beepPending = false;
+    if (buttons == Buttons::Ok) {
+        m.answer = Answer::Ok;
+    } else if (!m_answers.isEmpty()) {
+        m.answer = m_answers.takeFirst();
+    } else {
+        m.answer = buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    }
+    messages << m;
+    if (onMessage)
+        onMessage(m);
+    return m.answer;
+}
+
+void FakePlatform::beep()
+{
+    ++beeps;
+    m_beepPending = true;
+}
+
+bool FakePlatform::openDocument(const QString &target)
+{
+    opened << target;
+    return documentsOpen && isOpenableTarget(target);
+}
+
+QString FakePlatform::openFileDialog(QWidget *, const QString &filter, const QString &title,
+                                     const QString &startFolder)
+{
+    dialogTitles << title;
+    dialogFilters << filter;
+    dialogFolders << startFolder;
+    return m_files.isEmpty() ? QString() : m_files.takeFirst();
+}
+
+bool FakePlatform::startCalculator()
+{
+    ++calculatorStarts;
+    return calculatorInstalled;
+}
+
+void FakePlatform::clear()
+{
+    messages.clear();
+    opened.clear();
+    dialogTitles.clear();
+    dialogFilters.clear();
+    dialogFolders.clear();
+    calculatorStarts = beeps = ended = 0;
+    m_beepPending = false;
+}
+
+} // namespace testing
