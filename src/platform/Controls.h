@@ -1,0 +1,43 @@
+#pragma once
+// The input rules and small behaviours the screens share, attached to real widgets.
+#include "Platform.h"
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace platform {
+
+// A combo box that must be chosen from its list: any key but Tab and Shift+Tab beeps, shows `refusal`
+// (OK, no icon, `title`), empties the text (the list stays) and keeps the focus in the box.
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"));
+
+// At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
+// (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.
+void makeNumericOnly(QLineEdit *box);
+
+enum class LostFocusFormat { Currency, ShortDate };
+// When the focus really moves to another control (not when a message box or another window takes it), the text is
+// rewritten in the format; empty text and text that is no number or date stay as they are.
+void formatOnLostFocus(QLineEdit *box, LostFocusFormat format);
+
+// A double click puts today's date ("Short Date") into the box.
+void todayOnDoubleClick(QLineEdit *box);
+
+// Sorted lists keep their entries in alphabetical order without regard to case.
+void setSorted(QComboBox *box, bool sorted);
+void addItem(QComboBox *box, const QString &text);
+
+// A beep, then the Yes/No question without icon; true unless the answer is No.
+bool confirmYesNo(const QString &text, const QString &title = QStringLiteral("CONFIRMATION!"));
+// A beep (unless told otherwise), then an OK message without icon.
+void inform(const QString &text, const QString &title = QStringLiteral("INFORMATION!"), bool beepFirst = true);
+
+// Text of any box the screens use (line edit, text area, combo box, label, check box as "1"/"0").
+QString textOf(const QWidget *w);
+void setTextOf(QWidget *w, const QString &text);
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#include "FormBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace platform {
+
+QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &spec)
+{
+    QHash<QString, QWidget *> made;
+    for (const ControlSpec &c : spec) {
+        QWidget *parent = root;
+        if (!c.parent.isEmpty()) {
+            parent = made.value(c.parent);
+            Q_ASSERT_X(parent, "buildForm", qPrintable(c.name + " needs its frame first"));
+            if (!parent)
+                parent = root;
+        }
+        QWidget *w = nullptr;
+        switch (c.kind) {
+        case ControlKind::Label: {
+            auto *l = new QLabel(c.caption, parent);
+            l->setWordWrap(c.height > 300);
+            w = l;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto *e = new QLineEdit(parent);
+            if (c.rules & ReadOnly)
+                e->setReadOnly(true);
+            if (c.rules & Password)
+                e->setEchoMode(QLineEdit::Password);
+            if (c.maxLength > 0)
+                e->setMaxLength(c.maxLength);
+            if (c.rules & NumericOnly)
+                makeNumericOnly(e);
+            if (c.rules & CurrencyOnLeave)
+                formatOnLostFocus(e, LostFocusFormat::Currency);
+            if (c.rules & DateOnLeave)
+                formatOnLostFocus(e, LostFocusFormat::ShortDate);
+            if (c.rules & TodayOnDoubleClick)
+                todayOnDoubleClick(e);
+            w = e;
+            break;
+        }
+        case ControlKind::TextArea: {
+            auto *t = new QPlainTextEdit(parent);
+            t->setTabChangesFocus(true);
+            t->setReadOnly(c.rules & ReadOnly);
+            w = t;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto *b = new QComboBox(parent);
+            b->setEditable(true);
+            b->setInsertPolicy(QComboBox::NoInsert);
+            b->setMaxVisibleItems(20);
+            setSorted(b, c.rules & Sorted);
+            for (const QString &item : c.items)
+                addItem(b, item);
+            b->setCurrentIndex(-1);
+            b->setEditText(QString());
+            if (c.rules & SelectOnly)
+                makeSelectOnly(b, c.refusal);
+            w = b;
+            break;
+        }
+        case ControlKind::CommandButton:
+            w = new QPushButton(c.caption, parent);
+            break;
+        case ControlKind::CheckBox:
+            w = new QCheckBox(c.caption, parent);
+            break;
+        case ControlKind::Frame:
+            w = new QGroupBox(c.caption, parent);
+            break;
+        case ControlKind::Image: {
+            auto *l = new QLabel(parent);
+            l->setScaledContents(true);
+            w = l;
+            break;
+        }
+        case ControlKind::PictureButton: {
+            auto *b = new QToolButton(parent);
+            b->setText(c.caption);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            b->setAutoRaise(false);
+            w = b;
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto *l = new QListWidget(parent);
+            for (const QString &item : c.items)
+                l->addItem(item);
+            w = l;
+            break;
+        }
+        case ControlKind::ListView: {
+            auto *t = new QTreeWidget(parent);
+            t->setRootIsDecorated(false);
+            t->setHeaderLabels(c.items);
+            t->setSortingEnabled(false);
+            w = t;
+            break;
+        }
+        }
+        w->setObjectName(c.name);
+        w->setGeometry(twips(c.left), twips(c.top), std::max(1, twips(c.width)), std::max(1, twips(c.height)));
+        w->setEnabled(c.enabled);
+        if (!c.visible)
+            w->setVisible(false);
+        w->setProperty("domiraColumn", c.column);
+        made.insert(c.name, w);
+    }
+    return made;
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+// A screen is declared as a table of its controls; one builder makes the widgets from it.
+// Positions and sizes are in twips, as the screens were designed (15 twips = 1 pixel).
+#include "Controls.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QWidget;
+
+namespace platform {
+
+enum class ControlKind {
+    Label,          // QLabel
+    TextBox,        // QLineEdit
+    TextArea,       // QPlainTextEdit (multi-line text box)
+    ComboBox,       // editable QComboBox
+    CommandButton,  // QPushButton
+    CheckBox,       // QCheckBox
+    Frame,          // QGroupBox; its caption is the frame's title
+    Image,          // QLabel showing a picture
+    PictureButton,  // QToolButton that never takes the focus; its face text is the caption
+    ListBox,        // QListWidget
+    ListView,       // QTreeWidget with columns
+};
+
+enum Rule : unsigned {
+    NoRule = 0,
+    NumericOnly = 1u << 0,    // "Field only accepts numbers" at every key release
+    CurrencyOnLeave = 1u << 1, // "Currency" format when the focus leaves
+    DateOnLeave = 1u << 2,    // "Short Date" form when the focus leaves
+    TodayOnDoubleClick = 1u << 3,
+    SelectOnly = 1u << 4,     // must be chosen from the list; `refusal` is the message
+    Sorted = 1u << 5,         // list kept in alphabetical order, case ignored
+    ReadOnly = 1u << 6,
+    Password = 1u << 7,
+    Money = NumericOnly | CurrencyOnLeave,
+    Date = DateOnLeave | TodayOnDoubleClick,
+};
+
+struct ControlSpec {
+    QString name;
+    ControlKind kind = ControlKind::Label;
+    QString parent; // a Frame's name, or "" for the form
+    int left = 0, top = 0, width = 0, height = 0; // twips
+    QString caption;  // label text, button text, frame title, check box text
+    QString label;    // the name of the label that goes with the box ("" when none)
+    QString column;   // the database column the box shows and stores ("" when none)
+    QStringList items; // fixed list of a combo or list box
+    unsigned rules = NoRule;
+    bool visible = true;
+    bool enabled = true;
+    QString refusal;   // the message of a SelectOnly list
+    int maxLength = 0; // 0: no limit
+};
+
+using FormSpec = QVector<ControlSpec>;
+
+inline int twips(int t) { return t / 15; }
+
+// Makes every control of the table as a child of `root` (or of its frame), named by objectName, with its rules.
+// Returns them by name. Frames must come before their children.
+QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &spec);
+
+} // namespace platform

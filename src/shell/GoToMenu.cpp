@@ -1,0 +1,11 @@
+#include "GoToMenu.h"
+
+#include "Screen.h"
+
+namespace shell {
+
+void installGoToMenu(Screen *)
+{
+}
+
+} // namespace shell

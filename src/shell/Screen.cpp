@@ -1,0 +1,54 @@
+#include "Screen.h"
+
+#include "platform/Guard.h"
+
+#include <QEvent>
+#include <QPointer>
+
+namespace shell {
+
+namespace {
+QPointer<Screen> g_lastActive;
+}
+
+Screen::Screen(const QString &className, const QString &caption, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(className);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("formArea"));
+    setCentralWidget(m_area);
+}
+
+Screen::~Screen()
+{
+    if (g_lastActive == this)
+        g_lastActive = nullptr;
+}
+
+void Screen::buildControls(const platform::FormSpec &spec, int widthTwips, int heightTwips)
+{
+    const auto made = platform::buildForm(m_area, spec);
+    for (auto it = made.begin(); it != made.end(); ++it)
+        m_controls.insert(it.key(), it.value());
+    m_area->setMinimumSize(platform::twips(widthTwips), platform::twips(heightTwips));
+    resize(platform::twips(widthTwips), platform::twips(heightTwips) + 24);
+}
+
+void Screen::activateFromOtherWindow()
+{
+    if (g_lastActive == this)
+        return;
+    g_lastActive = this;
+    platform::guarded([this] { Form_Activate(); });
+}
+
+bool Screen::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        activateFromOtherWindow();
+    return QMainWindow::event(e);
+}
+
+} // namespace shell

@@ -1,0 +1,47 @@
+#pragma once
+// The base of every screen: a window that exists once, built from its control table, with the load and activate
+// handlers the registry runs.
+#include "platform/FormBuilder.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+namespace shell {
+
+class Screen : public QMainWindow {
+    Q_OBJECT
+public:
+    Screen(const QString &className, const QString &caption, QWidget *parent = nullptr);
+    ~Screen() override;
+
+    QString className() const { return objectName(); }
+
+    // Runs once, when the registry creates the screen, before it is first shown.
+    virtual void Form_Load() {}
+    // Runs when the user comes to the screen from another window of the program (not when a message box of ours
+    // closes over it), and when it is first shown.
+    virtual void Form_Activate() {}
+
+    // A control of the screen by its name; nullptr when there is none.
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    template <class T> T *control(const QString &name) const { return qobject_cast<T *>(m_controls.value(name)); }
+    const QHash<QString, QWidget *> &controls() const { return m_controls; }
+
+    // The area the controls are laid on.
+    QWidget *formArea() const { return m_area; }
+    // Builds the controls of the table onto the form area and sizes the window around them.
+    void buildControls(const platform::FormSpec &spec, int widthTwips, int heightTwips);
+
+    // Runs Form_Activate when the screen was not the last of ours to be active.
+    void activateFromOtherWindow();
+
+protected:
+    bool event(QEvent *e) override;
+
+    QHash<QString, QWidget *> m_controls;
+
+private:
+    QWidget *m_area;
+};
+
+} // namespace shell
