@@ -1,0 +1,41 @@
+#pragma once
+// What the lease work passes around: the texts of the unit screen, column values of a row to write, and a refusal
+// that the screen shows.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <optional>
+
+namespace leases {
+
+// The texts of the unit screen's controls by control name ("Text3", "Combo7"); a check box reads "1" or "0".
+// A control that is not in the table reads as the empty text.
+using ScreenTexts = QHash<QString, QString>;
+
+// One column of a row to write, with the value the column receives.
+struct ColumnValue {
+    QString column;
+    QVariant value;
+};
+using RowValues = QVector<ColumnValue>;
+
+// The value of a column of a row (an invalid QVariant when the row does not carry the column).
+QVariant valueOf(const RowValues &row, const QString &column);
+
+// A refusal of a lease command: the message, and what the screen does with the focus and the boxes.
+struct Refusal {
+    QString text;
+    QString title = QStringLiteral("INFORMATION!"); // "" shows the application title
+    QString focus;            // the control that takes the focus ("" for none)
+    bool emptyFocus = false;  // the focused box is emptied first
+    bool beep = true;
+    bool clearScreen = false; // both pickers emptied and "Clear All Data"
+    bool reloadUnit = false;  // the unit chosen in the unit picker is loaded again, as stored
+};
+using Check = std::optional<Refusal>;
+
+// A refusal titled "INFORMATION!" that puts the focus on a control.
+Refusal refuse(const QString &text, const QString &focus);
+
+} // namespace leases
