@@ -1,0 +1,405 @@
+// The control table of the unit screen: every control with its frame, place (twips), caption, label, column,
+// fixed list, input rules and design visibility. The screen, its loaders and its save walk all read this table.
+#include "AvailableUnitTenantAssignment.h"
+
+namespace units {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::FormSpec;
+
+const QString Selected = QString(); // no refusal text
+
+// Rows inside the frames: a box is 300 twips high, rows are 330 apart.
+constexpr int RowHeight = 300;
+int row(int r) { return 240 + r * 330; }
+
+class Table {
+public:
+    FormSpec spec;
+
+    void frame(const QString &name, const QString &parent, int l, int t, int w, int h, const QString &caption,
+               bool visible = true)
+    {
+        ControlSpec c;
+        c.name = name;
+        c.kind = ControlKind::Frame;
+        c.parent = parent;
+        c.left = l, c.top = t, c.width = w, c.height = h;
+        c.caption = caption;
+        c.visible = visible;
+        spec << c;
+    }
+
+    ControlSpec &control(ControlKind kind, const QString &name, const QString &parent, int l, int t, int w, int h,
+                         const QString &caption = QString(), bool visible = true)
+    {
+        ControlSpec c;
+        c.name = name;
+        c.kind = kind;
+        c.parent = parent;
+        c.left = l, c.top = t, c.width = w, c.height = h;
+        c.caption = caption;
+        c.visible = visible;
+        spec << c;
+        return spec.last();
+    }
+
+    // A label and its box on one row: the label at (l, t), the box right of it.
+    ControlSpec &field(ControlKind kind, const QString &box, const QString &parent, const QString &labelName,
+                       const QString &labelCaption, const QString &column, int l, int t, int labelWidth,
+                       int boxWidth, unsigned rules = platform::NoRule, bool visible = true, int height = RowHeight)
+    {
+        control(ControlKind::Label, labelName, parent, l, t + 30, labelWidth, RowHeight - 30, labelCaption, visible);
+        ControlSpec &c = control(kind, box, parent, l + labelWidth + 30, t, boxWidth, height, QString(), visible);
+        c.label = labelName;
+        c.column = column;
+        c.rules = rules;
+        return c;
+    }
+
+    ControlSpec &combo(const QString &box, const QString &parent, const QString &labelName,
+                       const QString &labelCaption, const QString &column, int l, int t, int labelWidth, int boxWidth,
+                       const QStringList &items, unsigned rules = platform::NoRule, const QString &refusal = Selected,
+                       bool visible = true)
+    {
+        ControlSpec &c = field(ControlKind::ComboBox, box, parent, labelName, labelCaption, column, l, t, labelWidth,
+                               boxWidth, rules, visible);
+        c.items = items;
+        c.refusal = refusal;
+        return c;
+    }
+
+    void picture(const QString &name, const QString &parent, int l, int t, int w, int h, const QString &face,
+                 bool visible = true)
+    {
+        control(ControlKind::PictureButton, name, parent, l, t, w, h, face, visible);
+    }
+};
+
+QStringList rentDays()
+{
+    QStringList days;
+    for (int d = 1; d <= 31; ++d) {
+        const int last = d % 10;
+        QString suffix = QStringLiteral("th");
+        if (d < 11 || d > 13)
+            suffix = last == 1 ? QStringLiteral("st") : last == 2 ? QStringLiteral("nd") : last == 3 ? QStringLiteral("rd") : suffix;
+        days << QString::number(d) + suffix;
+    }
+    return days;
+}
+
+const QStringList States = QStringLiteral(
+    "AK AL AR AS AZ CA CO CT DC DE FL FM GA GU HI IA ID IL IN KS KY LA MA MD ME MH MI MN MO MP MS MT NC ND NE NH "
+    "NJ NM NV NY OH OK OR PA PR PW RI SC SD TN TX UT VA VI VT WA WI WV WY").split(QLatin1Char(' '));
+
+FormSpec buildSpec()
+{
+    using K = ControlKind;
+    using namespace platform;
+    Table t;
+
+    // Pictures of the top bar: the three views and "Clear Fields".
+    t.picture(QStringLiteral("Image16"), QString(), 120, 120, 3240, 330, QStringLiteral("Add Change or Delete a Unit"));
+    t.picture(QStringLiteral("Image17"), QString(), 3480, 120, 3240, 330, QStringLiteral("Assign a Tenant to a Unit"));
+    t.picture(QStringLiteral("Image18"), QString(), 6840, 120, 3240, 330, QStringLiteral("View Terminated Leases"));
+    t.picture(QStringLiteral("Image15"), QString(), 11280, 120, 1245, 330, QStringLiteral("Clear Fields"), false);
+
+    // The rental kinds stand on the form, where the tenant picker's frame covers them when it is shown.
+    for (const auto &[name, caption, column, l, top] :
+         {std::tuple{QStringLiteral("Check5"), QStringLiteral("Section 8"), QStringLiteral("Section8"), 120, 1920},
+          std::tuple{QStringLiteral("Check6"), QStringLiteral("Land Contract"), QStringLiteral("LandContract"), 120, 2160},
+          std::tuple{QStringLiteral("Check8"), QStringLiteral("Co-Op"), QStringLiteral("CoOp"), 2040, 1920},
+          std::tuple{QStringLiteral("Check9"), QStringLiteral("Lease Purchase"), QStringLiteral("LeasePurchase"), 2040, 2160}})
+        t.control(K::CheckBox, name, QString(), l, top, 1815, 240, caption).column = column;
+
+    // Command pictures and the mode label; shown to administrators only.
+    t.frame(QStringLiteral("Frame11"), QString(), 120, 600, 3615, 1335, QString());
+    t.control(K::Label, QStringLiteral("Label52"), QStringLiteral("Frame11"), 120, 60, 3375, 240,
+              NoModeCaption, false);
+    const QString f11 = QStringLiteral("Frame11");
+    t.picture(QStringLiteral("Image3"), f11, 120, 120, 3375, 360, QStringLiteral("Add Unit"));
+    t.picture(QStringLiteral("Image7"), f11, 120, 120, 3375, 360, QStringLiteral("Assign a Tenant to a Unit"), false);
+    t.picture(QStringLiteral("Image5"), f11, 120, 510, 3375, 360, QStringLiteral("Change Unit"));
+    t.picture(QStringLiteral("Image13"), f11, 120, 510, 3375, 360, QStringLiteral("Change a Tenant Assignment"), false);
+    t.picture(QStringLiteral("Image19"), f11, 120, 510, 3375, 360, QStringLiteral("Delete Terminated Lease Entry"), false);
+    t.picture(QStringLiteral("Image6"), f11, 120, 900, 3375, 360, QStringLiteral("Delete Unit"));
+    t.picture(QStringLiteral("Image14"), f11, 120, 900, 3375, 360, QStringLiteral("Delete a Tenant Assignment"), false);
+
+    // The termination panel.
+    const QString f9 = QStringLiteral("Frame9");
+    t.frame(f9, QString(), 120, 480, 3855, 1455, QStringLiteral("Termination Information"), false);
+    t.combo(QStringLiteral("Combo6"), f9, QStringLiteral("Label36"), QStringLiteral("Term Type"), QString(), 120, 300,
+            1000, 2550, {}, SelectOnly, QStringLiteral("You must select a term type."));
+    t.field(K::TextBox, QStringLiteral("Text20"), f9, QStringLiteral("Label50"), QStringLiteral("Term Date"), QString(),
+            120, 660, 1000, 1400, Date);
+    t.picture(QStringLiteral("Image2"), f9, 120, 1020, 1700, 330, QStringLiteral("Terminate"));
+    t.picture(QStringLiteral("Image4"), f9, 1950, 1020, 1700, 330, QStringLiteral("Cancel"));
+
+    // The pickers.
+    const QString f4 = QStringLiteral("Frame4"), f5 = QStringLiteral("Frame5"), f7 = QStringLiteral("Frame7"),
+                  f12 = QStringLiteral("Frame12");
+    t.frame(f4, QString(), 120, 1920, 3855, 735, QStringLiteral("Select an Existing Tenant"));
+    t.control(K::ComboBox, QStringLiteral("Combo7"), f4, 120, 300, 3615, 315).rules = SelectOnly | Sorted;
+    t.spec.last().refusal = QStringLiteral("You must select a tenant.");
+    t.frame(f5, QString(), 120, 2640, 3855, 735, QStringLiteral("Select an Existing Rental Unit"));
+    t.control(K::ComboBox, QStringLiteral("Combo8"), f5, 120, 300, 3615, 315).rules = SelectOnly | Sorted;
+    t.spec.last().refusal = QStringLiteral("You must select a unit.");
+    t.frame(f7, QString(), 120, 3360, 3855, 735, QStringLiteral("Property Agent"));
+    ControlSpec &agent = t.control(K::ComboBox, QStringLiteral("Combo20"), f7, 120, 300, 3615, 315);
+    agent.column = QStringLiteral("EmployeeName");
+    agent.rules = SelectOnly | Sorted;
+    agent.refusal = QStringLiteral("You must select the property agent from the list.");
+
+    // The command buttons, hidden: the pictures run their commands.
+    const QString f1 = QStringLiteral("Frame1");
+    t.frame(f1, QString(), 120, 4320, 3495, 3135, QStringLiteral("Frame1"), false);
+    const QList<std::pair<QString, QString>> buttons = {
+        {QStringLiteral("Command1"), QStringLiteral("Add a Unit")},
+        {QStringLiteral("Command5"), QStringLiteral("Change Unit Entry")},
+        {QStringLiteral("Command6"), QStringLiteral("Delete Unit")},
+        {QStringLiteral("Command7"), QStringLiteral("Assign Tenant to a Unit")},
+        {QStringLiteral("Command8"), QStringLiteral("Change Tenant Assignment")},
+        {QStringLiteral("Command9"), QStringLiteral("Terminate Tenant From a Unit")},
+        {QStringLiteral("Command12"), QStringLiteral("Delete Terminated Lease Entry")},
+        {QStringLiteral("Command10"), QStringLiteral("Terminate")},
+        {QStringLiteral("Command11"), QStringLiteral("Cancel")},
+        {QStringLiteral("Command2"), QStringLiteral("Clear All Data")},
+        {QStringLiteral("cmdPic"), QStringLiteral("Attach Picture ")},
+        {QStringLiteral("cmdMap"), QStringLiteral("Add  Map")},
+        {QStringLiteral("Command13"), QStringLiteral("Get MAPQUEST Directions")},
+        {QStringLiteral("Command3"), QStringLiteral("Picture")},
+        {QStringLiteral("Command4"), QStringLiteral("MapQuest")},
+        {QStringLiteral("Command14"), QStringLiteral("Receivable Entry Button")},
+    };
+    for (int i = 0; i < buttons.size(); ++i) {
+        const bool ownHidden = buttons[i].first == QLatin1String("Command12") || buttons[i].first == QLatin1String("Command14");
+        t.control(K::CommandButton, buttons[i].first, f1, 120 + (i % 2) * 1680, 240 + (i / 2) * 330, 1620, 300,
+                  buttons[i].second, !ownHidden);
+    }
+    t.control(K::TextBox, QStringLiteral("Text41"), f1, 120, 2940, 3255, 150).column = QStringLiteral("TenantReportName");
+
+    // The four-digit-year box.
+    t.frame(QStringLiteral("Frame10"), QString(), 120, 5160, 5655, 1095,
+            QStringLiteral("Check for four digit year date check. Uncheck for two digit year date check"), false);
+    t.control(K::CheckBox, QStringLiteral("Check1"), QStringLiteral("Frame10"), 120, 360, 5400, 300);
+
+    // Rent and lease.
+    const QString f8 = QStringLiteral("Frame8");
+    t.frame(f8, QString(), 4080, 480, 8415, 2895, QStringLiteral("Rental  Information"));
+    auto col = [](int c) { return 120 + c * 2760; };
+    constexpr int lw = 1150, bw = 1450;
+    t.combo(QStringLiteral("Combo1"), f8, QStringLiteral("Label62"), QStringLiteral(" Term"), QStringLiteral("Term"),
+            col(0), row(0), lw, bw,
+            {QStringLiteral("1 Year"), QStringLiteral("2 Year"), QStringLiteral("3 Year"), QStringLiteral("4 Year"),
+             QStringLiteral("5 Year"), QStringLiteral("Month-to-Month")},
+            SelectOnly, QStringLiteral("You must select a lease term."));
+    t.field(K::TextBox, QStringLiteral("Text2"), f8, QStringLiteral("Label1"), QStringLiteral("Lease Start Date"),
+            QStringLiteral("LeaseDate"), col(1), row(0), lw, bw, Date);
+    t.field(K::TextBox, QStringLiteral("Text1"), f8, QStringLiteral("Label3"), QStringLiteral(" Lease End Date"),
+            QStringLiteral("LeaseEndDate"), col(2), row(0), lw, bw);
+    t.spec.last().enabled = false;
+    t.spec[t.spec.size() - 2].enabled = false;
+    t.control(K::CheckBox, QStringLiteral("Check2"), f8, col(0), row(1), lw, RowHeight, QStringLiteral("Prorate Date"));
+    ControlSpec &prorate = t.control(K::TextBox, QStringLiteral("Text11"), f8, col(0) + lw + 30, row(1), bw, RowHeight,
+                                     QString(), false);
+    prorate.column = QStringLiteral("ProrateDate");
+    prorate.rules = TodayOnDoubleClick;
+    t.field(K::TextBox, QStringLiteral("Text3"), f8, QStringLiteral("Label2"), QStringLiteral("Rent"),
+            QStringLiteral("UnitRentAmount"), col(1), row(1), lw, bw, platform::Money);
+    t.combo(QStringLiteral("Combo2"), f8, QStringLiteral("Label7"), QStringLiteral("Set Rent Day"),
+            QStringLiteral("RentPaymentDay"), col(2), row(1), lw, bw, rentDays(), SelectOnly,
+            QStringLiteral("You must select Set Rent Day."), false);
+    t.field(K::TextBox, QStringLiteral("Text5"), f8, QStringLiteral("Label5"), QStringLiteral(" Pet Rent"),
+            QStringLiteral("PetFee"), col(0), row(2), lw, bw, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text34"), f8, QStringLiteral("Label47"), QStringLiteral("Parking Rent"),
+            QStringLiteral("MonthlyParkFee"), col(1), row(2), lw, bw, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text35"), f8, QStringLiteral("Label45"), QStringLiteral("Parking Area"),
+            QStringLiteral("ParkingAssignment"), col(2), row(2), lw, bw);
+    t.field(K::TextBox, QStringLiteral("Text13"), f8, QStringLiteral("Label12"), QStringLiteral("Pet Date"),
+            QStringLiteral("PetDate"), col(0), row(3), lw, bw, TodayOnDoubleClick, false);
+    t.field(K::TextBox, QStringLiteral("Text14"), f8, QStringLiteral("Label13"), QStringLiteral(" Pet Name"),
+            QStringLiteral("PetName"), col(1), row(3), lw, bw, NoRule, false);
+    t.field(K::TextBox, QStringLiteral("Text17"), f8, QStringLiteral("Label14"), QStringLiteral("Pet Type"),
+            QStringLiteral("PetType"), col(2), row(3), lw, bw, NoRule, false);
+    t.field(K::TextBox, QStringLiteral("Text43"), f8, QStringLiteral("Label15"), QStringLiteral("Pet Breed"),
+            QStringLiteral("PetBreed"), col(0), row(4), lw, bw, NoRule, false);
+    t.field(K::TextBox, QStringLiteral("Text44"), f8, QStringLiteral("Label54"), QStringLiteral(" Pet Weight"),
+            QStringLiteral("PetWeight"), col(1), row(4), lw, bw, NoRule, false);
+    t.combo(QStringLiteral("Combo4"), f8, QStringLiteral("Label37"), QStringLiteral("Escrow Bank"),
+            QStringLiteral("EscrowBank"), col(2), row(4), lw, bw, {});
+    t.field(K::TextArea, QStringLiteral("Text37"), f8, QStringLiteral("Label43"), QStringLiteral("Exempt Utilities"),
+            QStringLiteral("ExemptUtility"), col(0), row(5), lw, 6855);
+    t.field(K::TextArea, QStringLiteral("Text8"), f8, QStringLiteral("Label9"), QStringLiteral("Rental Terms"),
+            QStringLiteral("Terms"), col(0), row(6) + 30, lw, 6855, NoRule, true, 525);
+
+    // The owner.
+    t.frame(f12, QString(), 4080, 3360, 4695, 735, QStringLiteral("Property Owner"));
+    ControlSpec &owner = t.control(K::ComboBox, QStringLiteral("Combo18"), f12, 120, 300, 4455, 315);
+    owner.column = QStringLiteral("PropertyOwner");
+    owner.rules = SelectOnly | Sorted;
+    owner.refusal = QStringLiteral("You can only select from the Property Owner field.");
+
+    // Lease notes.
+    t.control(K::Label, QStringLiteral("Label30"), QString(), 4080, 3480, 570, 300, QStringLiteral("Notes"), false);
+    ControlSpec &notes = t.control(K::TextArea, QStringLiteral("Text27"), QString(), 4680, 3480, 7815, 495, QString(), false);
+    notes.column = QStringLiteral("TenantNotes");
+    notes.label = QStringLiteral("Label30");
+
+    // The unit.
+    const QString f2 = QStringLiteral("Frame2");
+    t.frame(f2, QString(), 120, 4080, 8655, 5655, QStringLiteral("Unit Rental Information"));
+    constexpr int al = 120, aw = 900, abw = 1150; // left column: label, box
+    constexpr int bl = 2280, blw = 770, bbw = 900; // right column
+    t.field(K::TextBox, QStringLiteral("Text18"), f2, QStringLiteral("Label35"), QStringLiteral(" Address"),
+            QStringLiteral("Address"), al, row(0), aw, 2930);
+    t.field(K::TextBox, QStringLiteral("Text19"), f2, QStringLiteral("Label34"), QStringLiteral("City"),
+            QStringLiteral("City"), al, row(1), aw, abw);
+    t.combo(QStringLiteral("Combo5"), f2, QStringLiteral("Label33"), QStringLiteral("State"), QStringLiteral("State"),
+            bl, row(1), blw, bbw, States, SelectOnly | Sorted, QStringLiteral("You must select a state."));
+    t.field(K::TextBox, QStringLiteral("Text21"), f2, QStringLiteral("Label32"), QStringLiteral("Zipcode"),
+            QStringLiteral("Zipcode"), al, row(2), aw, abw);
+    t.field(K::TextBox, QStringLiteral("Text7"), f2, QStringLiteral("Label8"), QStringLiteral(" County"),
+            QStringLiteral("County"), bl, row(2), blw, bbw);
+    t.combo(QStringLiteral("Combo16"), f2, QStringLiteral("Label28"), QStringLiteral("Bed Rooms"),
+            QStringLiteral("BedRooms"), al, row(3), aw, abw, {});
+    t.combo(QStringLiteral("Combo15"), f2, QStringLiteral("Label20"), QStringLiteral(" Baths"), QStringLiteral("Baths"),
+            bl, row(3), blw, bbw,
+            QStringLiteral("1 1.5 2 2.5 3 3.5 4 4.5 5 5.5 6 6.5").split(QLatin1Char(' ')));
+    t.control(K::CheckBox, QStringLiteral("Check4"), f2, al, row(4), aw + abw, RowHeight,
+              QStringLiteral("   Fireplace")).column = QStringLiteral("FirePlace");
+    t.combo(QStringLiteral("Combo14"), f2, QStringLiteral("Label23"), QStringLiteral("Garage"), QStringLiteral("Garage"),
+            bl, row(4), blw, bbw,
+            {QStringLiteral("Attached-1"), QStringLiteral("Attached-2"), QStringLiteral("Attached-3"),
+             QStringLiteral("Attached-4"), QStringLiteral("Carport-1"), QStringLiteral("Carport-2"),
+             QStringLiteral("Detached-1"), QStringLiteral("Detached-2")},
+            Sorted);
+    t.combo(QStringLiteral("Combo13"), f2, QStringLiteral("Label25"), QStringLiteral("Architecture"),
+            QStringLiteral("Architecture"), al, row(5), aw, abw,
+            {QStringLiteral("Bungalow"), QStringLiteral("Colonial"), QStringLiteral("Condo"), QStringLiteral("Duplex"),
+             QStringLiteral("Other"), QStringLiteral("Quad plex"), QStringLiteral("Ranch")},
+            Sorted);
+    t.combo(QStringLiteral("Combo12"), f2, QStringLiteral("Label24"), QStringLiteral(" Exterior"),
+            QStringLiteral("Exterior"), bl, row(5), blw, bbw,
+            {QStringLiteral("Aluminum"), QStringLiteral("Brick"), QStringLiteral("Other"), QStringLiteral("Vinyl"),
+             QStringLiteral("Wood")});
+    t.combo(QStringLiteral("Combo11"), f2, QStringLiteral("Label26"), QStringLiteral(" Foundation"),
+            QStringLiteral("Foundation"), al, row(6), aw, abw,
+            {QStringLiteral("Basement"), QStringLiteral("Crawl"), QStringLiteral("Finished Basement"),
+             QStringLiteral("Michigan"), QStringLiteral("Slab")},
+            Sorted);
+    t.field(K::TextBox, QStringLiteral("Text31"), f2, QStringLiteral("Label27"), QStringLiteral(" Lot Size"),
+            QStringLiteral("LotSize"), bl, row(6), blw, bbw);
+    t.field(K::TextBox, QStringLiteral("Text32"), f2, QStringLiteral("Label22"), QStringLiteral(" Sq Feet"),
+            QStringLiteral("SquareFeet"), al, row(7), aw, abw);
+    t.combo(QStringLiteral("Combo9"), f2, QStringLiteral("Label39"), QStringLiteral(" Heat"), QStringLiteral("Heat"),
+            bl, row(7), blw, bbw, {QStringLiteral("Electric"), QStringLiteral("Forced"), QStringLiteral("Steam")},
+            Sorted);
+    t.combo(QStringLiteral("Combo10"), f2, QStringLiteral("Label40"), QStringLiteral("Cooling"),
+            QStringLiteral("Cooling"), al, row(8), aw, abw, {QStringLiteral("Ceiling Fans"), QStringLiteral("Central")},
+            Sorted);
+    t.field(K::TextBox, QStringLiteral("Text12"), f2, QStringLiteral("Label51"), QStringLiteral(" Year Built"),
+            QStringLiteral("YearBuilt"), bl, row(8), blw, bbw);
+    t.control(K::Label, QStringLiteral("Label21"), f2, al, row(9) + 30, 3860, 240, QStringLiteral("Legal Desc."));
+    ControlSpec &legal = t.control(K::TextArea, QStringLiteral("Text26"), f2, al, row(10), 3860, 600);
+    legal.column = QStringLiteral("LegalDescription");
+    legal.label = QStringLiteral("Label21");
+    t.control(K::Label, QStringLiteral("Label57"), f2, al, 4200, 3860, 240,
+              QStringLiteral("Assign to a Property Management Co."));
+    ControlSpec &management = t.control(K::ComboBox, QStringLiteral("Combo17"), f2, al, 4440, 3860, 315);
+    management.column = QStringLiteral("ManagementCo");
+    management.label = QStringLiteral("Label57");
+    management.rules = SelectOnly | Sorted;
+    management.refusal = QStringLiteral("You must select the property management company from the list. Make sure "
+                                        "youproperty management co. is listed as a vendor on the ''Vendors'' Screen.");
+    // Right half: the file names with their attach pictures, the picture area and its pictures, the directions.
+    t.field(K::TextBox, QStringLiteral("Text16"), f2, QStringLiteral("Label48"), QStringLiteral("Picture"),
+            QStringLiteral("Pic"), 4080, row(0), 700, 2700);
+    t.picture(QStringLiteral("Image8"), f2, 7560, row(0), 975, RowHeight, QStringLiteral("Attach Pic1"));
+    t.field(K::TextBox, QStringLiteral("Text25"), f2, QStringLiteral("Label49"), QStringLiteral(" Map"),
+            QStringLiteral("MapQuest"), 4080, row(1), 700, 2700);
+    t.picture(QStringLiteral("Image9"), f2, 7560, row(1), 975, RowHeight, QStringLiteral("Attach Pic2"));
+    t.control(K::Image, QStringLiteral("Image1"), f2, 4080, 960, 4455, 2190);
+    t.picture(QStringLiteral("Image10"), f2, 4080, 3210, 1875, RowHeight, QStringLiteral("Go To MAPQUEST"));
+    t.picture(QStringLiteral("Image11"), f2, 6015, 3210, 1230, RowHeight, QStringLiteral("Pic1"));
+    t.picture(QStringLiteral("Image12"), f2, 7305, 3210, 1230, RowHeight, QStringLiteral("Pic2"));
+    t.control(K::Label, QStringLiteral("Label38"), f2, 4080, 3600, 4455, 240, QStringLiteral("Directions"));
+    ControlSpec &directions = t.control(K::TextArea, QStringLiteral("Text36"), f2, 4080, 3840, 4455, 1200);
+    directions.column = QStringLiteral("Directions");
+    directions.label = QStringLiteral("Label38");
+
+    // Fees and deposits.
+    const QString f6 = QStringLiteral("Frame6");
+    t.frame(f6, QString(), 8880, 4080, 3615, 3015, QStringLiteral("Fees and Deposits "));
+    auto fee = [](int r) { return 240 + r * 360; };
+    t.field(K::TextBox, QStringLiteral("Text6"), f6, QStringLiteral("Label6"), QStringLiteral("Security Deposit"),
+            QStringLiteral("SecurityDeposit"), 120, fee(0), 1800, 1500, platform::Money);
+    t.combo(QStringLiteral("Combo3"), f6, QStringLiteral("Label42"), QStringLiteral("Grace Period Days"),
+            QStringLiteral("GracePeriodDays"), 120, fee(1), 1800, 1500,
+            {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("30")}, SelectOnly,
+            QStringLiteral("You must select a grace period days."));
+    t.field(K::TextBox, QStringLiteral("Text38"), f6, QStringLiteral("Label44"), QStringLiteral("Pet Deposit"),
+            QStringLiteral("PetDeposit"), 120, fee(2), 1800, 1500, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text39"), f6, QStringLiteral("Label46"), QStringLiteral(" Parking Deposit"),
+            QStringLiteral("ParkingDeposit"), 120, fee(3), 1800, 1500, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text40"), f6, QStringLiteral("Label41"), QStringLiteral(" Late Fee"),
+            QStringLiteral("LateFeeAmount"), 120, fee(4), 1800, 1500, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text4"), f6, QStringLiteral("Label4"), QStringLiteral(" Application Fee"),
+            QStringLiteral("ApplicationFee"), 120, fee(5), 1800, 1500, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text33"), f6, QStringLiteral("Label31"),
+            QStringLiteral("Guarantor Application Fee"), QStringLiteral("CoSignApplicationFee"), 120, fee(6), 1800,
+            1500, platform::Money);
+    t.spec[t.spec.size() - 2].height = 480; // the label takes two lines
+
+    // Lease purchase.
+    const QString f3 = QStringLiteral("Frame3");
+    t.frame(f3, QString(), 8880, 7080, 3615, 2895, QStringLiteral("Lease Purchase Information"));
+    t.field(K::TextBox, QStringLiteral("Text22"), f3, QStringLiteral("Label16"), QStringLiteral("LP Start Date"),
+            QStringLiteral("LeasePurchaseStartDate"), 120, fee(0), 1800, 1500, Date);
+    t.field(K::TextBox, QStringLiteral("Text23"), f3, QStringLiteral("Label17"), QStringLiteral(" LP End Date"),
+            QStringLiteral("LeasePurchaseEndDate"), 120, fee(1), 1800, 1500, Date);
+    t.field(K::TextBox, QStringLiteral("Text9"), f3, QStringLiteral("Label10"), QStringLiteral(" Purchase Price"),
+            QStringLiteral("PurchasePrice"), 120, fee(2), 1800, 1500, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text10"), f3, QStringLiteral("Label11"), QStringLiteral("Ernest Deposit"),
+            QStringLiteral("ErnestMoneyDeposit"), 120, fee(3), 1800, 1500, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text24"), f3, QStringLiteral("Label18"), QStringLiteral("Closing Credit Cost"),
+            QStringLiteral("LPClosingCredit"), 120, fee(4), 1800, 1500, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text29"), f3, QStringLiteral("Label19"), QStringLiteral(" Option Fee"),
+            QStringLiteral("LPOptionFee"), 120, fee(5), 1800, 1500, platform::Money);
+    t.field(K::TextBox, QStringLiteral("Text30"), f3, QStringLiteral("Label29"), QStringLiteral("Monthly Deduction"),
+            QStringLiteral("MonthlyLPDeductionAmount"), 120, fee(6), 1800, 1500, platform::Money, false);
+
+    // The lease-end warning and the hidden key boxes.
+    t.control(K::CheckBox, QStringLiteral("Check3"), QString(), 120, 9720, 8655, 300, QStringLiteral("Check3"), false);
+    for (const auto &[box, label, caption, column, l] :
+         {std::tuple{QStringLiteral("Text15"), QStringLiteral("Label56"), QStringLiteral("Unit ID"),
+                     QStringLiteral("TrackingID"), 8880},
+          std::tuple{QStringLiteral("Text28"), QStringLiteral("Label55"), QStringLiteral("TenantID"), QString(), 10080},
+          std::tuple{QStringLiteral("Text42"), QStringLiteral("Label53"), QStringLiteral("TermID"),
+                     QStringLiteral("TermID"), 11280}}) {
+        t.control(K::Label, label, QString(), l, 9720, 600, 300, caption, false);
+        ControlSpec &key = t.control(K::TextBox, box, QString(), l + 600, 9720, 600, 300, QString(), false);
+        key.column = column;
+        key.label = label;
+    }
+
+    // The instruction panel, in front of the working area until a view is chosen.
+    const QString f13 = QStringLiteral("Frame13");
+    t.frame(f13, QString(), 120, 480, 12375, 9495, QString());
+    t.control(K::TextBox, QStringLiteral("Text46"), f13, 240, 240, 11895, 420).rules = ReadOnly;
+    t.control(K::TextArea, QStringLiteral("Text45"), f13, 240, 780, 11895, 8520).rules = ReadOnly;
+    return t.spec;
+}
+
+} // namespace
+
+const platform::FormSpec &AvailableUnitTenantAssignment::formSpec()
+{
+    static const FormSpec spec = buildSpec();
+    return spec;
+}
+
+} // namespace units

@@ -1,0 +1,47 @@
+#pragma once
+// The pick lists of the unit screen, read from the database, and the filling of a picker.
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+
+namespace units::lists {
+
+// One entry of a picker: its text and the key of the row behind it.
+struct Entry {
+    QString text;
+    QVariant key;
+};
+
+// Empties the picker (list and text) and lists the entries; a sorted picker orders them alphabetically without
+// regard to case, entries of equal text keeping their order.
+void fill(QComboBox *box, QList<Entry> entries, bool sorted);
+// Selects the entry with this text and key, or only sets the text when none has them.
+void choose(QComboBox *box, const QString &text, const QVariant &key);
+// Selects the first entry with this text, or only sets the text when none has it.
+void choose(QComboBox *box, const QString &text);
+// The key of the picker's chosen entry: the entry last chosen when its text is still the picker's, else the first
+// entry with the picker's text; Null when there is none.
+QVariant chosenKey(const QComboBox *box);
+
+// Every unit's Address (key TrackingID), in table order.
+QList<Entry> units();
+// Every tenant's picker entry (key RenterID), in table order.
+QList<Entry> tenants();
+// Every employee's picker entry (key EmployeeID).
+QList<Entry> agents();
+// Each bank name once, in the order the banks were first entered.
+QList<Entry> escrowBanks();
+// The Vendor of every vendor whose VendorType is exactly "Property Management".
+QList<Entry> managementCompanies();
+// Every owner's CompanyName.
+QList<Entry> owners();
+// The tenant and the address of every ended lease (key TermID), one entry per ended lease.
+struct EndedLeases {
+    QList<Entry> tenants;
+    QList<Entry> addresses;
+};
+EndedLeases endedLeases();
+
+} // namespace units::lists
