@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -112,7 +113,7 @@ platform::FormSpec makeControlTable()
     const int rightLabel = 4020, rightBox = 4860, rightWidth = 2550;
     // Frame4: nine rows.
     auto line = [](int i) { return 300 + i * 420; };
-    const int empLabel = 100, empBox = 1300, empWidth = 2780;
+    const int empLabel = 100, empBox = 1380, empWidth = 2700;
 
     platform::FormSpec t = {
         control(QStringLiteral("Image5"), PB, form, 120, 120, 1830, 345, QStringLiteral("Employee")),
@@ -175,21 +176,21 @@ platform::FormSpec makeControlTable()
         }(),
 
         control(f4, ControlKind::Frame, form, 7800, 2160, 4215, 4335),
-        label(QStringLiteral("Label9"), f4, empLabel, line(0), 1150, QStringLiteral(" DOB")),
-        box(QStringLiteral("Text8"), TB, f4, empBox, line(0), 1300, QStringLiteral("Label9"), QStringLiteral("DOB")),
-        label(QStringLiteral("Label17"), f4, 2700, line(0), 420, QStringLiteral("Sex")),
-        selectOnly(box(QStringLiteral("Combo2"), CB, f4, 3150, line(0), 930, QStringLiteral("Label17"),
+        label(QStringLiteral("Label9"), f4, empLabel, line(0), 1260, QStringLiteral(" DOB")),
+        box(QStringLiteral("Text8"), TB, f4, empBox, line(0), 1320, QStringLiteral("Label9"), QStringLiteral("DOB")),
+        label(QStringLiteral("Label17"), f4, 2760, line(0), 400, QStringLiteral("Sex")),
+        selectOnly(box(QStringLiteral("Combo2"), CB, f4, 3180, line(0), 900, QStringLiteral("Label17"),
                        QStringLiteral("Sex")),
                    QStringLiteral("You must select a sex."), {QStringLiteral("M"), QStringLiteral("F")}),
-        label(QStringLiteral("Label18"), f4, empLabel, line(1), 1150, QStringLiteral("  Supervisor")),
+        label(QStringLiteral("Label18"), f4, empLabel, line(1), 1260, QStringLiteral("  Supervisor")),
         selectOnly(box(QStringLiteral("Combo3"), CB, f4, empBox, line(1), empWidth, QStringLiteral("Label18"),
                        QStringLiteral("Supervisor")),
                    QStringLiteral("You must select a supervisor.")),
-        label(QStringLiteral("Label22"), f4, empLabel, line(2), 1150, QStringLiteral("  Work Code")),
+        label(QStringLiteral("Label22"), f4, empLabel, line(2), 1260, QStringLiteral("  Work Code")),
         selectOnly(box(QStringLiteral("Combo7"), CB, f4, empBox, line(2), empWidth, QStringLiteral("Label22"),
                        QStringLiteral("EmployeeCode")),
                    QStringLiteral("You must select a work code."), WorkCodes),
-        label(QStringLiteral("Label5"), f4, empLabel, line(3), 1150, QStringLiteral(" Password")),
+        label(QStringLiteral("Label5"), f4, empLabel, line(3), 1260, QStringLiteral(" Password")),
         box(QStringLiteral("Text5"), TB, f4, empBox, line(3), empWidth, QStringLiteral("Label5"),
             QStringLiteral("EmployeePassWord")),
         [&] {
@@ -198,16 +199,16 @@ platform::FormSpec makeControlTable()
             c.caption = QStringLiteral("Administrator");
             return c;
         }(),
-        label(QStringLiteral("Label13"), f4, empLabel, line(5), 1150, QStringLiteral(" Emergency")),
+        label(QStringLiteral("Label13"), f4, empLabel, line(5), 1260, QStringLiteral(" Emergency")),
         box(QStringLiteral("Text12"), TB, f4, empBox, line(5), empWidth, QStringLiteral("Label13"),
             QStringLiteral("Emergency")),
-        label(QStringLiteral("Label14"), f4, empLabel, line(6), 1150, QStringLiteral(" Relationship")),
+        label(QStringLiteral("Label14"), f4, empLabel, line(6), 1260, QStringLiteral(" Relationship")),
         box(QStringLiteral("Text13"), TB, f4, empBox, line(6), empWidth, QStringLiteral("Label14"),
             QStringLiteral("Relationship")),
-        label(QStringLiteral("Label15"), f4, empLabel, line(7), 1150, QStringLiteral("Social")),
+        label(QStringLiteral("Label15"), f4, empLabel, line(7), 1260, QStringLiteral("Social")),
         box(QStringLiteral("Text14"), TB, f4, empBox, line(7), empWidth, QStringLiteral("Label15"),
             QStringLiteral("Social")),
-        label(QStringLiteral("Label16"), f4, empLabel, line(8), 1150, QStringLiteral("License/ID")),
+        label(QStringLiteral("Label16"), f4, empLabel, line(8), 1260, QStringLiteral("License/ID")),
         box(QStringLiteral("Text15"), TB, f4, empBox, line(8), empWidth, QStringLiteral("Label16"),
             QStringLiteral("LicenseID")),
 
@@ -281,6 +282,12 @@ EmployeeInformation::EmployeeInformation(QWidget *parent)
     buildControls(controlTable(), 12015, 6615);
     takeControls();
     Text7->setReadOnly(true);
+    Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text7->document()->setDocumentMargin(1);
+    QFont small = Text7->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    Text7->setFont(small);
     Text7->setPlainText(QStringLiteral("* Select ''Employee'' to enter employee information\n"
                                        "* Select ''Property Owner'' to enter legal property owner information\n"));
     Check1->setToolTip(
