@@ -1,12 +1,380 @@
+// Formats.h comes first: its platform::Money must be declared before FormBuilder.h's rule of that name.
+#include "platform/Formats.h"
+
 #include "MainMenu.h"
+
+#include "AboutWindows.h"
+#include "LeaseFlags.h"
+#include "MenuActions.h"
+#include "Session.h"
+#include "data/Recordset.h"
+#include "platform/Controls.h"
+#include "platform/Guard.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace shell {
 
-MainMenu::MainMenu(QWidget *parent) : QMainWindow(parent)
+using namespace platform;
+
+const QString MainMenu::WebAddress = QStringLiteral("https://www.domira-property.example.org/");
+
+namespace {
+
+QPointer<MainMenu> g_mainMenu;
+
+const QString NobodyLoggedOn = QStringLiteral("_");
+
+// The items of the "Domira Property Management" submenu, top to bottom. Every item but the calculator first needs
+// somebody logged on.
+struct MainMenuItem {
+    const char *control;
+    const char *caption;
+    QString destination;
+    Gate gate;
+    QString refusal;
+};
+
+const QVector<MainMenuItem> &mainMenuItems()
 {
-    setObjectName(QStringLiteral("MainMenu"));
-    setWindowTitle(QStringLiteral("Domira Property Management - Main Menu"));
-    resize(640, 480);
+    static const QVector<MainMenuItem> items = {
+        {"Check", "Accounts Payable", QStringLiteral("AccountsPayable"), Gate::Admin, AdminOnly},
+        {"AcRecv", "Accounts Receivable - Debit Entry", QStringLiteral("AccountsReceivable"), Gate::Admin, AdminOnly},
+        {"Assement", "Available Unit Tenant Assignment", QStringLiteral("AvailableUnitTenantAssignment"), Gate::Open, {}},
+        {"Bank", "Bank Deposit/Withdrawal", QStringLiteral("CheckingDepositWithdraw"), Gate::Admin,
+         QStringLiteral("Only Admin can access Bank Deposit/Withdrawal screen.")},
+        {"BInfo", "Bank Information", QStringLiteral("BankInformation"), Gate::Admin,
+         QStringLiteral("Only Admin can access Bank Information screen.")},
+        {"Calculator", "Calculator", CalculatorDestination, Gate::Open, {}},
+        {"Calendar", "Calendar", QStringLiteral("CalendarView"), Gate::Open, {}},
+        {"ComInfo", "Company Information", QStringLiteral("CompanyInformation"), Gate::Admin, AdminOnly},
+        {"Credit", "Credit Card Information", QStringLiteral("CreditInformation"), Gate::Admin,
+         QStringLiteral("Only Admin can access credit card Information screen.")},
+        {"EmpInfo", "Employee - Property Owner Information", QStringLiteral("EmployeeInformation"), Gate::Admin,
+         AdminOnly},
+        {"Forms", "Forms", QStringLiteral("FormDocuments"), Gate::Open, {}},
+        {"Task", "Maintenance Task Management", QStringLiteral("TaskView"), Gate::Open, {}},
+        {"Options", "Options", QStringLiteral("OptionsScreen"), Gate::Admin, AdminOnly},
+        {"ClientInfo", "Tenant Information", QStringLiteral("TenantInformation"), Gate::Open, {}},
+        {"Reports", "Reports", QStringLiteral("ReportScreen"), Gate::Open, {}},
+        {"Vendors", "Vendors", QStringLiteral("VendorScreen"), Gate::Open, {}},
+    };
+    return items;
+}
+
+ControlSpec spec(const QString &name, ControlKind kind, const QString &parent, int left, int top, int width,
+                 int height, const QString &caption = QString())
+{
+    ControlSpec c;
+    c.name = name;
+    c.kind = kind;
+    c.parent = parent;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = caption;
+    return c;
+}
+
+FormSpec controlTable()
+{
+    using K = ControlKind;
+    const QString f1 = QStringLiteral("Frame1");
+    FormSpec t;
+    t << spec(f1, K::Frame, {}, 2400, 1500, 4800, 1500, QStringLiteral("Log-on to Domira"));
+    t << spec(QStringLiteral("Label1"), K::Label, f1, 120, 420, 1200, 285, QStringLiteral(" User Name"));
+    ControlSpec users = spec(QStringLiteral("Combo1"), K::ComboBox, f1, 1380, 360, 3240, 315);
+    users.rules = Sorted;
+    t << users;
+    t << spec(QStringLiteral("Label2"), K::Label, f1, 120, 900, 1200, 285, QStringLiteral("Password"));
+    ControlSpec password = spec(QStringLiteral("Text1"), K::TextBox, f1, 1380, 840, 2520, 315);
+    password.rules = Password;
+    t << password;
+    t << spec(QStringLiteral("Image3"), K::PictureButton, f1, 4020, 840, 600, 315, QStringLiteral("\u2192"));
+    t << spec(QStringLiteral("Command1"), K::CommandButton, {}, 4080, 3180, 1200, 375, QStringLiteral("Log-on"));
+    ControlSpec state = spec(QStringLiteral("Label3"), K::Label, {}, 120, 120, 600, 255, NobodyLoggedOn);
+    state.visible = false;
+    t << state;
+    ControlSpec greeting = spec(QStringLiteral("Label4"), K::Label, {}, 1200, 2100, 7200, 375);
+    greeting.visible = false;
+    t << greeting;
+    ControlSpec attempts = spec(QStringLiteral("Text3"), K::TextBox, {}, 120, 480, 1500, 285);
+    attempts.visible = false;
+    t << attempts;
+    t << spec(QStringLiteral("Label14"), K::Label, {}, 2400, 5400, 4800, 285, MainMenu::WebAddress);
+    return t;
+}
+
+} // namespace
+
+MainMenu::MainMenu(QWidget *parent)
+    : Screen(QStringLiteral("MainMenu"), QStringLiteral("Domira Property Management - Main Menu"), parent)
+{
+    // The main menu lives as long as the program; closing it ends the program.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    g_mainMenu = this;
+
+    buildControls(controlTable(), 9600, 6300);
+    Frame1 = control<QGroupBox>(QStringLiteral("Frame1"));
+    Label1 = control<QLabel>(QStringLiteral("Label1"));
+    Combo1 = control<QComboBox>(QStringLiteral("Combo1"));
+    Label2 = control<QLabel>(QStringLiteral("Label2"));
+    Text1 = control<QLineEdit>(QStringLiteral("Text1"));
+    Image3 = control<QToolButton>(QStringLiteral("Image3"));
+    Command1 = control<QPushButton>(QStringLiteral("Command1"));
+    Label3 = control<QLabel>(QStringLiteral("Label3"));
+    Label4 = control<QLabel>(QStringLiteral("Label4"));
+    Text3 = control<QLineEdit>(QStringLiteral("Text3"));
+    Label14 = control<QLabel>(QStringLiteral("Label14"));
+
+    Text3->setText(QStringLiteral("Passwor attempts"));
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    Command1->setAutoDefault(false);
+    Label14->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; text-decoration: underline"));
+    Label14->setCursor(Qt::PointingHandCursor);
+    Label14->installEventFilter(this);
+    Command1->installEventFilter(this);
+    setTabOrder(Combo1, Text1);
+    setTabOrder(Text1, Command1);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { Command1_Click(); }); });
+    connect(Image3, &QToolButton::clicked, this, [this] { guarded([this] { Image3_Click(); }); });
+    connect(Combo1, &QComboBox::activated, this, [this] { guarded([this] { Combo1_Click(); }); });
+
+    buildMenu();
+    Combo1->setFocus();
+}
+
+MainMenu::~MainMenu() = default;
+
+MainMenu *MainMenu::instance()
+{
+    return g_mainMenu.data();
+}
+
+void MainMenu::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    Opts = bar->addMenu(QStringLiteral("Options"));
+    Opts->setObjectName(QStringLiteral("Opts"));
+    Opts->menuAction()->setObjectName(QStringLiteral("Opts"));
+
+    Vemo = Opts->addMenu(QStringLiteral("Domira Property Management"));
+    Vemo->setObjectName(QStringLiteral("Vemo"));
+    Vemo->menuAction()->setObjectName(QStringLiteral("Vemo"));
+    for (const MainMenuItem &item : mainMenuItems()) {
+        QAction *a = Vemo->addAction(QString::fromLatin1(item.caption));
+        a->setObjectName(QString::fromLatin1(item.control));
+        connect(a, &QAction::triggered, this, [this, &item] {
+            guarded([this, &item] {
+                if (item.destination == CalculatorDestination) {
+                    Calculator_Click();
+                    return;
+                }
+                if (!LogOnGate())
+                    return;
+                runMenuItem(item.destination, item.gate, item.refusal);
+            });
+        });
+    }
+
+    Help = Opts->addMenu(QStringLiteral("Help"));
+    Help->setObjectName(QStringLiteral("Help"));
+    Help->menuAction()->setObjectName(QStringLiteral("Help"));
+    About = Help->addAction(QStringLiteral("About Domira Property Management"));
+    About->setObjectName(QStringLiteral("About"));
+    LicenseAgreement = Help->addAction(QStringLiteral("License Agreement"));
+    LicenseAgreement->setObjectName(QStringLiteral("LicenseAgreement"));
+    Manual = Help->addAction(QStringLiteral("Domira Property Management Help"));
+    Manual->setObjectName(QStringLiteral("Manual"));
+
+    Logon = Opts->addAction(QStringLiteral("Log-on as Different User"));
+    Logon->setObjectName(QStringLiteral("Logon"));
+
+    connect(About, &QAction::triggered, this, [this] { guarded([this] { About_Click(); }); });
+    connect(LicenseAgreement, &QAction::triggered, this, [this] { guarded([this] { LicenseAgreement_Click(); }); });
+    connect(Manual, &QAction::triggered, this, [this] { guarded([this] { Manual_Click(); }); });
+    connect(Logon, &QAction::triggered, this, [this] { guarded([this] { Logon_Click(); }); });
+}
+
+void MainMenu::Form_Load()
+{
+    plat().setBusy(true);
+    try {
+        data::Recordset employees;
+        employees.open(QStringLiteral("Employees"));
+        for (; !employees.eof(); employees.moveNext())
+            addItem(Combo1, pickerText(employees.text(QStringLiteral("LastName")),
+                                       employees.text(QStringLiteral("firstname")),
+                                       employees.integer(QStringLiteral("EmployeeID"))));
+    } catch (...) {
+        plat().setBusy(false);
+        throw;
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    plat().setBusy(false);
+    recomputeLeaseFlags(plat().today());
+}
+
+int MainMenu::failedAttempts() const
+{
+    bool ok = false;
+    const int n = Text3->text().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void MainMenu::Command1_Click()
+{
+    const QString user = Combo1->currentText();
+    const QString password = Text1->text();
+    if (user.isEmpty() || password.isEmpty()) {
+        plat().beep();
+        plat().messageBox(QStringLiteral("You must enter a user name and password before logging onto Domira."),
+                          Buttons::Ok, Icon::None, QStringLiteral("INFORMATION!"));
+        if (user.isEmpty())
+            Combo1->setFocus();
+        else
+            Text1->setFocus();
+        return;
+    }
+
+    const qint64 id = pickerId(user);
+    data::Recordset employee;
+    employee.open(QStringLiteral("SELECT EmployeeID, LastName, FirstName, EmployeePassWord FROM Employees "
+                                 "WHERE EmployeeID = ?"),
+                  {id});
+    if (employee.eof())
+        return; // the text names no employee
+
+    // The password must match exactly: letter case and blanks count.
+    if (password == employee.text(QStringLiteral("EmployeePassWord"))) {
+        showLogOnPanel(false);
+        setLoggedOn(QString::number(id));
+        const QString firstName = employee.text(QStringLiteral("FirstName"));
+        plat().beep();
+        Label4->setText(firstName + QStringLiteral(", you've successfully logged onto Domira"));
+        Label4->show();
+        session().loggedOnUserLine = pickerText(employee.text(QStringLiteral("LastName")), firstName, id);
+        session().loggedOnEmployeeId = QString::number(id);
+        return;
+    }
+
+    plat().beep();
+    plat().messageBox(QStringLiteral("Not authorized to log-on Domira; Access Denied.\nContact MIS Database Administrator."),
+                      Buttons::Ok, Icon::None, QStringLiteral("INFORMATION!"));
+    // The count is kept for the whole run: neither a log-on nor a change of user resets it.
+    const int attempts = failedAttempts() + 1;
+    Text3->setText(QString::number(attempts));
+    if (attempts > 2) {
+        plat().messageBox(QStringLiteral("Unable to log-on to Domira. Try again later."), Buttons::Ok, Icon::None,
+                          QString());
+        hide();
+        plat().endProgram();
+    }
+}
+
+void MainMenu::Image3_Click()
+{
+    Command1_Click();
+}
+
+void MainMenu::Combo1_Click()
+{
+    Text1->setFocus();
+}
+
+void MainMenu::Logon_Click()
+{
+    Label4->hide();
+    Text1->clear();
+    showLogOnPanel(true);
+    setLoggedOn(NobodyLoggedOn);
+}
+
+void MainMenu::showLogOnPanel(bool shown)
+{
+    for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Text1), static_cast<QWidget *>(Label1),
+                       static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label2),
+                       static_cast<QWidget *>(Command1)})
+        w->setVisible(shown);
+}
+
+void MainMenu::setLoggedOn(const QString &employeeId)
+{
+    Label3->setText(employeeId);
+    session().label3 = employeeId;
+}
+
+bool MainMenu::LogOnGate()
+{
+    if (session().label3 != NobodyLoggedOn)
+        return true;
+    plat().beep();
+    plat().messageBox(QStringLiteral("You must log on before using Domira."), Buttons::Ok, Icon::None, QString());
+    Combo1->setFocus();
+    return false;
+}
+
+void MainMenu::Calculator_Click()
+{
+    OpenCalculator();
+}
+
+void MainMenu::About_Click()
+{
+    showAboutWindow();
+}
+
+void MainMenu::LicenseAgreement_Click()
+{
+    showAgreementWindow();
+}
+
+void MainMenu::Manual_Click()
+{
+    OpenHelpDocument();
+}
+
+void MainMenu::Label14_Click()
+{
+    plat().openDocument(WebAddress);
+}
+
+void MainMenu::closeEvent(QCloseEvent *e)
+{
+    // Closing the main menu ends the program, and every other window with it.
+    e->accept();
+    plat().endProgram();
+}
+
+bool MainMenu::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == Command1 && e->type() == QEvent::KeyPress) {
+        // Any key that types a character on the Log-on button logs on; Tab still moves on.
+        const auto *key = static_cast<QKeyEvent *>(e);
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            guarded([this] { Command1_Click(); });
+            return true;
+        }
+    } else if (watched == Label14 && e->type() == QEvent::MouseButtonRelease) {
+        guarded([this] { Label14_Click(); });
+        return true;
+    }
+    return Screen::eventFilter(watched, e);
 }
 
 } // namespace shell

@@ -1,13 +1,86 @@
 #pragma once
-#include <QMainWindow>
+// The main menu: the program's first and last window. It carries the log-on panel and the menu that opens every
+// other screen behind the log-on and Admin gates.
+#include "Screen.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
 
 namespace shell {
 
-// The main menu: the program's first and last window.
-class MainMenu : public QMainWindow {
+class MainMenu : public Screen {
     Q_OBJECT
 public:
     explicit MainMenu(QWidget *parent = nullptr);
+    ~MainMenu() override;
+
+    // The main menu of the running program; nullptr when there is none.
+    static MainMenu *instance();
+
+    // The address the link label shows and opens.
+    static const QString WebAddress;
+
+    // Start-up: fills the log-on list with every employee's PickerText and recomputes the lease-end flags of the
+    // unit rows. Throws data::DbError when the employees or the units cannot be read.
+    void Form_Load() override;
+
+    // Log-on.
+    void Command1_Click();  // Log-on
+    void Image3_Click();    // the log-on picture: logs on as the button does
+    void Combo1_Click();    // an employee chosen from the list: on to the password
+    void Logon_Click();     // "Log-on as Different User"
+    // Main menu items that are not screens.
+    void Calculator_Click();
+    void About_Click();
+    void LicenseAgreement_Click();
+    void Manual_Click();
+    void Label14_Click();
+
+    // Whether somebody is logged on; when not, a beep, "You must log on before using Domira." and the focus goes to
+    // the user list.
+    bool LogOnGate();
+
+    // The number of wrong passwords typed since the program started.
+    int failedAttempts() const;
+
+    // The log-on panel.
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QToolButton *Image3 = nullptr;
+    QPushButton *Command1 = nullptr;
+    // Hidden state: who is logged on ("_" for nobody) and the wrong-password count.
+    QLabel *Label3 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    // The greeting after a log-on, and the web link.
+    QLabel *Label4 = nullptr;
+    QLabel *Label14 = nullptr;
+
+    // The menu.
+    QMenu *Opts = nullptr;
+    QMenu *Vemo = nullptr;
+    QMenu *Help = nullptr;
+    QAction *About = nullptr;
+    QAction *LicenseAgreement = nullptr;
+    QAction *Manual = nullptr;
+    QAction *Logon = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void buildMenu();
+    void setLoggedOn(const QString &employeeId);
+    void showLogOnPanel(bool shown);
 };
 
 } // namespace shell

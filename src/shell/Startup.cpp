@@ -1,13 +1,14 @@
 #include "Startup.h"
 
+#include "AboutWindows.h"
 #include "MainMenu.h"
+#include "Screens.h"
 #include "data/Connection.h"
 #include "data/DatabaseFile.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
 #include <QDir>
-#include <memory>
 
 namespace shell {
 
@@ -15,7 +16,15 @@ using namespace platform;
 
 namespace {
 std::unique_ptr<data::Connection> g_connection;
+
+void closeDatabase()
+{
+    if (g_connection) {
+        data::Connection::setShared(nullptr);
+        g_connection.reset();
+    }
 }
+} // namespace
 
 QString openDatabase(const QString &appFolder)
 {
@@ -31,24 +40,47 @@ QString openDatabase(const QString &appFolder)
     return QString();
 }
 
-int runProgram()
+std::unique_ptr<MainMenu> startProgram()
 {
     const QString folder = plat().appFolder();
     QDir(folder).mkpath(QStringLiteral("Pictures"));
     QDir(folder).mkpath(QStringLiteral("Reports"));
-    const QString failure = openDatabase(folder);
+    QString failure = openDatabase(folder);
+    std::unique_ptr<MainMenu> menu;
+    if (failure.isEmpty()) {
+        menu = std::make_unique<MainMenu>();
+        try {
+            menu->Form_Load();
+        } catch (const std::exception &e) {
+            failure = QStringLiteral("The database %1 cannot be read: %2.")
+                          .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName), QString::fromUtf8(e.what()));
+        }
+    }
     if (!failure.isEmpty()) {
+        menu.reset();
+        closeDatabase();
         plat().messageBox(failure, Buttons::Ok, Icon::Critical, AppTitle);
+        return nullptr;
+    }
+    return menu;
+}
+
+void stopProgram()
+{
+    closeAllScreens();
+    closeAboutWindows();
+    closeDatabase();
+}
+
+int runProgram()
+{
+    std::unique_ptr<MainMenu> menu = startProgram();
+    if (!menu)
         return 1;
-    }
-    int rc = 0;
-    {
-        auto menu = std::make_unique<MainMenu>();
-        menu->show();
-        rc = QApplication::exec();
-    }
-    data::Connection::setShared(nullptr);
-    g_connection.reset();
+    menu->show();
+    const int rc = QApplication::exec();
+    menu.reset();
+    stopProgram();
     return rc;
 }
 

@@ -1,13 +1,24 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 namespace shell {
 
-// Opens the database in the application folder, or explains why it cannot: the file's path and the reason.
-// Returns "" on success.
+class MainMenu;
+
+// Opens the database in the application folder as the program's shared connection, or explains why it cannot:
+// the file's path and the reason. Returns "" on success.
 QString openDatabase(const QString &appFolder);
 
-// The whole program: opens the database and shows the main menu. Returns the exit code.
+// The start: makes Pictures/ and Reports/, opens the database and loads the main menu (the log-on list and the
+// lease-end flags). When any of it fails, one message names the database file and the reason, nothing stays open,
+// and nullptr comes back.
+std::unique_ptr<MainMenu> startProgram();
+
+// The end: closes every window of the program and the database.
+void stopProgram();
+
+// The whole program: starts it, shows the main menu and runs until the program ends. Returns the exit code.
 int runProgram();
 
 } // namespace shell

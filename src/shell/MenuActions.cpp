@@ -1,0 +1,58 @@
+#include "MenuActions.h"
+
+#include "MainMenu.h"
+#include "Screens.h"
+#include "Session.h"
+#include "platform/Platform.h"
+
+namespace shell {
+
+using namespace platform;
+
+bool AdminGate(const QString &refusal)
+{
+    if (loggedOnIsAdmin())
+        return true;
+    plat().beep();
+    plat().messageBox(refusal, Buttons::Ok, Icon::None, QString());
+    return false;
+}
+
+void OpenCalculator(bool beepFirst)
+{
+    if (plat().startCalculator())
+        return;
+    if (beepFirst)
+        plat().beep();
+    plat().messageBox(QStringLiteral("Unable to open calculator."), Buttons::Ok, Icon::Exclamation, QString());
+}
+
+void OpenHelpDocument()
+{
+    plat().openDocument(plat().appFolder() + HelpDocumentName);
+}
+
+void showMainMenu()
+{
+    if (MainMenu *menu = MainMenu::instance()) {
+        menu->show();
+        menu->raise();
+        menu->activateWindow();
+    }
+}
+
+void runMenuItem(const QString &destination, Gate gate, const QString &refusal)
+{
+    if (gate == Gate::Admin && !AdminGate(refusal))
+        return;
+    if (destination == CalculatorDestination)
+        OpenCalculator(gate != Gate::QuietCalculator);
+    else if (destination == HelpDestination)
+        OpenHelpDocument();
+    else if (destination == MainMenuDestination)
+        showMainMenu();
+    else
+        openScreen(destination);
+}
+
+} // namespace shell

@@ -1,0 +1,42 @@
+#pragma once
+// What the menu items of the main menu and of every screen's "Go To" bar do: the Admin gate, the calculator, the
+// help document, and showing a screen.
+#include <QString>
+
+namespace shell {
+
+// The refusal most gated items give.
+inline const QString AdminOnly = QStringLiteral("Admin access only.");
+// The help document in the application folder.
+inline const QString HelpDocumentName = QStringLiteral("AboutDomiraManagement.pdf");
+
+// Destinations that are not screens.
+inline const QString CalculatorDestination = QStringLiteral("Calculator");
+inline const QString HelpDestination = QStringLiteral("Help");
+inline const QString MainMenuDestination = QStringLiteral("MainMenu");
+
+// How an item reaches its destination.
+enum class Gate {
+    Open,            // shows its destination (the calculator item starts the calculator)
+    Admin,           // only an administrator passes; anybody else hears a beep and reads the refusal
+    QuietCalculator, // the calculator, whose failure message comes without the beep
+};
+
+// Whether the logged-on employee is an administrator, read afresh. When not (nobody logged on, the employee's row
+// gone, or the row cannot be read): a beep and the refusal (OK, no icon, the application title); returns false.
+bool AdminGate(const QString &refusal);
+
+// Starts the calculator; when none can be started, shows "Unable to open calculator." (exclamation icon), after a
+// beep unless told otherwise.
+void OpenCalculator(bool beepFirst = true);
+
+// Asks the desktop to open the help document of the application folder; reports nothing.
+void OpenHelpDocument();
+
+// Brings the main menu forward.
+void showMainMenu();
+
+// Runs one menu item: its gate, then its destination (a screen's class name, or one of the destinations above).
+void runMenuItem(const QString &destination, Gate gate, const QString &refusal);
+
+} // namespace shell
