@@ -388,6 +388,11 @@ EmployeeInformation::Mode EmployeeInformation::mode() const
     return Mode::Other;
 }
 
+QString EmployeeInformation::tableOf(Mode m)
+{
+    return m == Mode::Owner ? QStringLiteral("PropertyOwners") : QStringLiteral("Employees");
+}
+
 QString EmployeeInformation::columnFor(Mode m, const QString &box) const
 {
     if (m == Mode::Employee) {
@@ -423,10 +428,7 @@ void EmployeeInformation::applyAccess()
     Frame5->setVisible(covered);
     if (covered)
         Frame5->raise();
-    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2),
-                       static_cast<QWidget *>(Image3), static_cast<QWidget *>(Image4),
-                       static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2),
-                       static_cast<QWidget *>(Frame4)})
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, Image2, Image3, Image4, Frame1, Frame2, Frame4})
         w->setEnabled(!covered);
     Image5->setEnabled(m_admin);
     Image9->setEnabled(m_admin);
@@ -475,16 +477,9 @@ void EmployeeInformation::Image9_Click()
 
 void EmployeeInformation::emptyRecordBoxes()
 {
-    for (QWidget *w : {static_cast<QWidget *>(Check1), static_cast<QWidget *>(Text1), static_cast<QWidget *>(Text2),
-                       static_cast<QWidget *>(Text3), static_cast<QWidget *>(Text4), static_cast<QWidget *>(Text5),
-                       static_cast<QWidget *>(Text6), static_cast<QWidget *>(Text8), static_cast<QWidget *>(Text9),
-                       static_cast<QWidget *>(Text10), static_cast<QWidget *>(Text11),
-                       static_cast<QWidget *>(Text12), static_cast<QWidget *>(Text13),
-                       static_cast<QWidget *>(Text14), static_cast<QWidget *>(Text15),
-                       static_cast<QWidget *>(Text18), static_cast<QWidget *>(Combo2),
-                       static_cast<QWidget *>(Combo3), static_cast<QWidget *>(Combo7),
-                       static_cast<QWidget *>(Combo9), static_cast<QWidget *>(Combo10),
-                       static_cast<QWidget *>(Combo11), static_cast<QWidget *>(Label28)})
+    for (QWidget *w : std::initializer_list<QWidget *>{Check1, Text1, Text2, Text3, Text4, Text5, Text6, Text8, Text9,
+                                                       Text10, Text11, Text12, Text13, Text14, Text15, Text18, Combo2,
+                                                       Combo3, Combo7, Combo9, Combo10, Combo11, Label28})
         emptyBox(w);
 }
 
@@ -503,10 +498,9 @@ void EmployeeInformation::Combo1_Click()
     if (m == Mode::Other)
         return;
     BusyPointer busy;
-    const QString table = m == Mode::Employee ? QStringLiteral("Employees") : QStringLiteral("PropertyOwners");
-    const QString key = columnFor(m, QStringLiteral("Text18"));
     data::Recordset rs;
-    rs.open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, key), {platform::pickerId(Combo1->currentText())});
+    rs.open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tableOf(m), columnFor(m, QStringLiteral("Text18"))),
+            {platform::pickerId(Combo1->currentText())});
     if (rs.eof())
         return;
     for (const ControlSpec &c : controlTable()) {
@@ -557,6 +551,37 @@ void EmployeeInformation::refuse(const QString &text, const QString &box, const 
         w->setFocus(Qt::OtherFocusReason);
 }
 
+EntryProblem EmployeeInformation::entryProblem(Mode m, OwnerCommand command) const
+{
+    if (m == Mode::Owner)
+        return firstOwnerProblem(Text1->text(), Text2->text(), command);
+    return firstEmployeeProblem(
+        {Text1->text(), Text2->text(), Text5->text(), Combo3->currentText(), Combo7->currentText()});
+}
+
+bool EmployeeInformation::store(Mode m, const QString &done, const std::function<bool()> &write)
+{
+    const QString failure = m == Mode::Employee ? QStringLiteral("The employee could not be %1.").arg(done)
+                                                : QStringLiteral("The property owner could not be %1.").arg(done);
+    try {
+        if (!write()) {
+            platform::reportFailure(failure, QStringLiteral("It is no longer in the database."));
+            return false;
+        }
+    } catch (const data::DbError &e) {
+        platform::reportFailure(failure, e.message());
+        return false;
+    }
+    // The screen starts afresh in its mode, with the lists read again.
+    if (m == Mode::Employee) {
+        Image5_Click();
+        employeesChanged();
+    } else {
+        Image9_Click();
+    }
+    return true;
+}
+
 void EmployeeInformation::Command5_Click()
 {
     if (loadedId() != 0) {
@@ -565,43 +590,33 @@ void EmployeeInformation::Command5_Click()
         return;
     }
     const Mode m = mode();
-    if (m == Mode::Employee) {
-        const EntryProblem p = firstEmployeeProblem(
-            {Text1->text(), Text2->text(), Text5->text(), Combo3->currentText(), Combo7->currentText()});
-        if (!p.ok())
-            return refuse(p.message, p.box);
-        if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add an employee?")))
-            return;
-        try {
-            addRecord(QStringLiteral("Employees"), valuesToStore(m));
-        } catch (const data::DbError &e) {
-            return platform::reportFailure(QStringLiteral("The employee could not be added."), e.message());
-        }
-        Image5_Click();
-        employeesChanged();
-    } else if (m == Mode::Owner) {
-        const EntryProblem p = firstOwnerProblem(Text1->text(), Text2->text(), OwnerCommand::Add);
-        if (!p.ok())
-            return refuse(p.message, p.box);
-        if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add a property owner entry?")))
-            return;
-        try {
-            addRecord(QStringLiteral("PropertyOwners"), valuesToStore(m));
-        } catch (const data::DbError &e) {
-            return platform::reportFailure(QStringLiteral("The property owner could not be added."), e.message());
-        }
-        Image9_Click();
-    }
+    if (m == Mode::Other)
+        return;
+    const EntryProblem p = entryProblem(m, OwnerCommand::Add);
+    if (!p.ok())
+        return refuse(p.message, p.box);
+    if (!platform::confirmYesNo(m == Mode::Employee
+                                    ? QStringLiteral("Are you sure you want to add an employee?")
+                                    : QStringLiteral("Are you sure you want to add a property owner entry?")))
+        return;
+    store(m, QStringLiteral("added"), [&] {
+        addRecord(tableOf(m), valuesToStore(m));
+        return true;
+    });
 }
 
 void EmployeeInformation::Command6_Click()
 {
     const Mode m = mode();
+    if (m == Mode::Other)
+        return;
     const qint64 id = loadedId();
+    if (id == 0)
+        return refuse(m == Mode::Employee
+                          ? QStringLiteral("You must select an employee before changing Employee Information.")
+                          : QStringLiteral("You must select a property owner to change."),
+                      QStringLiteral("Combo1"), QStringLiteral("INFORMATION!"));
     if (m == Mode::Employee) {
-        if (id == 0)
-            return refuse(QStringLiteral("You must select an employee before changing Employee Information."),
-                          QStringLiteral("Combo1"), QStringLiteral("INFORMATION!"));
         if (losesLastAdministrator(Label28->text() == AdminMarker, Check1->isChecked(), administratorCount())) {
             platform::inform(QStringLiteral("This record is the only administrator and cannot be changed. You must add "
                                             "another employee with admin priveleges to change the selected entry."),
@@ -611,84 +626,44 @@ void EmployeeInformation::Command6_Click()
         }
         if (isTestEntry(Combo3->currentText()))
             return refuse(QStringLiteral("The test entry cannot be changed."), QStringLiteral("Text1"));
-        const EntryProblem p = firstEmployeeProblem(
-            {Text1->text(), Text2->text(), Text5->text(), Combo3->currentText(), Combo7->currentText()});
-        if (!p.ok())
-            return refuse(p.message, p.box);
-        if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change employee information?")))
-            return;
-        try {
-            if (!changeRecord(QStringLiteral("Employees"), QStringLiteral("EmployeeID"), id, valuesToStore(m)))
-                return platform::reportFailure(QStringLiteral("The employee could not be changed."),
-                                               QStringLiteral("It is no longer in the database."));
-        } catch (const data::DbError &e) {
-            return platform::reportFailure(QStringLiteral("The employee could not be changed."), e.message());
-        }
-        Image5_Click();
-        employeesChanged();
-    } else if (m == Mode::Owner) {
-        if (id == 0)
-            return refuse(QStringLiteral("You must select a property owner to change."), QStringLiteral("Combo1"),
-                          QStringLiteral("INFORMATION!"));
-        const EntryProblem p = firstOwnerProblem(Text1->text(), Text2->text(), OwnerCommand::Change);
-        if (!p.ok())
-            return refuse(p.message, p.box);
-        if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change property owner information?")))
-            return;
-        try {
-            if (!changeRecord(QStringLiteral("PropertyOwners"), QStringLiteral("PropertyCoID"), id, valuesToStore(m)))
-                return platform::reportFailure(QStringLiteral("The property owner could not be changed."),
-                                               QStringLiteral("It is no longer in the database."));
-        } catch (const data::DbError &e) {
-            return platform::reportFailure(QStringLiteral("The property owner could not be changed."), e.message());
-        }
-        Image9_Click();
     }
+    const EntryProblem p = entryProblem(m, OwnerCommand::Change);
+    if (!p.ok())
+        return refuse(p.message, p.box);
+    if (!platform::confirmYesNo(m == Mode::Employee
+                                    ? QStringLiteral("Are you sure you want to change employee information?")
+                                    : QStringLiteral("Are you sure you want to change property owner information?")))
+        return;
+    store(m, QStringLiteral("changed"),
+          [&] { return changeRecord(tableOf(m), columnFor(m, QStringLiteral("Text18")), id, valuesToStore(m)); });
 }
 
 void EmployeeInformation::Command7_Click()
 {
     const Mode m = mode();
-    const qint64 id = loadedId();
-    if (m == Mode::Employee) {
-        if (losesLastAdministrator(Label28->text() == AdminMarker, false, administratorCount())) {
-            platform::inform(QStringLiteral("This is the only employee administrator entered.You cannot delete the only "
-                                            "administator."),
-                             QString());
-            Check1->setChecked(true);
-            return;
-        }
-        if (Combo1->currentText().isEmpty() || id == 0)
-            return refuse(QStringLiteral("You must select an employee before deleting Employee Information."),
-                          QStringLiteral("Combo1"), QStringLiteral("INFORMATION!"));
-        if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete Employee Information?"),
-                                    QStringLiteral("WARNING")))
-            return;
-        try {
-            if (!deleteRecord(QStringLiteral("Employees"), QStringLiteral("EmployeeID"), id))
-                return platform::reportFailure(QStringLiteral("The employee could not be deleted."),
-                                               QStringLiteral("It is no longer in the database."));
-        } catch (const data::DbError &e) {
-            return platform::reportFailure(QStringLiteral("The employee could not be deleted."), e.message());
-        }
-        Image5_Click();
-        employeesChanged();
-    } else if (m == Mode::Owner) {
-        if (Combo1->currentText().isEmpty() || id == 0)
-            return refuse(QStringLiteral("You must select a property owner to delete."), QStringLiteral("Combo1"),
-                          QStringLiteral("INFORMATION!"));
-        if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete property owner?"),
-                                    QStringLiteral("WARNING")))
-            return;
-        try {
-            if (!deleteRecord(QStringLiteral("PropertyOwners"), QStringLiteral("PropertyCoID"), id))
-                return platform::reportFailure(QStringLiteral("The property owner could not be deleted."),
-                                               QStringLiteral("It is no longer in the database."));
-        } catch (const data::DbError &e) {
-            return platform::reportFailure(QStringLiteral("The property owner could not be deleted."), e.message());
-        }
-        Image9_Click();
+    if (m == Mode::Other)
+        return;
+    if (m == Mode::Employee
+        && losesLastAdministrator(Label28->text() == AdminMarker, false, administratorCount())) {
+        platform::inform(QStringLiteral("This is the only employee administrator entered.You cannot delete the only "
+                                        "administator."),
+                         QString());
+        Check1->setChecked(true);
+        return;
     }
+    const qint64 id = loadedId();
+    if (Combo1->currentText().isEmpty() || id == 0)
+        return refuse(m == Mode::Employee
+                          ? QStringLiteral("You must select an employee before deleting Employee Information.")
+                          : QStringLiteral("You must select a property owner to delete."),
+                      QStringLiteral("Combo1"), QStringLiteral("INFORMATION!"));
+    if (!platform::confirmYesNo(m == Mode::Employee
+                                    ? QStringLiteral("Are you sure you want to delete Employee Information?")
+                                    : QStringLiteral("Are you sure you want to delete property owner?"),
+                                QStringLiteral("WARNING")))
+        return;
+    store(m, QStringLiteral("deleted"),
+          [&] { return deleteRecord(tableOf(m), columnFor(m, QStringLiteral("Text18")), id); });
 }
 
 void EmployeeInformation::employeesChanged()

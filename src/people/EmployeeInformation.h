@@ -3,7 +3,10 @@
 // log-on users (password, Administrator flag, supervisor, work code); in owner mode the legal owners of the units.
 // Only administrators can use it: for anyone else its commands stay covered and disabled.
 #include "EmployeeRecords.h"
+#include "EmployeeRules.h"
 #include "shell/Screen.h"
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -116,7 +119,12 @@ private:
     void applyAccess();
     // Empties every box a load fills (all but the selector).
     void emptyRecordBoxes();
+    static QString tableOf(Mode m);
     QString columnFor(Mode m, const QString &box) const;
+    EntryProblem entryProblem(Mode m, OwnerCommand command) const;
+    // Runs one write of the mode's table. A write that fails, or finds its row gone, is reported ("could not be
+    // <done>") and the screen keeps what it shows; after a write that succeeded the screen starts afresh.
+    bool store(Mode m, const QString &done, const std::function<bool()> &write);
     // What the boxes store in the mode's table, in the order of the control table.
     ColumnValues valuesToStore(Mode m) const;
     // Shows a refused entry and puts the focus back into its box.

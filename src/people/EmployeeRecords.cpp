@@ -26,31 +26,31 @@ QVariantList valuesOf(const ColumnValues &values)
     return list;
 }
 
-} // namespace
-
-QStringList employeeEntries()
-{
-    QStringList entries;
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT EmployeeID, LastName, FirstName FROM Employees ORDER BY EmployeeID"));
-    for (; !rs.eof(); rs.moveNext())
-        entries << platform::pickerText(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
-                                        rs.integer(QStringLiteral("EmployeeID")));
-    return entries;
-}
-
-QStringList supervisorEntries()
+// Employees as picker entries, in table order; only the supervisors when asked.
+QStringList listEmployees(bool supervisorsOnly)
 {
     QStringList entries;
     data::Recordset rs;
     rs.open(QStringLiteral("SELECT EmployeeID, LastName, FirstName, EmployeeCode FROM Employees ORDER BY EmployeeID"));
     for (; !rs.eof(); rs.moveNext()) {
-        if (isSupervisorCode(rs.text(QStringLiteral("EmployeeCode"))))
-            entries << platform::pickerText(rs.text(QStringLiteral("LastName")),
-                                            rs.text(QStringLiteral("FirstName")),
-                                            rs.integer(QStringLiteral("EmployeeID")));
+        if (supervisorsOnly && !isSupervisorCode(rs.text(QStringLiteral("EmployeeCode"))))
+            continue;
+        entries << platform::pickerText(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                                        rs.integer(QStringLiteral("EmployeeID")));
     }
     return entries;
+}
+
+} // namespace
+
+QStringList employeeEntries()
+{
+    return listEmployees(false);
+}
+
+QStringList supervisorEntries()
+{
+    return listEmployees(true);
 }
 
 QStringList ownerEntries()
