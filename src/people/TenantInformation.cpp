@@ -393,8 +393,25 @@ std::optional<TenantValues> TenantInformation::valuesToStore()
     return values;
 }
 
-void TenantInformation::afterWrite()
+bool TenantInformation::refuseNothingLoaded(const QString &verb)
 {
+    if (!Text1->text().isEmpty())
+        return false;
+    platform::inform(QStringLiteral("You must select a Renter application entry to %1.").arg(verb));
+    return true;
+}
+
+void TenantInformation::write(const QString &failure, const std::function<bool()> &writeRow)
+{
+    try {
+        if (!writeRow()) {
+            platform::reportFailure(failure, QStringLiteral("The tenant is no longer in the database."));
+            return;
+        }
+    } catch (const data::DbError &e) {
+        platform::reportFailure(failure, e.message());
+        return;
+    }
     Form_Load();
     Command1_Click();
 }
@@ -406,63 +423,30 @@ void TenantInformation::Command2_Click()
     const std::optional<TenantValues> values = valuesToStore();
     if (!values || !platform::confirmYesNo(QStringLiteral("Are you sure you want to add a new tenant?")))
         return;
-    try {
+    write(QStringLiteral("The tenant could not be added."), [&] {
         addTenant(*values);
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The tenant could not be added."), e.message());
-        return;
-    }
-    afterWrite();
+        return true;
+    });
 }
 
 void TenantInformation::Command3_Click()
 {
-    if (refuseNonAdmin())
-        return;
-    if (Text1->text().isEmpty()) {
-        platform::inform(QStringLiteral("You must select a Renter application entry to change."));
-        return;
-    }
-    if (!requiredBoxesFilled())
+    if (refuseNonAdmin() || refuseNothingLoaded(QStringLiteral("change")) || !requiredBoxesFilled())
         return;
     const std::optional<TenantValues> values = valuesToStore();
     if (!values || !platform::confirmYesNo(QStringLiteral("Are you sure you want to edit tenant information?")))
         return;
-    try {
-        if (!changeTenant(loadedRenterId(), *values)) {
-            platform::reportFailure(QStringLiteral("The tenant could not be changed."),
-                                    QStringLiteral("The tenant is no longer in the database."));
-            return;
-        }
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The tenant could not be changed."), e.message());
-        return;
-    }
-    afterWrite();
+    write(QStringLiteral("The tenant could not be changed."), [&] { return changeTenant(loadedRenterId(), *values); });
 }
 
 void TenantInformation::Command4_Click()
 {
-    if (refuseNonAdmin())
+    if (refuseNonAdmin() || refuseNothingLoaded(QStringLiteral("delete")))
         return;
-    if (Text1->text().isEmpty()) {
-        platform::inform(QStringLiteral("You must select a Renter application entry to delete."));
-        return;
-    }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete tenant information?"),
                                 QStringLiteral("WARNING")))
         return;
-    try {
-        if (!deleteTenant(loadedRenterId())) {
-            platform::reportFailure(QStringLiteral("The tenant could not be deleted."),
-                                    QStringLiteral("The tenant is no longer in the database."));
-            return;
-        }
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The tenant could not be deleted."), e.message());
-        return;
-    }
-    afterWrite();
+    write(QStringLiteral("The tenant could not be deleted."), [&] { return deleteTenant(loadedRenterId()); });
 }
 
 void TenantInformation::Image2_Click() { Command2_Click(); }

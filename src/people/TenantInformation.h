@@ -4,6 +4,7 @@
 #include "TenantRecords.h"
 #include "shell/Screen.h"
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -84,7 +85,11 @@ private:
     // nullopt after refusing an application date that is no date.
     std::optional<TenantValues> valuesToStore();
     qint64 loadedRenterId() const;
-    void afterWrite();
+    // Refuses Change or Delete ("change", "delete") while no tenant is loaded.
+    bool refuseNothingLoaded(const QString &verb);
+    // Runs one write of the table; when it is done, rebuilds the picker and clears the screen. A write that fails,
+    // or finds its tenant gone, is reported and the screen keeps what it shows.
+    void write(const QString &failure, const std::function<bool()> &writeRow);
 };
 
 } // namespace people

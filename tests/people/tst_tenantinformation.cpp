@@ -89,6 +89,14 @@ class TestTenantInformation : public QObject {
         row.insert("FirstName", first);
         return m_app->insert("RenterInformation", row);
     }
+    // Ann Smith with every box Add and Change need.
+    qint64 insertComplete(const QVariantMap &more = {})
+    {
+        QVariantMap row = {{"RenterDOB", "1/2/1980"}, {"City", "Mesa"}, {"State", "AZ"}, {"ZipCode", "85201"},
+                           {"Phone1", "555"}};
+        row.insert(more);
+        return insertTenant("Smith", "Ann", row);
+    }
     // The named control that holds the keyboard focus.
     QString focused()
     {
@@ -266,9 +274,7 @@ private slots:
         QFETCH(QString, appDate);
         QFETCH(QString, message);
         QFETCH(QString, stored);
-        const qint64 id = insertTenant("Smith", "Ann", {{"RenterDOB", "1/2/1980"}, {"City", "Mesa"}, {"State", "AZ"},
-                                                        {"ZipCode", "85201"}, {"Phone1", "555"},
-                                                        {"ApplicationDate", "5/5/2024"}});
+        const qint64 id = insertComplete({{"ApplicationDate", "5/5/2024"}});
         s->Form_Load();
         choose(s->Combo3, QStringLiteral("Smith, Ann     %1").arg(id));
         set("Text33", appDate);
@@ -313,8 +319,7 @@ private slots:
     {
         QFETCH(QString, picture);
         QFETCH(QString, title);
-        const qint64 id = insertTenant("Smith", "Ann", {{"RenterDOB", "1/2/1980"}, {"City", "Mesa"}, {"State", "AZ"},
-                                                        {"ZipCode", "85201"}, {"Phone1", "555"}});
+        const qint64 id = insertComplete();
         s->Form_Load();
         const QString entry = QStringLiteral("Smith, Ann     %1").arg(id);
         choose(s->Combo3, entry);
@@ -355,8 +360,7 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QString, sabotage);
         QFETCH(QString, what);
-        const qint64 id = insertTenant("Smith", "Ann", {{"RenterDOB", "1/2/1980"}, {"City", "Mesa"}, {"State", "AZ"},
-                                                        {"ZipCode", "85201"}, {"Phone1", "555"}});
+        const qint64 id = insertComplete();
         s->Form_Load();
         const QString entry = QStringLiteral("Smith, Ann     %1").arg(id);
         choose(s->Combo3, entry);
@@ -416,8 +420,7 @@ private slots:
     void nonAdministratorCannotWrite()
     {
         QFETCH(QString, button);
-        const qint64 id = insertTenant("Smith", "Ann", {{"RenterDOB", "1/2/1980"}, {"City", "Mesa"}, {"State", "AZ"},
-                                                        {"ZipCode", "85201"}, {"Phone1", "555"}});
+        const qint64 id = insertComplete();
         s->Form_Load();
         choose(s->Combo3, QStringLiteral("Smith, Ann     %1").arg(id));
         set("Text50", "Anne");
