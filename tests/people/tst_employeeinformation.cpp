@@ -721,11 +721,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, refusal);
         open();
-        click(screen->Image9); // the selector's refusal speaks of an employee in owner mode too
-        if (box == "Combo1" || box == "Combo10" || box == "Combo9" || box == "Combo11")
-            ;
-        else
-            click(screen->Image5);
+        // The selector's refusal speaks of an employee in owner mode too.
+        click(box == "Combo1" ? screen->Image9 : screen->Image5);
         auto *list = screen->control<QComboBox>(box);
         QTest::keyClicks(list, "W");
         if (refusal.isEmpty()) {
