@@ -1,14 +1,236 @@
-// The lease commands of the unit screen.
+// The lease commands of the unit screen: assign a tenant to a unit, change the assignment, terminate the lease
+// (the termination panel with its Terminate and Cancel), and delete a terminated lease.
+// Formats.h comes before the screen's header: its `Money` must be declared ahead of the control rules' own.
+#include "platform/Formats.h"
+
 #include "units/AvailableUnitTenantAssignment.h"
+
+#include "leases/LeaseChecks.h"
+#include "leases/LeaseDates.h"
+#include "leases/LeaseWriter.h"
+
+#include "data/DbError.h"
+#include "platform/Controls.h"
+#include "platform/Guard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace units {
 
-void AvailableUnitTenantAssignment::Command7_Click() {}
-void AvailableUnitTenantAssignment::Command8_Click() {}
-void AvailableUnitTenantAssignment::Command9_Click() {}
-void AvailableUnitTenantAssignment::Command10_Click() {}
-void AvailableUnitTenantAssignment::Command11_Click() {}
-void AvailableUnitTenantAssignment::Command12_Click() {}
+using namespace leases;
+
+namespace {
+
+// The texts of the screen's controls, by name.
+ScreenTexts screenTexts(const AvailableUnitTenantAssignment &screen)
+{
+    ScreenTexts s;
+    for (auto it = screen.controls().begin(); it != screen.controls().end(); ++it)
+        s.insert(it.key(), platform::textOf(it.value()));
+    return s;
+}
+
+void emptyPicker(QComboBox *box)
+{
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
+void setShown(std::initializer_list<QWidget *> widgets, bool shown)
+{
+    for (QWidget *w : widgets)
+        w->setVisible(shown);
+}
+
+void setEnabledAll(std::initializer_list<QWidget *> widgets, bool enabled)
+{
+    for (QWidget *w : widgets)
+        w->setEnabled(enabled);
+}
+
+// Shows a refusal and does what it asks of the screen; false when there is none.
+bool refused(AvailableUnitTenantAssignment &screen, const Check &check)
+{
+    if (!check)
+        return false;
+    platform::inform(check->text, check->title, check->beep);
+    if (check->clearScreen) {
+        emptyPicker(screen.Combo7);
+        emptyPicker(screen.Combo8);
+        screen.Command2_Click();
+    }
+    if (check->reloadUnit)
+        screen.Combo8_Click();
+    if (QWidget *box = check->focus.isEmpty() ? nullptr : screen.control(check->focus)) {
+        if (check->emptyFocus)
+            platform::setTextOf(box, QString());
+        box->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+// Leaves the termination panel for the tenant-assignment mode's frames and pictures.
+void closeTerminationPanel(AvailableUnitTenantAssignment &w)
+{
+    setShown({w.Frame2, w.Frame3, w.Frame6, w.Frame7, w.Frame8}, true);
+    w.Frame9->hide();
+    setShown({w.Image3, w.Image5, w.Image6, w.Image19}, false);
+    setShown({w.Image7, w.Image13, w.Image14, w.Image15, w.Image16, w.Image17, w.Image18}, true);
+    w.Label52->setText(TenantAssignmentMode);
+}
+
+} // namespace
+
+// ---- Assign Tenant to a Unit ----
+
+void AvailableUnitTenantAssignment::Command7_Click()
+{
+    ScreenTexts s = screenTexts(*this);
+    if (refused(*this, checkAssignmentParties(s)))
+        return;
+    const Parties parties = lookUpParties(platform::pickerId(Combo20->currentText()), tenantIdOf(s));
+    if (parties.renterFound) {
+        Text41->setText(parties.renterReportName);
+        s.insert(QStringLiteral("Text41"), parties.renterReportName);
+    }
+    if (refused(*this, checkAssignmentTerms(s)))
+        return;
+    const DatesOutcome dates = checkLeaseDates(s);
+    if (dates.endDate) {
+        Text1->setText(*dates.endDate);
+        s.insert(QStringLiteral("Text1"), *dates.endDate);
+    }
+    if (refused(*this, dates.refusal))
+        return;
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to assign this tenant to selected unit?")))
+        return;
+
+    // The deposits and fees are offered before anything is written, so the lease and every charge are stored
+    // together.
+    QVector<FeeCharge> accepted;
+    for (const FeeCharge &charge : offeredCharges(s))
+        if (platform::confirmYesNo(charge.question))
+            accepted << charge;
+    try {
+        writeAssignment(assignment(s, parties, accepted, platform::plat().today()));
+    } catch (const data::DbError &e) {
+        platform::reportFailure(QStringLiteral("The tenant could not be assigned to the unit; nothing was saved."),
+                                e.message());
+        return;
+    }
+
+    for (QLineEdit *box : {Text6, Text38, Text39, Text4, Text33, Text3, Text5, Text34})
+        box->setText(platform::currencyOnLostFocus(box->text()));
+    Text11->setText(platform::shortDateOnLostFocus(Text11->text()));
+    setEnabledAll({Combo1, Label62, Text1, Label3, Text2, Label1, Text11, Check2}, false);
+}
+
+// The deposits and fees are offered by "Assign Tenant to a Unit" itself, so that they are stored with the lease;
+// the hidden button has nothing left to do.
 void AvailableUnitTenantAssignment::Command14_Click() {}
+
+// ---- Change Tenant Assignment ----
+
+void AvailableUnitTenantAssignment::Command8_Click()
+{
+    const ScreenTexts s = screenTexts(*this);
+    if (refused(*this, checkChangeParties(s)))
+        return;
+    const Parties parties = lookUpParties(platform::pickerId(Combo20->currentText()), tenantIdOf(s));
+    if (refused(*this, checkChangeTerms(s)))
+        return;
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to assign this tenant to selected unit?")))
+        return;
+    try {
+        writeChange(unitIdOf(s), Combo7->currentText(), unitLeaseColumns(s, parties));
+    } catch (const data::DbError &e) {
+        platform::reportFailure(QStringLiteral("The tenant assignment could not be changed; nothing was saved."),
+                                e.message());
+    }
+}
+
+// ---- Terminate Tenant From a Unit: the termination panel ----
+
+void AvailableUnitTenantAssignment::Command9_Click()
+{
+    if (refused(*this, checkTerminationPanel(screenTexts(*this))))
+        return;
+    Combo6->clear();
+    Combo6->setEditText(QString());
+    Combo6->addItems(terminationTypes());
+    Combo6->setCurrentIndex(-1);
+    Combo6->setEditText(QString());
+
+    setShown({Frame2, Frame3, Frame6, Frame7, Frame8}, false);
+    Frame9->show();
+    Frame9->raise();
+    setShown({Command7, Command8, Command9, Text27, Label30}, false);
+    setShown({Image3, Image5, Image6, Image19, Image7, Image13, Image14, Image15, Image16, Image17, Image18}, false);
+    Label52->setText(TerminateLeaseMode);
+}
+
+// "Cancel": the panel closes and nothing is written; what was typed stays.
+void AvailableUnitTenantAssignment::Command11_Click()
+{
+    closeTerminationPanel(*this);
+}
+
+// "Terminate".
+void AvailableUnitTenantAssignment::Command10_Click()
+{
+    const ScreenTexts s = screenTexts(*this);
+    if (refused(*this, checkTermination(s)))
+        return;
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to terminate this tenant?"))) {
+        setShown({Command7, Command8, Command9}, true);
+        Assign_Click();
+        Command2_Click();
+        closeTerminationPanel(*this);
+        return;
+    }
+    try {
+        writeTermination(termination(s, platform::plat().today()));
+    } catch (const data::DbError &e) {
+        platform::reportFailure(QStringLiteral("The lease could not be terminated; nothing was saved."), e.message());
+        return;
+    }
+    Check2->setChecked(false);
+    setEnabledAll({Combo1, Label62, Text2, Label1, Text11, Check2}, true);
+    Form_Load();
+    Command2_Click();
+    Assign_Click();
+}
+
+// ---- Delete Terminated Lease Entry ----
+
+void AvailableUnitTenantAssignment::Command12_Click()
+{
+    if (refused(*this, checkTerminatedLeaseDeletion(screenTexts(*this))))
+        return;
+    platform::plat().beep();
+    if (!platform::confirmYesNo(QStringLiteral("If you delete this terminated lease record it will no record of this "
+                                               "tenant lease. Continue?")))
+        return;
+    bool deleted = false;
+    try {
+        deleted = deleteTerminatedLease(boxId(Text42->text()));
+    } catch (const data::DbError &e) {
+        platform::reportFailure(QStringLiteral("The terminated lease could not be deleted."), e.message());
+        return;
+    }
+    if (!deleted) {
+        platform::inform(QStringLiteral("This terminated lease record is no longer there; nothing was deleted."));
+        return;
+    }
+    // Empties the screen and lists the terminated leases that remain.
+    Terms_Click();
+}
 
 } // namespace units
