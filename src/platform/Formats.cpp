@@ -2,17 +2,19 @@
 
 namespace platform {
 
+using data::Money;
+
 QString shortDate(const QDate &date)
 {
     return date.isValid() ? date.toString(QStringLiteral("M/d/yyyy")) : QString();
 }
 
-QString currency(const Money &amount)
+QString currency(const data::Money &amount)
 {
     return amount.toCurrencyText();
 }
 
-std::optional<Money> parseMoney(const QString &text)
+std::optional<data::Money> parseMoney(const QString &text)
 {
     return Money::parse(text);
 }

@@ -9,15 +9,15 @@
 
 namespace platform {
 
-using data::Money;
+
 
 // "Short Date": M/d/yyyy ("6/5/2024"); an invalid date gives "".
 QString shortDate(const QDate &date);
 // "Currency": $#,##0.00, negatives in parentheses.
-QString currency(const Money &amount);
+QString currency(const data::Money &amount);
 
 // Reading what a user typed.
-std::optional<Money> parseMoney(const QString &text);
+std::optional<data::Money> parseMoney(const QString &text);
 std::optional<QDate> parseDate(const QString &text);
 // Whether a box's text is a number (the rule of every money box): digits with an optional sign, point,
 // thousands separators, "$" and parentheses, as the "Currency" format writes them. The empty text is not.
