@@ -16,11 +16,21 @@ using namespace platform;
 
 namespace {
 std::unique_ptr<data::Connection> g_connection;
+data::Connection *g_before = nullptr; // the shared connection before ours (none in the program itself)
+
+data::Connection *sharedConnection()
+{
+    try {
+        return &data::db();
+    } catch (const data::DbError &) {
+        return nullptr;
+    }
+}
 
 void closeDatabase()
 {
     if (g_connection) {
-        data::Connection::setShared(nullptr);
+        data::Connection::setShared(g_before);
         g_connection.reset();
     }
 }
@@ -35,6 +45,8 @@ QString openDatabase(const QString &appFolder)
     } catch (const data::DbError &e) {
         return QStringLiteral("The database %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), e.message());
     }
+    closeDatabase();
+    g_before = sharedConnection();
     g_connection = std::move(connection);
     data::Connection::setShared(g_connection.get());
     return QString();

@@ -1,0 +1,197 @@
+// The start: the lease-end flags of the unit rows, the log-on list, and a database that cannot be opened or read.
+#include "TestApp.h"
+#include "data/DatabaseFile.h"
+#include "shell/LeaseFlags.h"
+#include "shell/MainMenu.h"
+#include "shell/Session.h"
+#include "shell/Startup.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+using shell::LeaseFlags;
+
+Q_DECLARE_METATYPE(std::optional<LeaseFlags>)
+
+namespace {
+
+std::optional<LeaseFlags> flags(bool near, bool expired)
+{
+    return LeaseFlags{near, expired};
+}
+
+QStringList listed(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        shell::stopProgram();
+        shell::session() = shell::Session();
+    }
+
+    // Today is 6/15/2024.
+    void leaseFlagsFor_data()
+    {
+        QTest::addColumn<QString>("leaseEnd");
+        QTest::addColumn<std::optional<LeaseFlags>>("expected");
+        QTest::newRow("ends today") << "6/15/2024" << flags(false, true);
+        QTest::newRow("ends tomorrow") << "6/16/2024" << flags(true, false);
+        QTest::newRow("ends in 60 days") << "8/14/2024" << flags(true, false);
+        QTest::newRow("ends in 61 days") << "8/15/2024" << flags(false, false);
+        QTest::newRow("ended yesterday") << "6/14/2024" << flags(false, true);
+        QTest::newRow("ended years ago") << "1/1/2001" << flags(false, true);
+        QTest::newRow("two-digit year") << "07/01/24" << flags(true, false);
+        QTest::newRow("ISO date") << "2025-06-15" << flags(false, false);
+        QTest::newRow("blanks around") << " 6/20/2024 " << flags(true, false);
+        QTest::newRow("no date") << "next spring" << std::optional<LeaseFlags>();
+        QTest::newRow("impossible day") << "2/30/2024" << std::optional<LeaseFlags>();
+        QTest::newRow("empty") << "" << std::optional<LeaseFlags>();
+    }
+    void leaseFlagsFor()
+    {
+        QFETCH(QString, leaseEnd);
+        QFETCH(std::optional<LeaseFlags>, expected);
+        QCOMPARE(shell::leaseFlagsFor(QDate(2024, 6, 15), leaseEnd), expected);
+    }
+
+    // Every row with a lease end date gets its flags from it; the others keep theirs.
+    void recomputeLeaseFlags_data()
+    {
+        QTest::addColumn<QVariant>("leaseEnd");
+        QTest::addColumn<QVariant>("nearBefore");
+        QTest::addColumn<QVariant>("expiredBefore");
+        QTest::addColumn<bool>("nearAfter");
+        QTest::addColumn<bool>("expiredAfter");
+        QTest::newRow("ends today") << QVariant("6/15/2024") << QVariant(true) << QVariant(false) << false << true;
+        QTest::newRow("ends in 30 days") << QVariant("7/15/2024") << QVariant(false) << QVariant(true) << true << false;
+        QTest::newRow("ends in a year") << QVariant("6/15/2025") << QVariant(true) << QVariant(true) << false << false;
+        QTest::newRow("flags were Null") << QVariant("6/1/2024") << QVariant() << QVariant() << false << true;
+        QTest::newRow("empty end keeps") << QVariant("") << QVariant(true) << QVariant(true) << true << true;
+        QTest::newRow("Null end keeps") << QVariant() << QVariant(true) << QVariant(false) << true << false;
+        QTest::newRow("no date keeps") << QVariant("TBD") << QVariant(true) << QVariant(true) << true << true;
+    }
+    void recomputeLeaseFlags()
+    {
+        QFETCH(QVariant, leaseEnd);
+        QFETCH(QVariant, nearBefore);
+        QFETCH(QVariant, expiredBefore);
+        QFETCH(bool, nearAfter);
+        QFETCH(bool, expiredAfter);
+        testing::TestApp app;
+        const qint64 id = app.insert("PropertyAssessment", {{"Address", "12 O'Brien Way"},
+                                                            {"LeaseEndDate", leaseEnd},
+                                                            {"NearLeaseEnd", nearBefore},
+                                                            {"LeaseExpired", expiredBefore}});
+        // A second unit ending in 10 days shows the pass goes on past this row.
+        const qint64 other = app.insert("PropertyAssessment", {{"Address", "1 Elm St"}, {"LeaseEndDate", "6/25/2024"}});
+        shell::recomputeLeaseFlags(app.platform.today());
+        QCOMPARE(app.scalar("SELECT NearLeaseEnd FROM PropertyAssessment WHERE TrackingID = ?", {id}).toBool(), nearAfter);
+        QCOMPARE(app.scalar("SELECT LeaseExpired FROM PropertyAssessment WHERE TrackingID = ?", {id}).toBool(),
+                 expiredAfter);
+        QCOMPARE(app.scalar("SELECT NearLeaseEnd FROM PropertyAssessment WHERE TrackingID = ?", {other}).toBool(), true);
+    }
+
+    // The start fills the log-on list with every employee's PickerText in alphabetical order, whatever the table's
+    // order, and leaves nobody logged on.
+    void logOnList()
+    {
+        testing::TestApp app;
+        app.insert("Employees", {{"EmployeeID", 7}, {"LastName", "Smith"}, {"FirstName", "Anna"}});
+        app.insert("Employees", {{"EmployeeID", 8}, {"LastName", "smith"}, {"FirstName", ""}});
+        app.insert("Employees", {{"EmployeeID", 9}, {"LastName", "Baker"}, {"FirstName", QVariant()}});
+        app.insert("Employees", {{"EmployeeID", 123456}, {"LastName", "O'Brien"}, {"FirstName", "Pat"}});
+        auto menu = shell::startProgram();
+        QVERIFY(menu);
+        QCOMPARE(listed(menu->Combo1), QStringList({"Administrator, System     1", "Baker,      9",
+                                                    "O'Brien, Pat     123456", "smith,      8",
+                                                    "Smith, Anna     7", "Test, Test     2"}));
+        QCOMPARE(menu->Combo1->currentText(), QString());
+        QCOMPARE(menu->Label3->text(), QString("_"));
+        QCOMPARE(shell::session().label3, QString("_"));
+        QCOMPARE(app.platform.busyDepth(), 0);
+        QVERIFY(app.platform.messages.isEmpty());
+        QVERIFY(QDir(app.folder() + "Pictures").exists());
+    }
+
+    void emptyEmployeesGiveAnEmptyList()
+    {
+        testing::TestApp app;
+        app.exec("DELETE FROM Employees");
+        app.insert("PropertyAssessment", {{"Address", "1 Elm St"}, {"LeaseEndDate", "6/15/2024"}});
+        auto menu = shell::startProgram();
+        QVERIFY(menu);
+        QCOMPARE(menu->Combo1->count(), 0);
+        // The start went on to the lease-end flags.
+        QCOMPARE(app.scalar("SELECT LeaseExpired FROM PropertyAssessment").toBool(), true);
+    }
+
+    // A database that cannot be opened or read: one message naming the file and the reason, and no main menu.
+    void databaseCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "does not exist";
+        QTest::newRow("wrong key") << "wrong key" << "key is wrong";
+        QTest::newRow("damaged") << "damaged" << "not a database";
+        QTest::newRow("locked") << "locked" << "locked";
+        QTest::newRow("no Employees table") << "no employees" << "Employees";
+    }
+    void databaseCannotBeOpened()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QString, reason);
+        testing::TestApp app;
+        const QString path = app.databasePath();
+        data::Connection locker;
+        if (problem == "missing") {
+            QVERIFY(QFile::remove(path));
+        } else if (problem == "wrong key") {
+            QVERIFY(QFile::remove(path));
+            data::Connection other;
+            other.create(path, "another key");
+            other.execute("CREATE TABLE Employees (EmployeeID INTEGER)");
+        } else if (problem == "damaged") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(8192, '\x5a'));
+        } else if (problem == "locked") {
+            locker.open(path, data::DatabaseKey);
+            locker.execute("BEGIN EXCLUSIVE");
+        } else {
+            QVERIFY(QFile::remove(path));
+            data::Connection other;
+            other.create(path, data::DatabaseKey);
+            other.execute("CREATE TABLE Something (Id INTEGER)");
+        }
+
+        const auto menu = shell::startProgram();
+        QVERIFY(!menu);
+        QVERIFY(!shell::MainMenu::instance());
+        QCOMPARE(app.platform.messages.size(), 1);
+        const testing::Message m = app.platform.messages.first();
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+        QVERIFY2(m.text.contains(reason), qPrintable(m.text));
+        QCOMPARE(m.icon, platform::Icon::Critical);
+        QCOMPARE(m.title, platform::AppTitle);
+        QCOMPARE(app.platform.busyDepth(), 0);
+        // The program did not stay half-open on the file.
+        QCOMPARE(&data::db(), &app.db());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
