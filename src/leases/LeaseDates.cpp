@@ -2,6 +2,7 @@
 
 #include "data/DateText.h"
 #include "platform/Formats.h"
+#include "shell/SharedRoutines.h"
 
 #include <QRegularExpression>
 
@@ -28,19 +29,6 @@ QString textOf(const ScreenTexts &s, const QString &name)
 }
 
 } // namespace
-
-int checkDateText(const QString &text, bool fourDigitYears)
-{
-    if (!data::parseDateText(text))
-        return -1;
-    if (fourDigitYears) {
-        if (text.size() < 5 || text.at(text.size() - 5) != QLatin1Char('/'))
-            return -3;
-    } else if (text.size() < 3 || text.at(text.size() - 3) != QLatin1Char('/')) {
-        return -4;
-    }
-    return 1;
-}
 
 int leadingWholeNumber(const QString &text)
 {
@@ -99,10 +87,10 @@ Check checkLeasePurchaseDates(const ScreenTexts &s)
     const bool four = fourDigitYears(s);
     const QString start = textOf(s, QStringLiteral("Text22"));
     const QString end = textOf(s, QStringLiteral("Text23"));
-    if (!start.isEmpty() && checkDateText(start, four) < 0)
+    if (!start.isEmpty() && shell::CheckDateText(start, four) < 0)
         return dateRefusal(QStringLiteral("Invalid lease purchase start date format.") + DateFormatHint,
                            QStringLiteral("Text22"));
-    if (!end.isEmpty() && checkDateText(end, four) < 0)
+    if (!end.isEmpty() && shell::CheckDateText(end, four) < 0)
         return dateRefusal(QStringLiteral("Invalid lease purchase end date format.") + DateFormatHint,
                            QStringLiteral("Text23"));
     if (start.isEmpty() && !end.isEmpty())
@@ -116,7 +104,7 @@ DatesOutcome checkLeaseDates(const ScreenTexts &s)
 {
     const bool four = fourDigitYears(s);
     const QString startText = textOf(s, QStringLiteral("Text2"));
-    if (checkDateText(startText, four) < 0)
+    if (shell::CheckDateText(startText, four) < 0)
         return {dateRefusal(QStringLiteral("Invalid lease date format.") + DateFormatHint, QStringLiteral("Text2")),
                 std::nullopt};
     const QDate start = *data::parseDateText(startText);
@@ -124,7 +112,7 @@ DatesOutcome checkLeaseDates(const ScreenTexts &s)
     if (textOf(s, QStringLiteral("Check2")) == QLatin1String("1")) {
         const QString prorateText = textOf(s, QStringLiteral("Text11"));
         const QString box = QStringLiteral("Text11");
-        const int format = checkDateText(prorateText, four);
+        const int format = shell::CheckDateText(prorateText, four);
         if (format == -1)
             return {dateRefusal(QStringLiteral("Invalid prorate date format.") + DateFormatHint, box), std::nullopt};
         if (format < 0)

@@ -9,10 +9,6 @@
 
 namespace leases {
 
-// The date-text check of the date boxes: 1 for a date; -1 when the text is no date; with four-digit years -3 when
-// the fifth character from the end is not "/"; with two-digit years -4 when the third from the end is not "/".
-int checkDateText(const QString &text, bool fourDigitYears);
-
 // The whole number a text starts with, blanks before it skipped ("15th" gives 15); 0 when it starts with none.
 int leadingWholeNumber(const QString &text);
 

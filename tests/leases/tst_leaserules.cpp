@@ -76,31 +76,6 @@ private slots:
         QVERIFY(!leaseEndDate(QDate(), "1 Year", 15));
     }
 
-    void dateText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("fourDigits");
-        QTest::addColumn<int>("result");
-        QTest::newRow("m/d/yyyy") << "6/15/2024" << true << 1;
-        QTest::newRow("mm/dd/yyyy") << "06/15/2024" << true << 1;
-        QTest::newRow("two-digit year refused") << "6/15/24" << true << -3;
-        QTest::newRow("two-digit year allowed") << "6/15/24" << false << 1;
-        QTest::newRow("four digits where two are asked") << "06/15/2024" << false << -4;
-        QTest::newRow("dashes") << "6-15-2024" << true << -3;
-        QTest::newRow("empty") << "" << true << -1;
-        QTest::newRow("impossible day") << "2/30/2024" << true << -1;
-        QTest::newRow("words") << "next week" << true << -1;
-        QTest::newRow("leap day") << "2/29/2024" << true << 1;
-        QTest::newRow("no leap day") << "2/29/2023" << true << -1;
-    }
-    void dateText()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, fourDigits);
-        QFETCH(int, result);
-        QCOMPARE(checkDateText(text, fourDigits), result);
-    }
-
     // Amounts worked by hand: monthly × days before the move-in ÷ days of the month, to four decimals, taken off.
     void proration_data()
     {
