@@ -140,6 +140,8 @@ MainMenu::MainMenu(QWidget *parent)
     Text3 = control<QLineEdit>(QStringLiteral("Text3"));
     Label14 = control<QLabel>(QStringLiteral("Label14"));
 
+    // What is typed into the user box stays as typed: a name without an id names nobody.
+    Combo1->setCompleter(nullptr);
     Text3->setText(QStringLiteral("Passwor attempts"));
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     Command1->setAutoDefault(false);
