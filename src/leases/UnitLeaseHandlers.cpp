@@ -43,16 +43,11 @@ void emptyPicker(QComboBox *box)
     box->setEditText(QString());
 }
 
-void setShown(std::initializer_list<QWidget *> widgets, bool shown)
+// Sets one property (shown, enabled) of several controls.
+void setAll(std::initializer_list<QWidget *> widgets, void (QWidget::*set)(bool), bool on)
 {
     for (QWidget *w : widgets)
-        w->setVisible(shown);
-}
-
-void setEnabledAll(std::initializer_list<QWidget *> widgets, bool enabled)
-{
-    for (QWidget *w : widgets)
-        w->setEnabled(enabled);
+        (w->*set)(on);
 }
 
 // Shows a refusal and does what it asks of the screen; false when there is none.
@@ -79,10 +74,10 @@ bool refused(AvailableUnitTenantAssignment &screen, const Check &check)
 // Leaves the termination panel for the tenant-assignment mode's frames and pictures.
 void closeTerminationPanel(AvailableUnitTenantAssignment &w)
 {
-    setShown({w.Frame2, w.Frame3, w.Frame6, w.Frame7, w.Frame8}, true);
+    setAll({w.Frame2, w.Frame3, w.Frame6, w.Frame7, w.Frame8}, &QWidget::setVisible, true);
     w.Frame9->hide();
-    setShown({w.Image3, w.Image5, w.Image6, w.Image19}, false);
-    setShown({w.Image7, w.Image13, w.Image14, w.Image15, w.Image16, w.Image17, w.Image18}, true);
+    setAll({w.Image3, w.Image5, w.Image6, w.Image19}, &QWidget::setVisible, false);
+    setAll({w.Image7, w.Image13, w.Image14, w.Image15, w.Image16, w.Image17, w.Image18}, &QWidget::setVisible, true);
     w.Label52->setText(TenantAssignmentMode);
 }
 
@@ -129,7 +124,7 @@ void AvailableUnitTenantAssignment::Command7_Click()
     for (QLineEdit *box : {Text6, Text38, Text39, Text4, Text33, Text3, Text5, Text34})
         box->setText(platform::currencyOnLostFocus(box->text()));
     Text11->setText(platform::shortDateOnLostFocus(Text11->text()));
-    setEnabledAll({Combo1, Label62, Text1, Label3, Text2, Label1, Text11, Check2}, false);
+    setAll({Combo1, Label62, Text1, Label3, Text2, Label1, Text11, Check2}, &QWidget::setEnabled, false);
 }
 
 // The deposits and fees are offered by "Assign Tenant to a Unit" itself, so that they are stored with the lease;
@@ -168,11 +163,11 @@ void AvailableUnitTenantAssignment::Command9_Click()
     Combo6->setCurrentIndex(-1);
     Combo6->setEditText(QString());
 
-    setShown({Frame2, Frame3, Frame6, Frame7, Frame8}, false);
+    setAll({Frame2, Frame3, Frame6, Frame7, Frame8}, &QWidget::setVisible, false);
     Frame9->show();
     Frame9->raise();
-    setShown({Command7, Command8, Command9, Text27, Label30}, false);
-    setShown({Image3, Image5, Image6, Image19, Image7, Image13, Image14, Image15, Image16, Image17, Image18}, false);
+    setAll({Command7, Command8, Command9, Text27, Label30}, &QWidget::setVisible, false);
+    setAll({Image3, Image5, Image6, Image19, Image7, Image13, Image14, Image15, Image16, Image17, Image18}, &QWidget::setVisible, false);
     Label52->setText(TerminateLeaseMode);
 }
 
@@ -189,7 +184,7 @@ void AvailableUnitTenantAssignment::Command10_Click()
     if (refused(*this, checkTermination(s)))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to terminate this tenant?"))) {
-        setShown({Command7, Command8, Command9}, true);
+        setAll({Command7, Command8, Command9}, &QWidget::setVisible, true);
         Assign_Click();
         Command2_Click();
         closeTerminationPanel(*this);
@@ -202,7 +197,7 @@ void AvailableUnitTenantAssignment::Command10_Click()
         return;
     }
     Check2->setChecked(false);
-    setEnabledAll({Combo1, Label62, Text2, Label1, Text11, Check2}, true);
+    setAll({Combo1, Label62, Text2, Label1, Text11, Check2}, &QWidget::setEnabled, true);
     Form_Load();
     Command2_Click();
     Assign_Click();

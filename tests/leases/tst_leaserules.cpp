@@ -1,4 +1,5 @@
 // Lease computations that need no screen and no database: end dates, date checks, proration, amounts, charges.
+#include "LeaseTestTexts.h"
 #include "leases/LeaseCharges.h"
 #include "leases/LeaseDates.h"
 
@@ -9,11 +10,6 @@ using namespace leases;
 
 namespace {
 
-Money dollars(const char *text)
-{
-    return *Money::parse(QLatin1String(text));
-}
-
 // A lease the date checks pass: 1 Year from 6/15/2024, rent day 15th, nothing prorated.
 ScreenTexts validLease()
 {
@@ -21,15 +17,10 @@ ScreenTexts validLease()
             {"Text1", ""},   {"Text11", ""},  {"Text22", ""},         {"Text23", ""}};
 }
 
-// "key=value;key=value" laid over the valid lease.
+// "name=text;name=text" laid over the valid lease.
 ScreenTexts lease(const QString &changes)
 {
-    ScreenTexts s = validLease();
-    for (const QString &pair : changes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = pair.indexOf(QLatin1Char('='));
-        s.insert(pair.left(eq), pair.mid(eq + 1));
-    }
-    return s;
+    return with(validLease(), changes);
 }
 
 } // namespace

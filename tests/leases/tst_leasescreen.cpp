@@ -1,5 +1,6 @@
 // The lease commands on the unit screen, driven through its widgets: assigning, changing, terminating, and the
 // terminated leases.
+#include "LeaseTestTexts.h"
 #include "TestApp.h"
 #include "platform/Formats.h"
 #include "shell/Screens.h"
@@ -24,11 +25,6 @@ using testing::TestApp;
 using units::AvailableUnitTenantAssignment;
 
 namespace {
-
-Money dollars(const char *text)
-{
-    return *Money::parse(QLatin1String(text));
-}
 
 // A unit screen in the tenant-assignment mode over a database with two vacant units, two renters and an agent.
 struct Screen {
@@ -102,6 +98,18 @@ struct Screen {
     {
         fillAssignment();
         click(w->Image7);
+        app.platform.clear();
+    }
+
+    // Lets Pat rent 12 Elm St, shows the unit and opens the termination panel with a type and a date.
+    void terminationPanelForPat(const QString &termType, const QString &date)
+    {
+        assignPat();
+        pick(w->Combo8, "12 Elm St");
+        click(w->Image14);
+        if (!termType.isEmpty())
+            pick(w->Combo6, termType);
+        type(w->Text20, date);
         app.platform.clear();
     }
 
@@ -344,13 +352,8 @@ private slots:
     void terminateRefusesAnotherTenant()
     {
         Screen s;
-        s.assignPat();
-        s.pick(s.w->Combo8, "12 Elm St");
-        s.click(s.w->Image14);
+        s.terminationPanelForPat("Eviction", "7/31/2024");
         s.pick(s.w->Combo7, s.kimEntry());
-        s.pick(s.w->Combo6, "Eviction");
-        s.type(s.w->Text20, "7/31/2024");
-        s.app.platform.clear();
         s.click(s.w->Image2);
         QCOMPARE(s.texts(), QStringList({"This unit is assigned to Pat O'Brien not the tenant you have selected."}));
         QCOMPARE(s.app.scalar("SELECT Tenant FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toString(),
@@ -363,11 +366,7 @@ private slots:
     void answerNoToTermination()
     {
         Screen s;
-        s.assignPat();
-        s.pick(s.w->Combo8, "12 Elm St");
-        s.click(s.w->Image14);
-        s.pick(s.w->Combo6, "Eviction");
-        s.type(s.w->Text20, "7/31/2024");
+        s.terminationPanelForPat("Eviction", "7/31/2024");
         s.app.platform.answer(Answer::No);
         s.click(s.w->Image2);
         QCOMPARE(s.app.scalar("SELECT Tenant FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toString(),
@@ -384,10 +383,7 @@ private slots:
     void cancelTermination()
     {
         Screen s;
-        s.assignPat();
-        s.pick(s.w->Combo8, "12 Elm St");
-        s.click(s.w->Image14);
-        s.type(s.w->Text20, "7/31/2024");
+        s.terminationPanelForPat(QString(), "7/31/2024");
         s.click(s.w->Image4);
         QVERIFY(!s.w->Frame9->isVisible());
         QVERIFY(s.w->Frame8->isVisible());
@@ -401,14 +397,9 @@ private slots:
     void failedTerminationLeavesNothing()
     {
         Screen s;
-        s.assignPat();
         s.app.exec("CREATE TRIGGER refuse_record BEFORE INSERT ON LeaseTerminations "
                    "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
-        s.pick(s.w->Combo8, "12 Elm St");
-        s.click(s.w->Image14);
-        s.pick(s.w->Combo6, "Eviction");
-        s.type(s.w->Text20, "7/31/2024");
-        s.app.platform.clear();
+        s.terminationPanelForPat("Eviction", "7/31/2024");
         s.click(s.w->Image2);
         QCOMPARE(s.app.platform.messages.size(), 2);
         QVERIFY(s.app.platform.lastText().contains(QStringLiteral("could not be terminated")));

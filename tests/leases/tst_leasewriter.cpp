@@ -1,5 +1,6 @@
 // The lease checks that read the database, and the rows a lease writes: the unit row, the receivable charges, the
 // terminated-lease record and the stamp, each command all or nothing.
+#include "LeaseTestTexts.h"
 #include "TestApp.h"
 #include "leases/LeaseChecks.h"
 #include "leases/LeaseWriter.h"
@@ -16,11 +17,6 @@ using testing::TestApp;
 namespace {
 
 using Expected = QList<QPair<QString, QVariant>>;
-
-Money dollars(const char *text)
-{
-    return *Money::parse(QLatin1String(text));
-}
 
 QString shown(const QVariant &v)
 {
@@ -103,15 +99,6 @@ struct Lease {
     qint64 renter = 0, agent = 0, unit = 0;
     QString tenant;
 };
-
-ScreenTexts with(ScreenTexts s, const QString &changes)
-{
-    for (const QString &pair : changes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = pair.indexOf(QLatin1Char('='));
-        s.insert(pair.left(eq), pair.mid(eq + 1));
-    }
-    return s;
-}
 
 } // namespace
 
