@@ -304,15 +304,8 @@ void AvailableUnitTenantAssignment::Properties_Click()
 {
     fillTenantPicker(true);
     fillUnitPicker();
-    Image1->hide();
-    for (QCheckBox *c : {Check2, Check3, Check4, Check5, Check6, Check8, Check9})
-        c->setChecked(false);
-    emptyTexts({Text1,  Text2,  Text3,  Text4,  Text5,  Text6,  Text7,  Text8,  Text9,  Text10, Text11,
-                Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21, Text22,
-                Text23, Text24, Text25, Text26, Text27, Text28, Text29, Text30, Text31, Text32, Text33,
-                Text34, Text35, Text36, Text37, Text38, Text39, Text40, Text43, Text44, Combo5});
-    emptyTexts({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8, Combo9, Combo10, Combo11, Combo12,
-                Combo13, Combo14, Combo15, Combo16, Combo17, Combo18, Combo20});
+    // The refilled pickers show no entry; every box is emptied, the tenant's report name included.
+    Command2_Click();
     m_loadedTenant.clear();
     Label52->setText(UnitInformationMode);
     setWindowTitle(UnitModeCaption);

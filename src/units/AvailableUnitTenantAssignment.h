@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -177,6 +178,9 @@ private:
     void attachImage(QLineEdit *target, const QString &refusal);
     bool refuseWhenMissing(const QWidget *box, const QString &message, QWidget *focus, bool beep = true);
     bool requiredUnitBoxesGiven(bool ownerFirst);
+    // What Add and Change store: the boxes' columns, the agent's details and today; nothing (after telling the
+    // user) when a box cannot be stored.
+    std::optional<QVariantMap> unitValuesToStore(const QString &failure) const;
     void reloadAndClear();
 
     QString m_loadedTenant; // the Tenant of the row last shown ("" when none or vacant)

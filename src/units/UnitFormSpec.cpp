@@ -335,42 +335,45 @@ FormSpec buildSpec()
     const QString f6 = QStringLiteral("Frame6");
     t.frame(f6, QString(), 8880, 4080, 3615, 3015, QStringLiteral("Fees and Deposits "));
     auto fee = [](int r) { return 240 + r * 360; };
-    t.field(K::TextBox, QStringLiteral("Text6"), f6, QStringLiteral("Label6"), QStringLiteral("Security Deposit"),
-            QStringLiteral("SecurityDeposit"), 120, fee(0), 1800, 1500, platform::Money);
+    // One box per row: box, label, caption, column, rules, shown at design.
+    struct Row {
+        const char *box, *label, *caption, *column;
+        unsigned rules;
+        bool visible;
+    };
+    auto rows = [&t, &fee](const QString &frame, std::initializer_list<Row> list, int first) {
+        int r = first;
+        for (const Row &x : list)
+            t.field(ControlKind::TextBox, QString::fromLatin1(x.box), frame, QString::fromLatin1(x.label),
+                    QString::fromLatin1(x.caption), QString::fromLatin1(x.column), 120, fee(r++), 1800, 1500, x.rules,
+                    x.visible);
+    };
+    rows(f6, {{"Text6", "Label6", "Security Deposit", "SecurityDeposit", platform::Money, true}}, 0);
     t.combo(QStringLiteral("Combo3"), f6, QStringLiteral("Label42"), QStringLiteral("Grace Period Days"),
             QStringLiteral("GracePeriodDays"), 120, fee(1), 1800, 1500,
             {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("30")}, SelectOnly,
             QStringLiteral("You must select a grace period days."));
-    t.field(K::TextBox, QStringLiteral("Text38"), f6, QStringLiteral("Label44"), QStringLiteral("Pet Deposit"),
-            QStringLiteral("PetDeposit"), 120, fee(2), 1800, 1500, platform::Money);
-    t.field(K::TextBox, QStringLiteral("Text39"), f6, QStringLiteral("Label46"), QStringLiteral(" Parking Deposit"),
-            QStringLiteral("ParkingDeposit"), 120, fee(3), 1800, 1500, platform::Money);
-    t.field(K::TextBox, QStringLiteral("Text40"), f6, QStringLiteral("Label41"), QStringLiteral(" Late Fee"),
-            QStringLiteral("LateFeeAmount"), 120, fee(4), 1800, 1500, platform::Money);
-    t.field(K::TextBox, QStringLiteral("Text4"), f6, QStringLiteral("Label4"), QStringLiteral(" Application Fee"),
-            QStringLiteral("ApplicationFee"), 120, fee(5), 1800, 1500, platform::Money);
-    t.field(K::TextBox, QStringLiteral("Text33"), f6, QStringLiteral("Label31"),
-            QStringLiteral("Guarantor Application Fee"), QStringLiteral("CoSignApplicationFee"), 120, fee(6), 1800,
-            1500, platform::Money);
-    t.spec[t.spec.size() - 2].height = 480; // the label takes two lines
+    rows(f6,
+         {{"Text38", "Label44", "Pet Deposit", "PetDeposit", platform::Money, true},
+          {"Text39", "Label46", " Parking Deposit", "ParkingDeposit", platform::Money, true},
+          {"Text40", "Label41", " Late Fee", "LateFeeAmount", platform::Money, true},
+          {"Text4", "Label4", " Application Fee", "ApplicationFee", platform::Money, true},
+          {"Text33", "Label31", "Guarantor Application Fee", "CoSignApplicationFee", platform::Money, true}},
+         2);
+    t.spec[t.spec.size() - 2].height = 480; // the guarantor fee's label takes two lines
 
     // Lease purchase.
     const QString f3 = QStringLiteral("Frame3");
     t.frame(f3, QString(), 8880, 7080, 3615, 2895, QStringLiteral("Lease Purchase Information"));
-    t.field(K::TextBox, QStringLiteral("Text22"), f3, QStringLiteral("Label16"), QStringLiteral("LP Start Date"),
-            QStringLiteral("LeasePurchaseStartDate"), 120, fee(0), 1800, 1500, Date);
-    t.field(K::TextBox, QStringLiteral("Text23"), f3, QStringLiteral("Label17"), QStringLiteral(" LP End Date"),
-            QStringLiteral("LeasePurchaseEndDate"), 120, fee(1), 1800, 1500, Date);
-    t.field(K::TextBox, QStringLiteral("Text9"), f3, QStringLiteral("Label10"), QStringLiteral(" Purchase Price"),
-            QStringLiteral("PurchasePrice"), 120, fee(2), 1800, 1500, platform::Money);
-    t.field(K::TextBox, QStringLiteral("Text10"), f3, QStringLiteral("Label11"), QStringLiteral("Ernest Deposit"),
-            QStringLiteral("ErnestMoneyDeposit"), 120, fee(3), 1800, 1500, platform::Money);
-    t.field(K::TextBox, QStringLiteral("Text24"), f3, QStringLiteral("Label18"), QStringLiteral("Closing Credit Cost"),
-            QStringLiteral("LPClosingCredit"), 120, fee(4), 1800, 1500, platform::Money);
-    t.field(K::TextBox, QStringLiteral("Text29"), f3, QStringLiteral("Label19"), QStringLiteral(" Option Fee"),
-            QStringLiteral("LPOptionFee"), 120, fee(5), 1800, 1500, platform::Money);
-    t.field(K::TextBox, QStringLiteral("Text30"), f3, QStringLiteral("Label29"), QStringLiteral("Monthly Deduction"),
-            QStringLiteral("MonthlyLPDeductionAmount"), 120, fee(6), 1800, 1500, platform::Money, false);
+    rows(f3,
+         {{"Text22", "Label16", "LP Start Date", "LeasePurchaseStartDate", Date, true},
+          {"Text23", "Label17", " LP End Date", "LeasePurchaseEndDate", Date, true},
+          {"Text9", "Label10", " Purchase Price", "PurchasePrice", platform::Money, true},
+          {"Text10", "Label11", "Ernest Deposit", "ErnestMoneyDeposit", platform::Money, true},
+          {"Text24", "Label18", "Closing Credit Cost", "LPClosingCredit", platform::Money, true},
+          {"Text29", "Label19", " Option Fee", "LPOptionFee", platform::Money, true},
+          {"Text30", "Label29", "Monthly Deduction", "MonthlyLPDeductionAmount", platform::Money, false}},
+         0);
 
     // The lease-end warning and the hidden key boxes.
     t.control(K::CheckBox, QStringLiteral("Check3"), QString(), 120, 9720, 8655, 300, QStringLiteral("Check3"), false);

@@ -88,26 +88,30 @@ QList<Entry> units()
                 });
 }
 
-QList<Entry> tenants()
+namespace {
+
+// Every person of a table as a picker entry ("Last, First     id"), keyed by the id.
+QList<Entry> people(const QString &table, const QString &idColumn)
 {
-    return read(QStringLiteral("SELECT RenterID, LastName, FirstName FROM RenterInformation ORDER BY RenterID"),
-                [](const data::Recordset &rs, QList<Entry> &e) {
-                    const qint64 id = rs.integer(QStringLiteral("RenterID"));
+    return read(QStringLiteral("SELECT %1, LastName, FirstName FROM %2 ORDER BY %1").arg(idColumn, table),
+                [&idColumn](const data::Recordset &rs, QList<Entry> &e) {
+                    const qint64 id = rs.integer(idColumn);
                     e << Entry{platform::pickerText(rs.text(QStringLiteral("LastName")),
                                                     rs.text(QStringLiteral("FirstName")), id),
                                id};
                 });
 }
 
+} // namespace
+
+QList<Entry> tenants()
+{
+    return people(QStringLiteral("RenterInformation"), QStringLiteral("RenterID"));
+}
+
 QList<Entry> agents()
 {
-    return read(QStringLiteral("SELECT EmployeeID, LastName, FirstName FROM Employees ORDER BY EmployeeID"),
-                [](const data::Recordset &rs, QList<Entry> &e) {
-                    const qint64 id = rs.integer(QStringLiteral("EmployeeID"));
-                    e << Entry{platform::pickerText(rs.text(QStringLiteral("LastName")),
-                                                    rs.text(QStringLiteral("FirstName")), id),
-                               id};
-                });
+    return people(QStringLiteral("Employees"), QStringLiteral("EmployeeID"));
 }
 
 QList<Entry> escrowBanks()

@@ -4,6 +4,7 @@
 
 #include "UnitLists.h"
 #include "UnitRules.h"
+#include "UnitStore.h"
 #include "data/Recordset.h"
 #include "platform/Controls.h"
 
@@ -116,14 +117,11 @@ void AvailableUnitTenantAssignment::showPicture(const QString &fileName, bool em
 
 void AvailableUnitTenantAssignment::lockLeaseStart(qint64 trackingId)
 {
-    const QVariant tenant = data::db().scalar(
-        QStringLiteral("SELECT COALESCE(Tenant, '') FROM PropertyAssessment WHERE TrackingID = ?"), {trackingId});
-    if (tenant.isNull())
+    const std::optional<QString> tenant = unitTenant(trackingId);
+    if (!tenant)
         return; // no such unit: the lease-start controls stay as they are
-    const bool vacant = isVacant(tenant.toString());
-    for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Label62), static_cast<QWidget *>(Text2),
-                       static_cast<QWidget *>(Label1), static_cast<QWidget *>(Text11), static_cast<QWidget *>(Check2)})
-        w->setEnabled(vacant);
+    for (QWidget *w : std::initializer_list<QWidget *>{Combo1, Label62, Text2, Label1, Text11, Check2})
+        w->setEnabled(isVacant(*tenant));
 }
 
 void AvailableUnitTenantAssignment::showLoadedRow(const UnitRow &row, const QString &warning)
