@@ -78,7 +78,9 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
     h.mime = curl_mime_init(h.curl);
 
     // The text, then the files; a file that cannot be read is left out and counts as a failure.
-    const QString text = body.trimmed();
+    // Lines of the text end in CR LF, as mail lines do.
+    QString text = body.trimmed();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray textBytes = text.toUtf8();
     curl_mimepart *textPart = curl_mime_addpart(h.mime);
     curl_mime_data(textPart, textBytes.constData(), size_t(textBytes.size()));
