@@ -94,6 +94,11 @@ AvailableUnitTenantAssignment::AvailableUnitTenantAssignment(QWidget *parent)
     buildControls(formSpec(), 12645, 10095);
     bindControls();
 
+    // The screen was designed for a small font; its boxes are sized for it.
+    QFont small = formArea()->font();
+    small.setPointSize(8);
+    formArea()->setFont(small);
+
     // Design state the table does not carry.
     Check1->setChecked(true);
     Text41->setText(QStringLiteral("TenantReportName"));

@@ -191,7 +191,7 @@ FormSpec buildSpec()
     const QString f8 = QStringLiteral("Frame8");
     t.frame(f8, QString(), 4080, 480, 8415, 2895, QStringLiteral("Rental  Information"));
     auto col = [](int c) { return 120 + c * 2760; };
-    constexpr int lw = 1150, bw = 1450;
+    constexpr int lw = 1250, bw = 1350;
     t.combo(QStringLiteral("Combo1"), f8, QStringLiteral("Label62"), QStringLiteral(" Term"), QStringLiteral("Term"),
             col(0), row(0), lw, bw,
             {QStringLiteral("1 Year"), QStringLiteral("2 Year"), QStringLiteral("3 Year"), QStringLiteral("4 Year"),
