@@ -1,5 +1,6 @@
 #include "TestApp.h"
 #include "people/EmployeeInformation.h"
+#include "shell/MainMenu.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
 
@@ -701,6 +702,37 @@ private slots:
         screen->Form_Activate();
         QCOMPARE(texts(), QStringList{"Admin access only."});
         QVERIFY(!screen->Image1->isEnabled());
+    }
+
+    // An employee added here logs on at the main menu with exactly the password typed here.
+    void addedEmployeeLogsOn()
+    {
+        open();
+        click(screen->Image5);
+        fillEmployee("Newman");
+        type("Text5", "Pa'ss 10ch");
+        click(screen->Image1);
+        const qint64 id = app->scalar("SELECT MAX(EmployeeID) FROM Employees").toLongLong();
+        QCOMPARE(id, 3);
+        shell::closeAllScreens();
+        shell::session() = shell::Session();
+        app->platform.clear();
+
+        shell::MainMenu menu;
+        menu.Form_Load();
+        menu.show();
+        auto logOn = [&](const QString &password) {
+            const int i = menu.Combo1->findText(entryOf("Newman", "Pat", id));
+            QVERIFY(i >= 0);
+            menu.Combo1->setCurrentIndex(i);
+            menu.Text1->clear();
+            QTest::keyClicks(menu.Text1, password);
+            QTest::mouseClick(menu.Command1, Qt::LeftButton);
+        };
+        logOn("pa'ss 10ch");
+        QCOMPARE(shell::session().label3, QStringLiteral("_"));
+        logOn("Pa'ss 10ch");
+        QCOMPARE(shell::session().label3, QString::number(id));
     }
 
     // The five lists that must be chosen from refuse typing; City and Zip take it.
