@@ -573,12 +573,10 @@ bool EmployeeInformation::store(Mode m, const QString &done, const std::function
         return false;
     }
     // The screen starts afresh in its mode, with the lists read again.
-    if (m == Mode::Employee) {
+    if (m == Mode::Employee)
         Image5_Click();
-        employeesChanged();
-    } else {
+    else
         Image9_Click();
-    }
     return true;
 }
 
@@ -664,10 +662,6 @@ void EmployeeInformation::Command7_Click()
         return;
     store(m, QStringLiteral("deleted"),
           [&] { return deleteRecord(tableOf(m), columnFor(m, QStringLiteral("Text18")), id); });
-}
-
-void EmployeeInformation::employeesChanged()
-{
 }
 
 // ---- The pictures run the hidden buttons ----

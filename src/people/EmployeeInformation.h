@@ -130,8 +130,6 @@ private:
     // Shows a refused entry and puts the focus back into its box.
     void refuse(const QString &text, const QString &box, const QString &title = QString());
     qint64 loadedId() const;
-    // After the employees changed: what other screens list of them follows.
-    void employeesChanged();
 
     bool m_admin = false;      // the logged-on employee is an administrator (read at the last activation)
     bool m_modeChosen = false; // a mode picture was clicked since the screen opened
