@@ -78,21 +78,6 @@ ControlSpec hidden(ControlSpec c)
     return c;
 }
 
-const QStringList StateCodes = {
-    QStringLiteral("AK"), QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("AS"), QStringLiteral("AZ"),
-    QStringLiteral("CA"), QStringLiteral("CO"), QStringLiteral("CT"), QStringLiteral("DC"), QStringLiteral("DE"),
-    QStringLiteral("FL"), QStringLiteral("FM"), QStringLiteral("GA"), QStringLiteral("GU"), QStringLiteral("HI"),
-    QStringLiteral("IA"), QStringLiteral("ID"), QStringLiteral("IL"), QStringLiteral("IN"), QStringLiteral("KS"),
-    QStringLiteral("KY"), QStringLiteral("LA"), QStringLiteral("MA"), QStringLiteral("MD"), QStringLiteral("ME"),
-    QStringLiteral("MH"), QStringLiteral("MI"), QStringLiteral("MN"), QStringLiteral("MO"), QStringLiteral("MP"),
-    QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("NE"),
-    QStringLiteral("NH"), QStringLiteral("NJ"), QStringLiteral("NM"), QStringLiteral("NV"), QStringLiteral("NY"),
-    QStringLiteral("OH"), QStringLiteral("OK"), QStringLiteral("OR"), QStringLiteral("PA"), QStringLiteral("PR"),
-    QStringLiteral("PW"), QStringLiteral("RI"), QStringLiteral("SC"), QStringLiteral("SD"), QStringLiteral("TN"),
-    QStringLiteral("TX"), QStringLiteral("UT"), QStringLiteral("VA"), QStringLiteral("VI"), QStringLiteral("VT"),
-    QStringLiteral("WA"), QStringLiteral("WI"), QStringLiteral("WV"), QStringLiteral("WY"),
-};
-
 const QStringList WorkCodes = {QStringLiteral("01 - Supervisor "), QStringLiteral("02 - Assistant Supervisor"),
                                QStringLiteral("03 - Employee")};
 
@@ -153,7 +138,7 @@ platform::FormSpec makeControlTable()
         label(QStringLiteral("Label7"), f2, leftLabel, row(5), 1020, QStringLiteral("State")),
         selectOnly(box(QStringLiteral("Combo10"), CB, f2, leftBox, row(5), 900, QStringLiteral("Label7"),
                        QStringLiteral("State")),
-                   QStringLiteral("You must select a state."), StateCodes),
+                   QStringLiteral("You must select a state."), platform::stateCodes()),
         label(QStringLiteral("Label8"), f2, leftLabel, row(6), 1020, QStringLiteral("Zip")),
         box(QStringLiteral("Combo11"), CB, f2, leftBox, row(6), 1500, QStringLiteral("Label8"),
             QStringLiteral("ZipCode")),

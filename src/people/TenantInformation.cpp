@@ -21,21 +21,6 @@ using platform::ControlSpec;
 
 namespace {
 
-const QStringList StateCodes = {
-    QStringLiteral("AK"), QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("AS"), QStringLiteral("AZ"),
-    QStringLiteral("CA"), QStringLiteral("CO"), QStringLiteral("CT"), QStringLiteral("DC"), QStringLiteral("DE"),
-    QStringLiteral("FL"), QStringLiteral("FM"), QStringLiteral("GA"), QStringLiteral("GU"), QStringLiteral("HI"),
-    QStringLiteral("IA"), QStringLiteral("ID"), QStringLiteral("IL"), QStringLiteral("IN"), QStringLiteral("KS"),
-    QStringLiteral("KY"), QStringLiteral("LA"), QStringLiteral("MA"), QStringLiteral("MD"), QStringLiteral("ME"),
-    QStringLiteral("MH"), QStringLiteral("MI"), QStringLiteral("MN"), QStringLiteral("MO"), QStringLiteral("MP"),
-    QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("NE"),
-    QStringLiteral("NH"), QStringLiteral("NJ"), QStringLiteral("NM"), QStringLiteral("NV"), QStringLiteral("NY"),
-    QStringLiteral("OH"), QStringLiteral("OK"), QStringLiteral("OR"), QStringLiteral("PA"), QStringLiteral("PR"),
-    QStringLiteral("PW"), QStringLiteral("RI"), QStringLiteral("SC"), QStringLiteral("SD"), QStringLiteral("TN"),
-    QStringLiteral("TX"), QStringLiteral("UT"), QStringLiteral("VA"), QStringLiteral("VI"), QStringLiteral("VT"),
-    QStringLiteral("WA"), QStringLiteral("WI"), QStringLiteral("WV"), QStringLiteral("WY"),
-};
-
 const QStringList CityNames = {
     QStringLiteral("Anthem"), QStringLiteral("Apache Junction"), QStringLiteral("Avondale"),
     QStringLiteral("Buckeye"), QStringLiteral("Carefree"), QStringLiteral("Casa Grande"),
@@ -173,7 +158,7 @@ platform::FormSpec makeControlTable()
       << [&] {
              ControlSpec c = box(QStringLiteral("Combo2"), K::ComboBox, f3, leftBox, row[5], 855,
                                  QStringLiteral("State"), platform::SelectOnly | platform::Sorted, 315);
-             c.items = StateCodes;
+             c.items = platform::stateCodes();
              c.refusal = QStringLiteral("You must select a state.");
              return c;
          }()

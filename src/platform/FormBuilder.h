@@ -60,6 +60,9 @@ using FormSpec = QVector<ControlSpec>;
 
 inline int twips(int t) { return t / 15; }
 
+// The 59 state and territory codes the address boxes offer, "AK" to "WY".
+const QStringList &stateCodes();
+
 // Makes every control of the table as a child of `root` (or of its frame), named by objectName, with its rules.
 // Returns them by name. Frames must come before their children.
 QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &spec);

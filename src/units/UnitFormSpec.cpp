@@ -92,10 +92,6 @@ QStringList rentDays()
     return days;
 }
 
-const QStringList States = QStringLiteral(
-    "AK AL AR AS AZ CA CO CT DC DE FL FM GA GU HI IA ID IL IN KS KY LA MA MD ME MH MI MN MO MP MS MT NC ND NE NH "
-    "NJ NM NV NY OH OK OR PA PR PW RI SC SD TN TX UT VA VI VT WA WI WV WY").split(QLatin1Char(' '));
-
 FormSpec buildSpec()
 {
     using K = ControlKind;
@@ -259,7 +255,7 @@ FormSpec buildSpec()
     t.field(K::TextBox, QStringLiteral("Text19"), f2, QStringLiteral("Label34"), QStringLiteral("City"),
             QStringLiteral("City"), al, row(1), aw, abw);
     t.combo(QStringLiteral("Combo5"), f2, QStringLiteral("Label33"), QStringLiteral("State"), QStringLiteral("State"),
-            bl, row(1), blw, bbw, States, SelectOnly | Sorted, QStringLiteral("You must select a state."));
+            bl, row(1), blw, bbw, platform::stateCodes(), SelectOnly | Sorted, QStringLiteral("You must select a state."));
     t.field(K::TextBox, QStringLiteral("Text21"), f2, QStringLiteral("Label32"), QStringLiteral("Zipcode"),
             QStringLiteral("Zipcode"), al, row(2), aw, abw);
     t.field(K::TextBox, QStringLiteral("Text7"), f2, QStringLiteral("Label8"), QStringLiteral(" County"),
