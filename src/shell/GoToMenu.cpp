@@ -32,20 +32,10 @@ const QString RS = QStringLiteral("ReportScreen");
 const QString TI = QStringLiteral("TenantInformation");
 const QString VS = QStringLiteral("VendorScreen");
 
-// One item of a screen's bar. The captions are the screens' own, blanks and spelling included.
-struct GoToItem {
-    const char *holder;
-    const char *control;
-    const char *caption;
-    QString destination;
-    Gate gate;
-    QString refusal;
-};
-
 // Every item of every bar, each bar's items in their order from top to bottom.
-const QVector<GoToItem> &goToItems()
+const QVector<MenuItem> &goToItems()
 {
-    static const QVector<GoToItem> items = {
+    static const QVector<MenuItem> items = {
     {"FormDocuments", "pay", "Accounts Payable     ", AP, Gate::Admin, AdminOnly},
     {"FormDocuments", "Receivable", "Accounts Receivable - Debit Entry", AR, Gate::Admin, AdminOnly},
     {"FormDocuments", "Rental", "Available Unit Tenant Assignment ", UN, Gate::Open, {}},
@@ -398,14 +388,14 @@ void installGoToMenu(Screen *holder)
         top->setObjectName(topControl);
         top->menuAction()->setObjectName(topControl);
     }
-    for (const GoToItem &item : goToItems()) {
+    for (const MenuItem &item : goToItems()) {
         if (name != QLatin1String(item.holder))
             continue;
         const QString caption = QString::fromLatin1(item.caption);
         QAction *action = top ? top->addAction(caption) : bar->addAction(caption);
         action->setObjectName(QString::fromLatin1(item.control));
         QObject::connect(action, &QAction::triggered, holder, [&item] {
-            platform::guarded([&item] { runMenuItem(item.destination, item.gate, item.refusal); });
+            platform::guarded([&item] { runMenuItem(item); });
         });
     }
     addScreenMenus(holder, false);

@@ -39,84 +39,69 @@ const QString NobodyLoggedOn = QStringLiteral("_");
 
 // The items of the "Domira Property Management" submenu, top to bottom. Every item but the calculator first needs
 // somebody logged on.
-struct MainMenuItem {
-    const char *control;
-    const char *caption;
-    QString destination;
-    Gate gate;
-    QString refusal;
-};
-
-const QVector<MainMenuItem> &mainMenuItems()
+const QVector<MenuItem> &mainMenuItems()
 {
-    static const QVector<MainMenuItem> items = {
-        {"Check", "Accounts Payable", QStringLiteral("AccountsPayable"), Gate::Admin, AdminOnly},
-        {"AcRecv", "Accounts Receivable - Debit Entry", QStringLiteral("AccountsReceivable"), Gate::Admin, AdminOnly},
-        {"Assement", "Available Unit Tenant Assignment", QStringLiteral("AvailableUnitTenantAssignment"), Gate::Open, {}},
-        {"Bank", "Bank Deposit/Withdrawal", QStringLiteral("CheckingDepositWithdraw"), Gate::Admin,
-         QStringLiteral("Only Admin can access Bank Deposit/Withdrawal screen.")},
-        {"BInfo", "Bank Information", QStringLiteral("BankInformation"), Gate::Admin,
-         QStringLiteral("Only Admin can access Bank Information screen.")},
-        {"Calculator", "Calculator", CalculatorDestination, Gate::Open, {}},
-        {"Calendar", "Calendar", QStringLiteral("CalendarView"), Gate::Open, {}},
-        {"ComInfo", "Company Information", QStringLiteral("CompanyInformation"), Gate::Admin, AdminOnly},
-        {"Credit", "Credit Card Information", QStringLiteral("CreditInformation"), Gate::Admin,
-         QStringLiteral("Only Admin can access credit card Information screen.")},
-        {"EmpInfo", "Employee - Property Owner Information", QStringLiteral("EmployeeInformation"), Gate::Admin,
+    const char *m = "MainMenu";
+    static const QVector<MenuItem> items = {
+        {m, "Check", "Accounts Payable", QStringLiteral("AccountsPayable"), Gate::Admin, AdminOnly},
+        {m, "AcRecv", "Accounts Receivable - Debit Entry", QStringLiteral("AccountsReceivable"), Gate::Admin,
          AdminOnly},
-        {"Forms", "Forms", QStringLiteral("FormDocuments"), Gate::Open, {}},
-        {"Task", "Maintenance Task Management", QStringLiteral("TaskView"), Gate::Open, {}},
-        {"Options", "Options", QStringLiteral("OptionsScreen"), Gate::Admin, AdminOnly},
-        {"ClientInfo", "Tenant Information", QStringLiteral("TenantInformation"), Gate::Open, {}},
-        {"Reports", "Reports", QStringLiteral("ReportScreen"), Gate::Open, {}},
-        {"Vendors", "Vendors", QStringLiteral("VendorScreen"), Gate::Open, {}},
+        {m, "Assement", "Available Unit Tenant Assignment", QStringLiteral("AvailableUnitTenantAssignment"),
+         Gate::Open, {}},
+        {m, "Bank", "Bank Deposit/Withdrawal", QStringLiteral("CheckingDepositWithdraw"), Gate::Admin,
+         QStringLiteral("Only Admin can access Bank Deposit/Withdrawal screen.")},
+        {m, "BInfo", "Bank Information", QStringLiteral("BankInformation"), Gate::Admin,
+         QStringLiteral("Only Admin can access Bank Information screen.")},
+        {m, "Calculator", "Calculator", CalculatorDestination, Gate::Open, {}},
+        {m, "Calendar", "Calendar", QStringLiteral("CalendarView"), Gate::Open, {}},
+        {m, "ComInfo", "Company Information", QStringLiteral("CompanyInformation"), Gate::Admin, AdminOnly},
+        {m, "Credit", "Credit Card Information", QStringLiteral("CreditInformation"), Gate::Admin,
+         QStringLiteral("Only Admin can access credit card Information screen.")},
+        {m, "EmpInfo", "Employee - Property Owner Information", QStringLiteral("EmployeeInformation"), Gate::Admin,
+         AdminOnly},
+        {m, "Forms", "Forms", QStringLiteral("FormDocuments"), Gate::Open, {}},
+        {m, "Task", "Maintenance Task Management", QStringLiteral("TaskView"), Gate::Open, {}},
+        {m, "Options", "Options", QStringLiteral("OptionsScreen"), Gate::Admin, AdminOnly},
+        {m, "ClientInfo", "Tenant Information", QStringLiteral("TenantInformation"), Gate::Open, {}},
+        {m, "Reports", "Reports", QStringLiteral("ReportScreen"), Gate::Open, {}},
+        {m, "Vendors", "Vendors", QStringLiteral("VendorScreen"), Gate::Open, {}},
     };
     return items;
 }
 
-ControlSpec spec(const QString &name, ControlKind kind, const QString &parent, int left, int top, int width,
-                 int height, const QString &caption = QString())
-{
-    ControlSpec c;
-    c.name = name;
-    c.kind = kind;
-    c.parent = parent;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = caption;
-    return c;
-}
-
+// The controls are named by field; the fields a control does not name keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 FormSpec controlTable()
 {
     using K = ControlKind;
     const QString f1 = QStringLiteral("Frame1");
-    FormSpec t;
-    t << spec(f1, K::Frame, {}, 2400, 1500, 4800, 1500, QStringLiteral("Log-on to Domira"));
-    t << spec(QStringLiteral("Label1"), K::Label, f1, 120, 420, 1200, 285, QStringLiteral(" User Name"));
-    ControlSpec users = spec(QStringLiteral("Combo1"), K::ComboBox, f1, 1380, 360, 3240, 315);
-    users.rules = Sorted;
-    t << users;
-    t << spec(QStringLiteral("Label2"), K::Label, f1, 120, 900, 1200, 285, QStringLiteral("Password"));
-    ControlSpec password = spec(QStringLiteral("Text1"), K::TextBox, f1, 1380, 840, 2520, 315);
-    password.rules = Password;
-    t << password;
-    t << spec(QStringLiteral("Image3"), K::PictureButton, f1, 4020, 840, 600, 315, QStringLiteral("\u2192"));
-    t << spec(QStringLiteral("Command1"), K::CommandButton, {}, 4080, 3180, 1200, 375, QStringLiteral("Log-on"));
-    ControlSpec state = spec(QStringLiteral("Label3"), K::Label, {}, 120, 120, 600, 255, NobodyLoggedOn);
-    state.visible = false;
-    t << state;
-    ControlSpec greeting = spec(QStringLiteral("Label4"), K::Label, {}, 1200, 2100, 7200, 375);
-    greeting.visible = false;
-    t << greeting;
-    ControlSpec attempts = spec(QStringLiteral("Text3"), K::TextBox, {}, 120, 480, 1500, 285);
-    attempts.visible = false;
-    t << attempts;
-    t << spec(QStringLiteral("Label14"), K::Label, {}, 2400, 5400, 4800, 285, MainMenu::WebAddress);
-    return t;
+    return {
+        {.name = f1, .kind = K::Frame, .left = 2400, .top = 1500, .width = 4800, .height = 1500,
+         .caption = QStringLiteral("Log-on to Domira")},
+        {.name = QStringLiteral("Label1"), .kind = K::Label, .parent = f1, .left = 120, .top = 420, .width = 1200,
+         .height = 285, .caption = QStringLiteral(" User Name")},
+        {.name = QStringLiteral("Combo1"), .kind = K::ComboBox, .parent = f1, .left = 1380, .top = 360,
+         .width = 3240, .height = 315, .rules = Sorted},
+        {.name = QStringLiteral("Label2"), .kind = K::Label, .parent = f1, .left = 120, .top = 900, .width = 1200,
+         .height = 285, .caption = QStringLiteral("Password")},
+        {.name = QStringLiteral("Text1"), .kind = K::TextBox, .parent = f1, .left = 1380, .top = 840, .width = 2520,
+         .height = 315, .rules = Password},
+        {.name = QStringLiteral("Image3"), .kind = K::PictureButton, .parent = f1, .left = 4020, .top = 840,
+         .width = 600, .height = 315, .caption = QStringLiteral("\u2192")},
+        {.name = QStringLiteral("Command1"), .kind = K::CommandButton, .left = 4080, .top = 3180, .width = 1200,
+         .height = 375, .caption = QStringLiteral("Log-on")},
+        {.name = QStringLiteral("Label3"), .kind = K::Label, .left = 120, .top = 120, .width = 600, .height = 255,
+         .caption = NobodyLoggedOn, .visible = false},
+        {.name = QStringLiteral("Label4"), .kind = K::Label, .left = 2400, .top = 1800, .width = 7200,
+         .height = 375, .visible = false},
+        {.name = QStringLiteral("Text3"), .kind = K::TextBox, .left = 120, .top = 480, .width = 1500, .height = 285,
+         .visible = false},
+        {.name = QStringLiteral("Label14"), .kind = K::Label, .left = 2400, .top = 5400, .width = 4800,
+         .height = 285, .caption = MainMenu::WebAddress},
+    };
 }
+#pragma GCC diagnostic pop
 
 } // namespace
 
@@ -177,7 +162,7 @@ void MainMenu::buildMenu()
     Vemo = Opts->addMenu(QStringLiteral("Domira Property Management"));
     Vemo->setObjectName(QStringLiteral("Vemo"));
     Vemo->menuAction()->setObjectName(QStringLiteral("Vemo"));
-    for (const MainMenuItem &item : mainMenuItems()) {
+    for (const MenuItem &item : mainMenuItems()) {
         QAction *a = Vemo->addAction(QString::fromLatin1(item.caption));
         a->setObjectName(QString::fromLatin1(item.control));
         connect(a, &QAction::triggered, this, [this, &item] {
@@ -188,7 +173,7 @@ void MainMenu::buildMenu()
                 }
                 if (!LogOnGate())
                     return;
-                runMenuItem(item.destination, item.gate, item.refusal);
+                runMenuItem(item);
             });
         });
     }
@@ -276,8 +261,9 @@ void MainMenu::Command1_Click()
     }
 
     plat().beep();
-    plat().messageBox(QStringLiteral("Not authorized to log-on Domira; Access Denied.\nContact MIS Database Administrator."),
-                      Buttons::Ok, Icon::None, QStringLiteral("INFORMATION!"));
+    plat().messageBox(
+        QStringLiteral("Not authorized to log-on Domira; Access Denied.\nContact MIS Database Administrator."),
+        Buttons::Ok, Icon::None, QStringLiteral("INFORMATION!"));
     // The count is kept for the whole run: neither a log-on nor a change of user resets it.
     const int attempts = failedAttempts() + 1;
     Text3->setText(QString::number(attempts));

@@ -41,18 +41,18 @@ void showMainMenu()
     }
 }
 
-void runMenuItem(const QString &destination, Gate gate, const QString &refusal)
+void runMenuItem(const MenuItem &item)
 {
-    if (gate == Gate::Admin && !AdminGate(refusal))
+    if (item.gate == Gate::Admin && !AdminGate(item.refusal))
         return;
-    if (destination == CalculatorDestination)
-        OpenCalculator(gate != Gate::QuietCalculator);
-    else if (destination == HelpDestination)
+    if (item.destination == CalculatorDestination)
+        OpenCalculator(item.gate != Gate::QuietCalculator);
+    else if (item.destination == HelpDestination)
         OpenHelpDocument();
-    else if (destination == MainMenuDestination)
+    else if (item.destination == MainMenuDestination)
         showMainMenu();
     else
-        openScreen(destination);
+        openScreen(item.destination);
 }
 
 } // namespace shell

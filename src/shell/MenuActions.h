@@ -36,7 +36,17 @@ void OpenHelpDocument();
 // Brings the main menu forward.
 void showMainMenu();
 
-// Runs one menu item: its gate, then its destination (a screen's class name, or one of the destinations above).
-void runMenuItem(const QString &destination, Gate gate, const QString &refusal);
+// One item of a menu: the main menu's list or a screen's bar.
+struct MenuItem {
+    const char *holder;  // the window whose menu holds it
+    const char *control; // the item's name
+    const char *caption; // as the window shows it, blanks and spelling included
+    QString destination; // a screen's class name, or one of the destinations above
+    Gate gate;
+    QString refusal;     // what the Admin gate says to anybody else
+};
+
+// Runs one menu item: its gate, then its destination.
+void runMenuItem(const MenuItem &item);
 
 } // namespace shell

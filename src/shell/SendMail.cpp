@@ -111,7 +111,8 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
         fail(QStringLiteral("The mail server name \"%1\" is not valid.").arg(smtpServer));
 
     if (isAddress(fromAddr) && isAddress(toAddr) && isServer(smtpServer)) {
-        h.headers = curl_slist_append(h.headers, ("Date: " + platform::plat().now().toString(Qt::RFC2822Date).toLatin1()).constData());
+        const QByteArray date = platform::plat().now().toString(Qt::RFC2822Date).toLatin1();
+        h.headers = curl_slist_append(h.headers, ("Date: " + date).constData());
         h.headers = curl_slist_append(h.headers, ("From: " + headerText(fromAddr)).constData());
         h.headers = curl_slist_append(h.headers, ("To: " + headerText(toAddr)).constData());
         const QString subjectLine = subject.trimmed();

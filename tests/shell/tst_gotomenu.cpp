@@ -1,9 +1,6 @@
 // The "Go To" bars of the fifteen screens: each bar's items in order with their names and captions, the screens' own
 // menus on the same bar, and the gate matrix: every item chosen by an employee, an administrator and nobody.
-#include "TestApp.h"
-#include "shell/MainMenu.h"
-#include "shell/Screens.h"
-#include "shell/Session.h"
+#include "MainMenuFixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -165,8 +162,9 @@ QString bar(const QString &holder)
 class TestGoToMenu : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestApp> m_app;
-    std::unique_ptr<shell::MainMenu> m_main;
+    MainMenuFixture f;
+    std::unique_ptr<testing::TestApp> &m_app = f.app;
+    std::unique_ptr<shell::MainMenu> &m_main = f.menu;
 
     testing::FakePlatform &fake() { return m_app->platform; }
 
@@ -181,21 +179,8 @@ class TestGoToMenu : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        shell::session() = shell::Session();
-        m_app = std::make_unique<testing::TestApp>();
-        m_app->insert("Employees", {{"EmployeeID", 3}, {"LastName", "O'Brien"}, {"FirstName", "Pat"},
-                                    {"EmployeePassWord", "pw"}, {"Admin", false}});
-        m_main = std::make_unique<shell::MainMenu>();
-    }
-    void cleanup()
-    {
-        shell::closeAllScreens();
-        m_main.reset();
-        m_app.reset();
-        shell::session() = shell::Session();
-    }
+    void init() { f.start(false); }
+    void cleanup() { f.stop(); }
 
     void everyScreenHasItsBar()
     {

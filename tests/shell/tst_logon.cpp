@@ -1,8 +1,6 @@
 // Logging on and off at the main menu, driven through its widgets: the refusals with their texts and where the focus
 // goes, exact passwords, typed ids, the wrong-password count that ends the program, and the state other screens read.
-#include "TestApp.h"
-#include "shell/MainMenu.h"
-#include "shell/Session.h"
+#include "MainMenuFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,8 +29,9 @@ const QString Pat = QStringLiteral("O'Brien, Pat     3");
 class TestLogOn : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestApp> m_app;
-    std::unique_ptr<MainMenu> m;
+    MainMenuFixture f;
+    std::unique_ptr<testing::TestApp> &m_app = f.app;
+    std::unique_ptr<MainMenu> &m = f.menu;
 
     testing::FakePlatform &fake() { return m_app->platform; }
 
@@ -79,23 +78,11 @@ class TestLogOn : public QObject {
 private slots:
     void init()
     {
-        shell::session() = shell::Session();
-        m_app = std::make_unique<testing::TestApp>();
-        m_app->insert("Employees", {{"EmployeeID", 3}, {"LastName", "O'Brien"}, {"FirstName", "Pat"},
-                                    {"EmployeePassWord", "Secret 1"}, {"Admin", false}});
+        f.start(true, "Secret 1");
         m_app->insert("Employees", {{"EmployeeID", 4}, {"LastName", "Nofirst"}, {"FirstName", QVariant()},
                                     {"EmployeePassWord", "pw"}, {"Admin", false}});
-        m = std::make_unique<MainMenu>();
-        m->Form_Load();
-        m->show();
-        QVERIFY(QTest::qWaitForWindowActive(m.get()));
-        fake().clear();
     }
-    void cleanup()
-    {
-        m.reset();
-        m_app.reset();
-    }
+    void cleanup() { f.stop(); }
 
     void startsWithTheFocusInTheUserList()
     {

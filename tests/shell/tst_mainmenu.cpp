@@ -1,11 +1,7 @@
 // The main menu's items for nobody logged on, an employee, an administrator and an employee whose row is gone; the
 // calculator, the help document, the About and licence windows and the web link.
-#include "TestApp.h"
+#include "MainMenuFixture.h"
 #include "shell/AboutWindows.h"
-#include "shell/MainMenu.h"
-#include "shell/Screens.h"
-#include "shell/Session.h"
-#include "shell/Startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,8 +54,9 @@ const Item Items[] = {
 class TestMainMenu : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestApp> m_app;
-    std::unique_ptr<MainMenu> m;
+    MainMenuFixture f;
+    std::unique_ptr<testing::TestApp> &m_app = f.app;
+    std::unique_ptr<MainMenu> &m = f.menu;
 
     testing::FakePlatform &fake() { return m_app->platform; }
 
@@ -79,25 +76,11 @@ class TestMainMenu : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        shell::session() = shell::Session();
-        m_app = std::make_unique<testing::TestApp>();
-        m_app->insert("Employees", {{"EmployeeID", 3}, {"LastName", "O'Brien"}, {"FirstName", "Pat"},
-                                    {"EmployeePassWord", "pw"}, {"Admin", false}});
-        m = std::make_unique<MainMenu>();
-        m->Form_Load();
-        m->show();
-        QVERIFY(QTest::qWaitForWindowActive(m.get()));
-        fake().clear();
-    }
+    void init() { f.start(true); }
     void cleanup()
     {
-        shell::closeAllScreens();
         shell::closeAboutWindows();
-        m.reset();
-        m_app.reset();
-        shell::session() = shell::Session();
+        f.stop();
     }
 
     void menuTree()
