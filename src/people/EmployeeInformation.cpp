@@ -4,6 +4,8 @@
 
 #include "EmployeeInformation.h"
 
+#include "shell/MainMenu.h"
+
 #include "EmployeeRules.h"
 #include "data/DbError.h"
 #include "data/Recordset.h"
@@ -557,6 +559,8 @@ bool EmployeeInformation::store(Mode m, const QString &done, const std::function
         platform::reportFailure(failure, e.message());
         return false;
     }
+    if (m == Mode::Employee)
+        shell::refreshLogOnList(); // an added employee can log on at once
     // The screen starts afresh in its mode, with the lists read again.
     if (m == Mode::Employee)
         Image5_Click();

@@ -201,12 +201,7 @@ void MainMenu::Form_Load()
 {
     plat().setBusy(true);
     try {
-        data::Recordset employees;
-        employees.open(QStringLiteral("Employees"));
-        for (; !employees.eof(); employees.moveNext())
-            addItem(Combo1, pickerText(employees.text(QStringLiteral("LastName")),
-                                       employees.text(QStringLiteral("firstname")),
-                                       employees.integer(QStringLiteral("EmployeeID"))));
+        fillLogOnList();
     } catch (...) {
         plat().setBusy(false);
         throw;
@@ -215,6 +210,28 @@ void MainMenu::Form_Load()
     Combo1->setEditText(QString());
     plat().setBusy(false);
     recomputeLeaseFlags(plat().today());
+}
+
+void MainMenu::fillLogOnList()
+{
+    data::Recordset employees;
+    employees.open(QStringLiteral("Employees"));
+    QStringList entries;
+    for (; !employees.eof(); employees.moveNext())
+        entries << pickerText(employees.text(QStringLiteral("LastName")), employees.text(QStringLiteral("firstname")),
+                              employees.integer(QStringLiteral("EmployeeID")));
+    const QString typed = Combo1->currentText();
+    Combo1->clear();
+    for (const QString &entry : entries)
+        addItem(Combo1, entry);
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(typed);
+}
+
+void refreshLogOnList()
+{
+    if (MainMenu *menu = MainMenu::instance())
+        menu->fillLogOnList();
 }
 
 int MainMenu::failedAttempts() const

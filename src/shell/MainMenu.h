@@ -46,6 +46,10 @@ public:
     // the user list.
     bool LogOnGate();
 
+    // Reads the log-on list afresh from Employees (after an employee is added, changed or deleted); what is typed in
+    // the user box stays.
+    void fillLogOnList();
+
     // The number of wrong passwords typed since the program started.
     int failedAttempts() const;
 
@@ -82,5 +86,8 @@ private:
     void setLoggedOn(const QString &employeeId);
     void showLogOnPanel(bool shown);
 };
+
+// Refills the running main menu's log-on list, so employees added, renamed or deleted count at once.
+void refreshLogOnList();
 
 } // namespace shell

@@ -704,9 +704,13 @@ private slots:
         QVERIFY(!screen->Image1->isEnabled());
     }
 
-    // An employee added here logs on at the main menu with exactly the password typed here.
+    // An employee added here logs on at the running main menu at once, with exactly the password typed here;
+    // a deleted one is gone from its list.
     void addedEmployeeLogsOn()
     {
+        shell::MainMenu menu;
+        menu.Form_Load();
+        menu.show();
         open();
         click(screen->Image5);
         fillEmployee("Newman");
@@ -714,15 +718,13 @@ private slots:
         click(screen->Image1);
         const qint64 id = app->scalar("SELECT MAX(EmployeeID) FROM Employees").toLongLong();
         QCOMPARE(id, 3);
-        shell::closeAllScreens();
+        const QString entry = entryOf("Newman", "Pat", id);
+        QVERIFY(menu.Combo1->findText(entry) >= 0);
         shell::session() = shell::Session();
         app->platform.clear();
 
-        shell::MainMenu menu;
-        menu.Form_Load();
-        menu.show();
         auto logOn = [&](const QString &password) {
-            const int i = menu.Combo1->findText(entryOf("Newman", "Pat", id));
+            const int i = menu.Combo1->findText(entry);
             QVERIFY(i >= 0);
             menu.Combo1->setCurrentIndex(i);
             menu.Text1->clear();
@@ -733,6 +735,15 @@ private slots:
         QCOMPARE(shell::session().label3, QStringLiteral("_"));
         logOn("Pa'ss 10ch");
         QCOMPARE(shell::session().label3, QString::number(id));
+
+        // Deleted by an administrator: no longer offered.
+        shell::session().label3 = "1";
+        screen->Form_Activate();
+        choose(screen->Combo1, entry);
+        QCOMPARE(text("Text1"), QStringLiteral("Newman"));
+        click(screen->Image3);
+        QVERIFY(!app->scalar("SELECT EmployeeID FROM Employees WHERE EmployeeID = ?", {id}).isValid());
+        QCOMPARE(menu.Combo1->findText(entry), -1);
     }
 
     // The five lists that must be chosen from refuse typing; City and Zip take it.
