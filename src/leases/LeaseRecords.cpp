@@ -4,6 +4,7 @@
 #include "LeaseDates.h"
 
 #include "data/Recordset.h"
+#include "units/AvailableUnitTenantAssignment.h"
 
 namespace leases {
 
@@ -17,116 +18,126 @@ struct Source {
     Kind kind;
 };
 
+// The box the unit screen binds to the column: the screen's one control table says which.
+const char *const Bound = "";
+
+QString controlOf(const Source &src)
+{
+    if (src.control && !*src.control)
+        return units::AvailableUnitTenantAssignment::boxForColumn(QLatin1String(src.column));
+    return QLatin1String(src.control);
+}
+
 // The lease on the unit row, in the order the columns are assigned.
 const Source UnitLease[] = {
-    {"GracePeriodDays", "Combo3", Kind::Text},
-    {"Term", "Combo1", Kind::Text},
+    {"GracePeriodDays", Bound, Kind::Text},
+    {"Term", Bound, Kind::Text},
     {"Tenant", "Combo7", Kind::Text},
-    {"LeaseEndDate", "Text1", Kind::Text},
-    {"LeaseDate", "Text2", Kind::Text},
-    {"EmployeeName", "Combo20", Kind::Text},
-    {"RentPaymentDay", "Combo2", Kind::Text},
-    {"Terms", "Text8", Kind::Text},
-    {"ManagementCo", "Combo17", Kind::Text},
+    {"LeaseEndDate", Bound, Kind::Text},
+    {"LeaseDate", Bound, Kind::Text},
+    {"EmployeeName", Bound, Kind::Text},
+    {"RentPaymentDay", Bound, Kind::Text},
+    {"Terms", Bound, Kind::Text},
+    {"ManagementCo", Bound, Kind::Text},
     {"AgentSocial", "agentSocial", Kind::Party},
     {"AgentReportName", "agentReportName", Kind::Party},
     {"TenantSocial", "renterSocial", Kind::Party},
     {"CoTenant", "coTenant", Kind::Party},
     {"CoTenantSocial", "coTenantSocial", Kind::Party},
     {"TenantReportName", "renterReportName", Kind::Party},
-    {"LeasePurchaseStartDate", "Text22", Kind::Text},
-    {"LeasePurchaseEndDate", "Text23", Kind::Text},
-    {"ParkingAssignment", "Text35", Kind::Text},
-    {"ExemptUtility", "Text37", Kind::Text},
-    {"PetDate", "Text13", Kind::Text},
-    {"PetName", "Text14", Kind::Text},
-    {"PetType", "Text17", Kind::Text},
-    {"PetBreed", "Text43", Kind::Text},
-    {"PetWeight", "Text44", Kind::Text},
-    {"LateFeeAmount", "Text40", Kind::Money},
-    {"UnitRentAmount", "Text3", Kind::Money},
-    {"ApplicationFee", "Text4", Kind::Money},
-    {"PetFee", "Text5", Kind::Money},
-    {"SecurityDeposit", "Text6", Kind::Money},
-    {"PurchasePrice", "Text9", Kind::Money},
-    {"ErnestMoneyDeposit", "Text10", Kind::Money},
-    {"LPClosingCredit", "Text24", Kind::Money},
-    {"CoSignApplicationFee", "Text33", Kind::Money},
-    {"MonthlyParkFee", "Text34", Kind::Money},
-    {"PetDeposit", "Text38", Kind::Money},
-    {"LPOptionFee", "Text29", Kind::Money},
-    {"MonthlyLPDeductionAmount", "Text30", Kind::Money},
-    {"ParkingDeposit", "Text39", Kind::Money},
-    {"EscrowBank", "Combo4", Kind::Text},
-    {"TenantNotes", "Text27", Kind::Text},
-    {"ProrateDate", "Text11", Kind::Text},
+    {"LeasePurchaseStartDate", Bound, Kind::Text},
+    {"LeasePurchaseEndDate", Bound, Kind::Text},
+    {"ParkingAssignment", Bound, Kind::Text},
+    {"ExemptUtility", Bound, Kind::Text},
+    {"PetDate", Bound, Kind::Text},
+    {"PetName", Bound, Kind::Text},
+    {"PetType", Bound, Kind::Text},
+    {"PetBreed", Bound, Kind::Text},
+    {"PetWeight", Bound, Kind::Text},
+    {"LateFeeAmount", Bound, Kind::Money},
+    {"UnitRentAmount", Bound, Kind::Money},
+    {"ApplicationFee", Bound, Kind::Money},
+    {"PetFee", Bound, Kind::Money},
+    {"SecurityDeposit", Bound, Kind::Money},
+    {"PurchasePrice", Bound, Kind::Money},
+    {"ErnestMoneyDeposit", Bound, Kind::Money},
+    {"LPClosingCredit", Bound, Kind::Money},
+    {"CoSignApplicationFee", Bound, Kind::Money},
+    {"MonthlyParkFee", Bound, Kind::Money},
+    {"PetDeposit", Bound, Kind::Money},
+    {"LPOptionFee", Bound, Kind::Money},
+    {"MonthlyLPDeductionAmount", Bound, Kind::Money},
+    {"ParkingDeposit", Bound, Kind::Money},
+    {"EscrowBank", Bound, Kind::Text},
+    {"TenantNotes", Bound, Kind::Text},
+    {"ProrateDate", Bound, Kind::Text},
 };
 
 // The terminated-lease record, in the order the columns are written. EntryDate, FirePlace and Term are written
 // by rules of their own at their places (marked by a null control).
 const Source Terminated[] = {
     {"TenantReportName", "Text41", Kind::Text},
-    {"TrackingID", "Text15", Kind::Number},
+    {"TrackingID", Bound, Kind::Number},
     {"TenantID", "Text28", Kind::Number},
-    {"EmployeeName", "Combo20", Kind::Text},
+    {"EmployeeName", Bound, Kind::Text},
     {"TerminationDate", "Text20", Kind::Text},
-    {"ManagementCo", "Combo17", Kind::Text},
+    {"ManagementCo", Bound, Kind::Text},
     {"TerminationType", "Combo6", Kind::Text},
     {"EntryDate", nullptr, Kind::Text},
-    {"Address", "Text18", Kind::Text},
-    {"City", "Text19", Kind::Text},
-    {"State", "Combo5", Kind::Text},
-    {"Zipcode", "Text21", Kind::Text},
-    {"BedRooms", "Combo16", Kind::Text},
-    {"Baths", "Combo15", Kind::Text},
-    {"Garage", "Combo14", Kind::Text},
-    {"Architecture", "Combo13", Kind::Text},
-    {"Exterior", "Combo12", Kind::Text},
-    {"Foundation", "Combo11", Kind::Text},
-    {"LotSize", "Text31", Kind::Text},
+    {"Address", Bound, Kind::Text},
+    {"City", Bound, Kind::Text},
+    {"State", Bound, Kind::Text},
+    {"Zipcode", Bound, Kind::Text},
+    {"BedRooms", Bound, Kind::Text},
+    {"Baths", Bound, Kind::Text},
+    {"Garage", Bound, Kind::Text},
+    {"Architecture", Bound, Kind::Text},
+    {"Exterior", Bound, Kind::Text},
+    {"Foundation", Bound, Kind::Text},
+    {"LotSize", Bound, Kind::Text},
     {"FirePlace", nullptr, Kind::Text},
-    {"SquareFeet", "Text32", Kind::Text},
-    {"Heat", "Combo9", Kind::Text},
-    {"Cooling", "Combo10", Kind::Text},
-    {"YearBuilt", "Text12", Kind::Text},
-    {"LegalDescription", "Text26", Kind::Text},
-    {"Directions", "Text36", Kind::Text},
-    {"LeaseDate", "Text2", Kind::Text},
-    {"Pic", "Text16", Kind::Text},
-    {"MapQuest", "Text25", Kind::Text},
+    {"SquareFeet", Bound, Kind::Text},
+    {"Heat", Bound, Kind::Text},
+    {"Cooling", Bound, Kind::Text},
+    {"YearBuilt", Bound, Kind::Text},
+    {"LegalDescription", Bound, Kind::Text},
+    {"Directions", Bound, Kind::Text},
+    {"LeaseDate", Bound, Kind::Text},
+    {"Pic", Bound, Kind::Text},
+    {"MapQuest", Bound, Kind::Text},
     {"Term", nullptr, Kind::Text},
     {"Tenant", "Combo7", Kind::Text},
-    {"LeaseEndDate", "Text1", Kind::Text},
-    {"UnitRentAmount", "Text3", Kind::Money},
-    {"ApplicationFee", "Text4", Kind::Money},
-    {"PetFee", "Text5", Kind::Money},
-    {"PetDate", "Text13", Kind::Text},
-    {"PetName", "Text14", Kind::Text},
-    {"PetType", "Text17", Kind::Text},
-    {"PetBreed", "Text43", Kind::Text},
-    {"PetWeight", "Text44", Kind::Text},
-    {"SecurityDeposit", "Text6", Kind::Money},
-    {"RentPaymentDay", "Combo2", Kind::Text},
-    {"County", "Text7", Kind::Text},
-    {"Terms", "Text8", Kind::Text},
-    {"PurchasePrice", "Text9", Kind::Money},
-    {"ErnestMoneyDeposit", "Text10", Kind::Money},
-    {"LeasePurchaseStartDate", "Text22", Kind::Text},
-    {"LeasePurchaseEndDate", "Text23", Kind::Text},
-    {"LPClosingCredit", "Text24", Kind::Money},
-    {"GracePeriodDays", "Combo3", Kind::Text},
-    {"CoSignApplicationFee", "Text33", Kind::Money},
-    {"MonthlyParkFee", "Text34", Kind::Money},
-    {"ParkingAssignment", "Text35", Kind::Text},
-    {"ExemptUtility", "Text37", Kind::Text},
-    {"PetDeposit", "Text38", Kind::Money},
-    {"LateFeeAmount", "Text40", Kind::Money},
-    {"LPOptionFee", "Text29", Kind::Money},
-    {"MonthlyLPDeductionAmount", "Text30", Kind::Money},
-    {"ParkingDeposit", "Text39", Kind::Money},
-    {"EscrowBank", "Combo4", Kind::Text},
-    {"TenantNotes", "Text27", Kind::Text},
-    {"ProrateDate", "Text11", Kind::Text},
+    {"LeaseEndDate", Bound, Kind::Text},
+    {"UnitRentAmount", Bound, Kind::Money},
+    {"ApplicationFee", Bound, Kind::Money},
+    {"PetFee", Bound, Kind::Money},
+    {"PetDate", Bound, Kind::Text},
+    {"PetName", Bound, Kind::Text},
+    {"PetType", Bound, Kind::Text},
+    {"PetBreed", Bound, Kind::Text},
+    {"PetWeight", Bound, Kind::Text},
+    {"SecurityDeposit", Bound, Kind::Money},
+    {"RentPaymentDay", Bound, Kind::Text},
+    {"County", Bound, Kind::Text},
+    {"Terms", Bound, Kind::Text},
+    {"PurchasePrice", Bound, Kind::Money},
+    {"ErnestMoneyDeposit", Bound, Kind::Money},
+    {"LeasePurchaseStartDate", Bound, Kind::Text},
+    {"LeasePurchaseEndDate", Bound, Kind::Text},
+    {"LPClosingCredit", Bound, Kind::Money},
+    {"GracePeriodDays", Bound, Kind::Text},
+    {"CoSignApplicationFee", Bound, Kind::Money},
+    {"MonthlyParkFee", Bound, Kind::Money},
+    {"ParkingAssignment", Bound, Kind::Text},
+    {"ExemptUtility", Bound, Kind::Text},
+    {"PetDeposit", Bound, Kind::Money},
+    {"LateFeeAmount", Bound, Kind::Money},
+    {"LPOptionFee", Bound, Kind::Money},
+    {"MonthlyLPDeductionAmount", Bound, Kind::Money},
+    {"ParkingDeposit", Bound, Kind::Money},
+    {"EscrowBank", Bound, Kind::Text},
+    {"TenantNotes", Bound, Kind::Text},
+    {"ProrateDate", Bound, Kind::Text},
 };
 
 QString partyValue(const Parties &p, const QString &member)
@@ -179,7 +190,7 @@ RowValues unitLeaseColumns(const ScreenTexts &s, const Parties &p)
     RowValues row;
     for (const Source &src : UnitLease) {
         const QString column = QLatin1String(src.column);
-        const QString source = QLatin1String(src.control);
+        const QString source = controlOf(src);
         switch (src.kind) {
         case Kind::Party:
             row << ColumnValue{column, partyValue(p, source)};
@@ -226,7 +237,7 @@ RowValues terminatedLeaseColumns(const ScreenTexts &s, const QDate &today)
                                                                                        : s.value(QStringLiteral("Combo1"))};
             continue;
         }
-        const QString text = s.value(QLatin1String(src.control));
+        const QString text = s.value(controlOf(src));
         if (text.isEmpty())
             continue;
         row << ColumnValue{column, src.kind == Kind::Number ? QVariant(boxId(text)) : QVariant(text)};
