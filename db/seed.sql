@@ -20,11 +20,16 @@ VALUES (2, 'Test', 'Test', '', '', '', '', '', '', '',
 INSERT INTO DepositWithdrawID (DepositGropuID, ReceivableToBankDepDepositID, PayableToBankDepWithdrawID)
 VALUES (0, 0, 0);
 
--- lookup lists: payment methods, bank account types (ending Check, Save, Special) and the management vendor type
-INSERT INTO Generic (PaymentMethodCategories, BankAccountTypeCategories, VendorTypeCategories)
-VALUES ('Hold Payment', 'Check', 'Property Management');
-INSERT INTO Generic (PaymentMethodCategories, BankAccountTypeCategories) VALUES ('Cash', 'Save');
-INSERT INTO Generic (PaymentMethodCategories, BankAccountTypeCategories) VALUES ('Non Payment', 'Special');
+-- lookup lists: payment methods, bank account types (ending Check, Save, Special), the management vendor type and
+-- the usual ways a lease ends; the options screen edits them
+INSERT INTO Generic (PaymentMethodCategories, BankAccountTypeCategories, VendorTypeCategories, TerminationTypeCategories)
+VALUES ('Hold Payment', 'Check', 'Property Management', 'Lease Expired');
+INSERT INTO Generic (PaymentMethodCategories, BankAccountTypeCategories, TerminationTypeCategories)
+VALUES ('Cash', 'Save', 'Moved Out Early');
+INSERT INTO Generic (PaymentMethodCategories, BankAccountTypeCategories, TerminationTypeCategories)
+VALUES ('Non Payment', 'Special', 'Eviction');
+INSERT INTO Generic (TerminationTypeCategories) VALUES ('Mutual Agreement');
+INSERT INTO Generic (TerminationTypeCategories) VALUES ('Abandoned');
 
 -- the settings row: rent due day set per tenant at lease assignment, no favourite picture
 INSERT INTO Options (RentDueDay, RentDueDayOptionOn, FavoritePicture) VALUES ('', 0, '');

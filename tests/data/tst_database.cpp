@@ -72,6 +72,9 @@ private slots:
         QCOMPARE(app.scalar("SELECT count(*) FROM Employees WHERE Admin = 1 AND EmployeePassWord <> ''").toInt(), 1);
         QCOMPARE(app.scalar("SELECT EmployeeCode FROM Employees WHERE LastName = 'Administrator'").toString(),
                  QStringLiteral("01"));
+        // A lease can be terminated before anyone edits the lookup lists.
+        QVERIFY(app.scalar("SELECT count(*) FROM Generic WHERE TerminationTypeCategories <> ''").toInt() > 0);
+        QCOMPARE(app.scalar("SELECT count(*) FROM Generic WHERE PaymentMethodCategories = 'Hold Payment'").toInt(), 1);
     }
 
     void builderRefusesToOverwrite()

@@ -37,6 +37,7 @@ struct Screen {
         agent = app.insert("Employees", {{"LastName", "Agent"}, {"FirstName", "Ann"}, {"Social", "999-88-7777"}});
         elm = app.insert("PropertyAssessment", {{"Address", "12 Elm St"}, {"City", "Springfield"}, {"Tenant", "Open"}});
         oak = app.insert("PropertyAssessment", {{"Address", "9 Oak Ave"}, {"Tenant", "Open"}});
+        app.exec("UPDATE Generic SET TerminationTypeCategories = NULL"); // the fixture's own types only
         for (const char *type : {"Eviction", "", "Lease Ended"})
             app.insert("Generic", {{"TerminationTypeCategories", QString::fromLatin1(type)}});
         shell::session().label3 = employee;

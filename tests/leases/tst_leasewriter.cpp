@@ -629,6 +629,7 @@ private slots:
     void terminationTypesListed()
     {
         Lease l;
+        l.app.exec("UPDATE Generic SET TerminationTypeCategories = NULL"); // only the rows added here
         for (const QVariant &v : {QVariant("Eviction"), QVariant(""), QVariant(), QVariant("Lease Ended"), QVariant("Eviction")})
             l.app.insert("Generic", {{"TerminationTypeCategories", v}});
         QCOMPARE(terminationTypes(l.app.db()), QStringList({"Eviction", "Lease Ended", "Eviction"}));
