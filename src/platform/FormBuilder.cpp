@@ -22,10 +22,10 @@ const QStringList &stateCodes()
     return codes;
 }
 
-QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &spec)
+QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
 {
     QHash<QString, QWidget *> made;
-    for (const ControlSpec &c : spec) {
+    for (const ControlSpec &c : table) {
         QWidget *parent = root;
         if (!c.parent.isEmpty()) {
             parent = made.value(c.parent);

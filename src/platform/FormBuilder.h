@@ -65,6 +65,6 @@ const QStringList &stateCodes();
 
 // Makes every control of the table as a child of `root` (or of its frame), named by objectName, with its rules.
 // Returns them by name. Frames must come before their children.
-QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &spec);
+QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table);
 
 } // namespace platform

@@ -27,9 +27,9 @@ Screen::~Screen()
         g_lastActive = nullptr;
 }
 
-void Screen::buildControls(const platform::FormSpec &spec, int widthTwips, int heightTwips)
+void Screen::buildControls(const platform::FormSpec &table, int widthTwips, int heightTwips)
 {
-    const auto made = platform::buildForm(m_area, spec);
+    const auto made = platform::buildForm(m_area, table);
     for (auto it = made.begin(); it != made.end(); ++it)
         m_controls.insert(it.key(), it.value());
     m_area->setMinimumSize(platform::twips(widthTwips), platform::twips(heightTwips));

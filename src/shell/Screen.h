@@ -30,7 +30,7 @@ public:
     // The area the controls are laid on.
     QWidget *formArea() const { return m_area; }
     // Builds the controls of the table onto the form area and sizes the window around them.
-    void buildControls(const platform::FormSpec &spec, int widthTwips, int heightTwips);
+    void buildControls(const platform::FormSpec &table, int widthTwips, int heightTwips);
 
     // Runs Form_Activate when the screen was not the last of ours to be active.
     void activateFromOtherWindow();

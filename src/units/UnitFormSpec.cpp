@@ -18,7 +18,7 @@ int row(int r) { return 240 + r * 330; }
 
 class Table {
 public:
-    FormSpec spec;
+    FormSpec table;
 
     void frame(const QString &name, const QString &parent, int l, int t, int w, int h, const QString &caption,
                bool visible = true)
@@ -30,7 +30,7 @@ public:
         c.left = l, c.top = t, c.width = w, c.height = h;
         c.caption = caption;
         c.visible = visible;
-        spec << c;
+        table << c;
     }
 
     ControlSpec &control(ControlKind kind, const QString &name, const QString &parent, int l, int t, int w, int h,
@@ -43,8 +43,8 @@ public:
         c.left = l, c.top = t, c.width = w, c.height = h;
         c.caption = caption;
         c.visible = visible;
-        spec << c;
-        return spec.last();
+        table << c;
+        return table.last();
     }
 
     // A label and its box on one row: the label at (l, t), the box right of it.
@@ -140,10 +140,10 @@ FormSpec buildSpec()
                   f12 = QStringLiteral("Frame12");
     t.frame(f4, QString(), 120, 1920, 3855, 735, QStringLiteral("Select an Existing Tenant"));
     t.control(K::ComboBox, QStringLiteral("Combo7"), f4, 120, 300, 3615, 315).rules = SelectOnly | Sorted;
-    t.spec.last().refusal = QStringLiteral("You must select a tenant.");
+    t.table.last().refusal = QStringLiteral("You must select a tenant.");
     t.frame(f5, QString(), 120, 2640, 3855, 735, QStringLiteral("Select an Existing Rental Unit"));
     t.control(K::ComboBox, QStringLiteral("Combo8"), f5, 120, 300, 3615, 315).rules = SelectOnly | Sorted;
-    t.spec.last().refusal = QStringLiteral("You must select a unit.");
+    t.table.last().refusal = QStringLiteral("You must select a unit.");
     t.frame(f7, QString(), 120, 3360, 3855, 735, QStringLiteral("Property Agent"));
     ControlSpec &agent = t.control(K::ComboBox, QStringLiteral("Combo20"), f7, 120, 300, 3615, 315);
     agent.column = QStringLiteral("EmployeeName");
@@ -197,8 +197,8 @@ FormSpec buildSpec()
             QStringLiteral("LeaseDate"), col(1), row(0), lw, bw, Date);
     t.field(K::TextBox, QStringLiteral("Text1"), f8, QStringLiteral("Label3"), QStringLiteral(" Lease End Date"),
             QStringLiteral("LeaseEndDate"), col(2), row(0), lw, bw);
-    t.spec.last().enabled = false;
-    t.spec[t.spec.size() - 2].enabled = false;
+    t.table.last().enabled = false;
+    t.table[t.table.size() - 2].enabled = false;
     t.control(K::CheckBox, QStringLiteral("Check2"), f8, col(0), row(1), lw, RowHeight, QStringLiteral("Prorate Date"));
     ControlSpec &prorate = t.control(K::TextBox, QStringLiteral("Text11"), f8, col(0) + lw + 30, row(1), bw, RowHeight,
                                      QString(), false);
@@ -356,7 +356,7 @@ FormSpec buildSpec()
           {"Text4", "Label4", " Application Fee", "ApplicationFee", platform::Money, true},
           {"Text33", "Label31", "Guarantor Application Fee", "CoSignApplicationFee", platform::Money, true}},
          2);
-    t.spec[t.spec.size() - 2].height = 480; // the guarantor fee's label takes two lines
+    t.table[t.table.size() - 2].height = 480; // the guarantor fee's label takes two lines
 
     // Lease purchase.
     const QString f3 = QStringLiteral("Frame3");
@@ -390,15 +390,15 @@ FormSpec buildSpec()
     t.frame(f13, QString(), 120, 480, 12375, 9495, QString());
     t.control(K::TextBox, QStringLiteral("Text46"), f13, 240, 240, 11895, 420).rules = ReadOnly;
     t.control(K::TextArea, QStringLiteral("Text45"), f13, 240, 780, 11895, 8520).rules = ReadOnly;
-    return t.spec;
+    return t.table;
 }
 
 } // namespace
 
 const platform::FormSpec &AvailableUnitTenantAssignment::formSpec()
 {
-    static const FormSpec spec = buildSpec();
-    return spec;
+    static const FormSpec table = buildSpec();
+    return table;
 }
 
 } // namespace units
