@@ -31,6 +31,17 @@ QByteArray headerText(const QString &text)
     return "=?UTF-8?B?" + line.toUtf8().toBase64() + "?=";
 }
 
+// The name a file is attached under: its file name on one line, so that no character of it can end the part's
+// header line and start a header of its own.
+QByteArray attachmentName(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return name.toUtf8();
+}
+
 // An address the message may carry: not empty, one line, no angle brackets.
 bool isAddress(const QString &address)
 {
@@ -95,7 +106,7 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
         const QByteArray bytes = file.readAll();
         curl_mimepart *part = curl_mime_addpart(h.mime);
         curl_mime_data(part, bytes.constData(), size_t(bytes.size()));
-        curl_mime_filename(part, QFileInfo(path).fileName().toUtf8().constData());
+        curl_mime_filename(part, attachmentName(path).constData());
         curl_mime_type(part, QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8()
                                  .constData());
         curl_mime_encoder(part, "base64");

@@ -197,6 +197,28 @@ private slots:
         QVERIFY(shell::findScreen("OptionsScreen"));
     }
 
+    // The gate reads the whole employee number: an id that cut to 16 or 32 bits would name the administrator (1)
+    // must not pass, and an administrator with a large id must.
+    void adminGateReadsTheWholeId_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("65537, employee") << qint64(65537) << false;
+        QTest::newRow("4294967297, employee") << qint64(4294967297LL) << false;
+        QTest::newRow("5000000000, administrator") << qint64(5000000000LL) << true;
+    }
+    void adminGateReadsTheWholeId()
+    {
+        QFETCH(qint64, id);
+        QFETCH(bool, admin);
+        m_app->insert("Employees", {{"EmployeeID", id}, {"LastName", "Big"}, {"FirstName", "Id"}, {"Admin", admin}});
+        shell::session().label3 = QString::number(id);
+        item("Options")->trigger();
+        QCOMPARE(bool(shell::findScreen("OptionsScreen")), admin);
+        QCOMPARE(fake().messages.isEmpty(), admin);
+        QCOMPARE(shell::loggedOnIsAdmin(), admin);
+    }
+
     void sameItemTwiceLeavesOneWindow()
     {
         shell::session().label3 = "1";

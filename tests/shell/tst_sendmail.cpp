@@ -271,6 +271,28 @@ private slots:
         QVERIFY(failure.contains(" " + path));
     }
 
+    // Line breaks in the subject or in an attached file's name stay inside their header: they add no header and no
+    // recipient of their own.
+    void lineBreaksAddNoHeaders()
+    {
+        const QString path = makeFile("report\r\nX-Injected: yes.htm", "<p>report</p>");
+        QString failure;
+        QVERIFY2(shell::SendMail("office@domira.example", "pat@tenant.example", server(),
+                                 "Statement\r\nBcc: spy@evil.example", "Body", QStringList(path), &failure),
+                 qPrintable(failure));
+        const QList<Mail> mails = arrived();
+        QCOMPARE(mails.size(), 1);
+        const Mail &m = mails.first();
+        QCOMPARE(m.top.headers.value("subject"), QByteArray("Statement Bcc: spy@evil.example"));
+        QVERIFY(!m.top.headers.contains("bcc"));
+        QCOMPARE(m.top.headers.value("x-rcptto"), QByteArray("pat@tenant.example"));
+        QCOMPARE(m.attachments().size(), 1);
+        const Part &file = m.attachments().first();
+        QVERIFY(!file.headers.contains("x-injected"));
+        QVERIFY(!attachmentName(file).contains('\n'));
+        QCOMPARE(file.content, QByteArray("<p>report</p>"));
+    }
+
     void blankSubjectAndBodyAreLeftOut()
     {
         QVERIFY(shell::SendMail("office@domira.example", "pat@tenant.example", server(), "    ", " \n "));
