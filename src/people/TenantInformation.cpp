@@ -138,7 +138,8 @@ platform::FormSpec makeControlTable()
 
     // The tenant.
     t << frame(f3, 120, 1440, 7455, 3615, QStringLiteral("Tenant Information"));
-    t << label(QStringLiteral("Text33"), f3, leftLabel, row[0], 1380, QStringLiteral("Application Date"))
+    // The longest caption starts nearer the frame's edge so that it shows whole.
+    t << label(QStringLiteral("Text33"), f3, 45, row[0], 1500, QStringLiteral("Application Date"))
       << box(QStringLiteral("Text33"), K::TextBox, f3, leftBox, row[0], leftWidth, QStringLiteral("ApplicationDate"),
              platform::Date)
       << label(QStringLiteral("Text2"), f3, leftLabel, row[1], 1380, QStringLiteral("Last Name"))

@@ -325,6 +325,9 @@ const ScreenMenu screenMenus[] = {
     {"AccountsReceivable", "One", "Post Rent for One Tenant", "Post", false, true},
     {"AccountsReceivable", "Space", "         ", nullptr, false, true},
     {"AccountsReceivable", "GroupDeposit", "Make a Deposit Into a Bank Account", nullptr, false, false},
+    {"AvailableUnitTenantAssignment", "Properties", "Unit Information", nullptr, true, false},
+    {"AvailableUnitTenantAssignment", "Assign", "Tenant Assignment", nullptr, true, false},
+    {"AvailableUnitTenantAssignment", "Terms", "Terminated Leases", nullptr, true, false},
     {"TaskView", "EmployeeMode", "Employee Tasks", nullptr, true, false},
     {"TaskView", "EntryMode", "Supervisor Task Entry", nullptr, true, false},
 };

@@ -266,6 +266,13 @@ private slots:
         QVERIFY(!employeeMode->isVisible() && !employeeMode->isEnabled());
         QVERIFY(!entryMode->isVisible() && !entryMode->isEnabled());
 
+        shell::Screen *units = shell::openScreen("AvailableUnitTenantAssignment");
+        QStringList unitMenus;
+        for (QAction *a : units->menuBar()->actions())
+            unitMenus << a->objectName() + "=" + a->text() + (a->isVisible() || a->isEnabled() ? " (shown)" : "");
+        QCOMPARE(unitMenus, QStringList({"Properties=Unit Information", "Assign=Tenant Assignment",
+                                         "Terms=Terminated Leases", "GoTo=Go To (shown)"}));
+
         shell::Screen *calendar = shell::openScreen("CalendarView");
         QCOMPARE(calendar->menuBar()->actions().size(), 1);
         QCOMPARE(calendar->menuBar()->actions()[0]->text(), QString("Help"));
