@@ -704,6 +704,51 @@ private slots:
         QVERIFY(!screen->Image1->isEnabled());
     }
 
+    // A record whose key needs more than 16 or 32 bits is loaded, changed and deleted by its whole key; the record
+    // whose key the cut number would be is left alone.
+    void largeIds_data()
+    {
+        QTest::addColumn<bool>("owner");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<qint64>("decoy");
+        QTest::newRow("employee beyond 16 bits") << false << qint64(70000) << qint64(qint16(70000));
+        QTest::newRow("employee beyond 32 bits") << false << qint64(4294967298LL) << qint64(2);
+        QTest::newRow("owner beyond 16 bits") << true << qint64(70000) << qint64(qint16(70000));
+        QTest::newRow("owner beyond 32 bits") << true << qint64(4294967297LL) << qint64(1);
+    }
+    void largeIds()
+    {
+        QFETCH(bool, owner);
+        QFETCH(qint64, id);
+        QFETCH(qint64, decoy);
+        const QString table = owner ? "PropertyOwners" : "Employees";
+        const QString key = owner ? "PropertyCoID" : "EmployeeID";
+        for (const qint64 k : {decoy, id}) {
+            if (owner)
+                app->insert(table, {{key, k}, {"CompanyName", "Acme"}, {"Contact", "Ann"}});
+            else if (k != 2) // employee 2, the test entry, is there already
+                app->insert(table, {{key, k}, {"LastName", "Big"}, {"FirstName", "Ben"}, {"EmployeePassWord", "pw"},
+                                    {"EmployeeCode", "03"}, {"Supervisor", Admin}, {"SupervisorID", 1}});
+        }
+        const QString second = owner ? "Contact" : "FirstName";
+        const QVariant decoyBefore = stored(table, second, key, decoy);
+        open();
+        click(owner ? screen->Image9 : screen->Image5);
+        const QString entry = owner ? QStringLiteral("Acme     %1").arg(id) : entryOf("Big", "Ben", id);
+        choose(screen->Combo1, entry);
+        QCOMPARE(screen->Text18->text(), QString::number(id));
+
+        type("Text2", "Bo");
+        click(screen->Image2);
+        QCOMPARE(stored(table, second, key, id).toString(), QStringLiteral("Bo"));
+        QCOMPARE(stored(table, second, key, decoy), decoyBefore);
+
+        choose(screen->Combo1, owner ? entry : entryOf("Big", "Bo", id));
+        click(screen->Image3);
+        QVERIFY(!stored(table, key, key, id).isValid());
+        QCOMPARE(stored(table, second, key, decoy), decoyBefore);
+    }
+
     // An employee added here logs on at the running main menu at once, with exactly the password typed here;
     // a deleted one is gone from its list.
     void addedEmployeeLogsOn()

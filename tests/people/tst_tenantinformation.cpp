@@ -484,6 +484,41 @@ private slots:
         QCOMPARE(s->Text1->text(), QString());
     }
 
+    // A tenant whose RenterID needs more than 16 or 32 bits is loaded, changed and deleted by its whole id; the
+    // tenant whose id the cut number would be is left alone.
+    void largeRenterIds_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<qint64>("decoy");
+        QTest::newRow("beyond 16 bits") << qint64(70000) << qint64(qint16(70000));
+        QTest::newRow("beyond 32 bits") << qint64(4294967297LL) << qint64(1);
+    }
+    void largeRenterIds()
+    {
+        QFETCH(qint64, id);
+        QFETCH(qint64, decoy);
+        insertComplete({{"RenterID", decoy}});
+        insertComplete({{"RenterID", id}});
+        s->Form_Load();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        const QString entry = QStringLiteral("Smith, Ann     %1").arg(id);
+        choose(s->Combo3, entry);
+        QCOMPARE(s->Text1->text(), QString::number(id));
+
+        s->Text50->selectAll();
+        QTest::keyClicks(s->Text50, "Anna");
+        QTest::mouseClick(s->Image3, Qt::LeftButton);
+        QCOMPARE(fake().lastText(), ChangeQuestion);
+        QCOMPARE(column(id, "FirstName"), QStringLiteral("Anna"));
+        QCOMPARE(column(decoy, "FirstName"), QStringLiteral("Ann"));
+
+        choose(s->Combo3, QStringLiteral("Smith, Anna     %1").arg(id));
+        QTest::mouseClick(s->Image4, Qt::LeftButton);
+        QCOMPARE(fake().lastText(), DeleteQuestion);
+        QCOMPARE(tenantCount(), qint64(1));
+        QCOMPARE(column(decoy, "FirstName"), QStringLiteral("Ann"));
+    }
+
     void loadShowsExactlyTheChosenRow()
     {
         const qint64 a = insertTenant("Adams", "Al", {{"Notes", "pays late"}, {"City", "Nowhere"}, {"Pets", "dog"}});
