@@ -7,6 +7,7 @@
 #include "LeaseFlags.h"
 #include "MenuActions.h"
 #include "Session.h"
+#include "data/DbError.h"
 #include "data/Recordset.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
@@ -230,8 +231,14 @@ void MainMenu::fillLogOnList()
 
 void refreshLogOnList()
 {
-    if (MainMenu *menu = MainMenu::instance())
+    MainMenu *menu = MainMenu::instance();
+    if (!menu)
+        return;
+    try {
         menu->fillLogOnList();
+    } catch (const data::DbError &) {
+        // The list keeps what it shows; the write that asked for the refresh is done and is not reported as failed.
+    }
 }
 
 int MainMenu::failedAttempts() const

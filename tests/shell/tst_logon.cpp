@@ -311,6 +311,10 @@ private slots:
     void unreadableEmployees()
     {
         m_app->exec("DROP TABLE Employees");
+        // A refresh asked for by the employee screen keeps the list it has and lets the screen go on.
+        const int listed = m->Combo1->count();
+        shell::refreshLogOnList();
+        QCOMPARE(m->Combo1->count(), listed);
         logOn(Pat, "Secret 1");
         QCOMPARE(m->Label3->text(), QString("_"));
         QCOMPARE(fake().messages.size(), 1);
