@@ -272,13 +272,14 @@ private slots:
     }
 
     // Line breaks in the subject or in an attached file's name stay inside their header: they add no header and no
-    // recipient of their own.
+    // recipient of their own; a body line holding a lone dot does not end the message early.
     void lineBreaksAddNoHeaders()
     {
         const QString path = makeFile("report\r\nX-Injected: yes.htm", "<p>report</p>");
         QString failure;
         QVERIFY2(shell::SendMail("office@domira.example", "pat@tenant.example", server(),
-                                 "Statement\r\nBcc: spy@evil.example", "Body", QStringList(path), &failure),
+                                 "Statement\r\nBcc: spy@evil.example", "Body\n.\nRSET\nQUIT\nend",
+                                 QStringList(path), &failure),
                  qPrintable(failure));
         const QList<Mail> mails = arrived();
         QCOMPARE(mails.size(), 1);
@@ -286,6 +287,7 @@ private slots:
         QCOMPARE(m.top.headers.value("subject"), QByteArray("Statement Bcc: spy@evil.example"));
         QVERIFY(!m.top.headers.contains("bcc"));
         QCOMPARE(m.top.headers.value("x-rcptto"), QByteArray("pat@tenant.example"));
+        QCOMPARE(QString::fromUtf8(m.text()).replace("\r\n", "\n"), QString("Body\n.\nRSET\nQUIT\nend"));
         QCOMPARE(m.attachments().size(), 1);
         const Part &file = m.attachments().first();
         QVERIFY(!file.headers.contains("x-injected"));
