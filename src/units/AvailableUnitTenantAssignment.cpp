@@ -369,6 +369,8 @@ void AvailableUnitTenantAssignment::Terms_Click()
     Frame4->show();
     Frame4->setEnabled(true);
     setLeaseControlsVisible(true);
+    // The notes of an ended lease are shown, not edited.
+    Text27->setEnabled(false);
     setShown({Frame12, Image1, Image3, Image5, Image6, Image7, Image13, Image14}, false);
     setShown({Image17, Image18, Image19}, true);
 }

@@ -164,6 +164,7 @@ private slots:
                  QStringLiteral("Security Deposit=15000000|Monthly Rent=12000000"));
         QCOMPARE(s.app.scalar("SELECT TenantReportName FROM AccountsReceivable LIMIT 1").toString(),
                  QStringLiteral("Pat O'Brien"));
+        QCOMPARE(s.w->Text41->text(), QStringLiteral("Pat O'Brien")); // the renter lookup fills the hidden box
         for (QWidget *locked : {static_cast<QWidget *>(s.w->Combo1), static_cast<QWidget *>(s.w->Text1),
                                 static_cast<QWidget *>(s.w->Text2), static_cast<QWidget *>(s.w->Text11),
                                 static_cast<QWidget *>(s.w->Check2)})
@@ -311,6 +312,7 @@ private slots:
         s.click(s.w->Image14);
         QVERIFY(s.w->Frame9->isVisible());
         QVERIFY(!s.w->Frame8->isVisible());
+        QVERIFY(!s.w->Text27->isVisible() && !s.w->Label30->isVisible());
         QCOMPARE(s.w->Label52->text(), QStringLiteral("TERMINATE TENANT LEASE"));
         QStringList types;
         for (int i = 0; i < s.w->Combo6->count(); ++i)
@@ -384,7 +386,7 @@ private slots:
     void cancelTermination()
     {
         Screen s;
-        s.terminationPanelForPat(QString(), "7/31/2024");
+        s.terminationPanelForPat("Eviction", "7/31/2024");
         s.click(s.w->Image4);
         QVERIFY(!s.w->Frame9->isVisible());
         QVERIFY(s.w->Frame8->isVisible());
@@ -392,6 +394,12 @@ private slots:
         QCOMPARE(s.w->Text20->text(), QStringLiteral("7/31/2024"));
         QCOMPARE(s.w->Combo8->currentText(), QStringLiteral("12 Elm St"));
         QCOMPARE(s.count("SELECT count(*) FROM LeaseTerminations"), 0);
+        // Opened again, the panel lists the types afresh (not twice) and the type must be chosen again.
+        s.click(s.w->Image14);
+        QVERIFY(s.w->Frame9->isVisible());
+        QCOMPARE(s.w->Combo6->count(), 2);
+        QCOMPARE(s.w->Combo6->currentText(), QString());
+        QCOMPARE(s.w->Text20->text(), QStringLiteral("7/31/2024"));
     }
 
     // A termination that fails leaves the unit, the records and the receivables as they were, and says so.

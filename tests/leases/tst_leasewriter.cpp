@@ -131,6 +131,9 @@ private slots:
         QTest::newRow("unit gone") << "" << "Text15=9999" << "You must select a unit." << "" << true;
         QTest::newRow("no agent") << "" << "Combo20="
                                   << "You must select a representative before you can add a unit." << "Combo20" << false;
+        QTest::newRow("no agent, pet fields incomplete too")
+            << "" << "Combo20=;Text38=$200.00"
+            << "You must select a representative before you can add a unit." << "Combo20" << false;
     }
     void assignmentRefusals()
     {

@@ -597,6 +597,11 @@ private slots:
         click(s->Image10);
         QCOMPARE(fake().opened, QStringList{"https://www.openstreetmap.org/directions?from=&to="
                                             "12+Elm+St+%26+Oak+%234%2C+Salt+Lake+City%2C+UT+84101"});
+        // The zip code is encoded as well.
+        set("Text21", "84101 #2&x");
+        click(s->Image10);
+        QCOMPARE(fake().opened.last(), QStringLiteral("https://www.openstreetmap.org/directions?from=&to="
+                                                      "12+Elm+St+%26+Oak+%234%2C+Salt+Lake+City%2C+UT+84101+%232%26x"));
         // Nothing typed: the request is still opened.
         click(s->Image15);
         click(s->Image10);

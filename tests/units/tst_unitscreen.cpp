@@ -147,15 +147,21 @@ private slots:
     void visibilityByView_data()
     {
         QTest::addColumn<int>("view");
-        QTest::newRow("after opening") << int(View::Start);
-        QTest::newRow("unit view") << int(View::Unit);
-        QTest::newRow("tenant-assignment view") << int(View::Assign);
-        QTest::newRow("terminated-leases view") << int(View::Terms);
+        QTest::addColumn<int>("from"); // the view the user was in before
+        QTest::newRow("after opening") << int(View::Start) << int(View::Start);
+        QTest::newRow("unit view") << int(View::Unit) << int(View::Start);
+        QTest::newRow("tenant-assignment view") << int(View::Assign) << int(View::Start);
+        QTest::newRow("terminated-leases view") << int(View::Terms) << int(View::Start);
+        QTest::newRow("tenant-assignment view after terminated leases") << int(View::Assign) << int(View::Terms);
+        QTest::newRow("unit view after terminated leases") << int(View::Unit) << int(View::Terms);
+        QTest::newRow("terminated-leases view after tenant assignment") << int(View::Terms) << int(View::Assign);
     }
     void visibilityByView()
     {
         QFETCH(int, view);
+        QFETCH(int, from);
         open();
+        goTo(View(from));
         goTo(View(view));
         // Box, its label, then whether both show after opening, in the unit view, the assignment view and the
         // terminated-leases view.
@@ -219,7 +225,7 @@ private slots:
         };
         const Panel panels[] = {{"Frame2", 1, 1, 0, 0}, {"Frame5", 1, 1, 1, 0}, {"Frame8", 1, 1, 1, 0},
                                 {"Frame6", 1, 1, 1, 0}, {"Frame3", 1, 1, 1, 0}, {"Frame7", 1, 1, 1, 0},
-                                {"Frame4", 1, 0, 1, 1}};
+                                {"Frame4", 1, 0, 1, 1}, {"Text27", 0, 0, 1, 0}, {"Label30", 0, 0, 1, 1}};
         for (const Panel &p : panels) {
             const bool expected = view == int(View::Start) ? p.start
                                   : view == int(View::Unit) ? p.unit
@@ -773,6 +779,13 @@ private slots:
         QVERIFY(s->Combo1->hasFocus());
         // A double click puts today in even without a term.
         QTest::mouseDClick(s->Text2, Qt::LeftButton);
+        QCOMPARE(s->Text2->text(), QStringLiteral("6/15/2024"));
+        // Tab only moves on: no term refusal, and the date stays.
+        fake().clear();
+        s->Text2->setFocus();
+        QTest::keyClick(s->Text2, Qt::Key_Tab);
+        QVERIFY(fake().messages.isEmpty());
+        QVERIFY(!s->Text2->hasFocus());
         QCOMPARE(s->Text2->text(), QStringLiteral("6/15/2024"));
         // Choosing a term empties both lease dates.
         s->Text1->setText("6/14/2025");
