@@ -212,7 +212,10 @@ private slots:
         QTest::newRow("start") << "Text2=" << "Missing lease start date." << "Text2";
         QTest::newRow("rent") << "Text3=" << "Rent amount missing." << "Text3";
         QTest::newRow("grace days") << "Combo3=" << "Number of grace period days missing." << "Combo3";
-        QTest::newRow("first missing wins") << "Text3=;Combo1=" << "You must select a lease term." << "Combo1";
+        QTest::newRow("term before rent") << "Text3=;Combo1=" << "You must select a lease term." << "Combo1";
+        QTest::newRow("rent day before start") << "Text2=;Combo2=" << "Set a rent payment day." << "Combo2";
+        QTest::newRow("start before rent") << "Text3=;Text2=" << "Missing lease start date." << "Text2";
+        QTest::newRow("rent before grace days") << "Combo3=;Text3=" << "Rent amount missing." << "Text3";
     }
     void termRefusals()
     {
@@ -417,6 +420,10 @@ private slots:
         QTest::newRow("no grace days") << "Combo3=" << "Number of grace period days missing." << "Combo3" << false;
         QTest::newRow("purchase start only") << "Text22=7/1/2024" << "Missing lease purchase end date." << "Text23"
                                              << false;
+        QTest::newRow("rent before rent day") << "Combo2=;Text3=" << "Rent amount missing." << "Text3" << false;
+        QTest::newRow("rent day before grace days") << "Combo3=;Combo2=" << "Set a rent payment day." << "Combo2" << false;
+        QTest::newRow("grace days before purchase dates")
+            << "Text22=7/1/2024;Combo3=" << "Number of grace period days missing." << "Combo3" << false;
     }
     void changeRefusals()
     {

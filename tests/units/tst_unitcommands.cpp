@@ -554,6 +554,11 @@ private slots:
         click(s->Image9);
         QCOMPARE(text("Text25"), QStringLiteral("oak.png"));
         QCOMPARE(stored(id, "MapQuest"), QVariant("NA"));
+        // A cancelled dialog leaves the name in the box as it was.
+        fake().answer(Answer::No);
+        click(s->Image9);
+        QCOMPARE(fake().lastText(), ChangeQuestion);
+        QCOMPARE(text("Text25"), QStringLiteral("oak.png"));
     }
 
     void showPictureAndMap()

@@ -406,7 +406,9 @@ private slots:
         choose(s->Combo8, "12 Elm St");
         QCOMPARE(text("Text11"), QString());
         QVERIFY(!s->Check2->isChecked());
-        // The tenant picker loads it in every view.
+        // The tenant picker loads it in every view, and shows the tenant's unit in the unit picker.
+        s->Combo8->setCurrentIndex(-1);
+        s->Combo8->setEditText(QString());
         choose(s->Combo7, tenantEntry("Smith", "Anna", tenant));
         QCOMPARE(text("Text11"), QStringLiteral("1/15/2024"));
         QVERIFY(s->Check2->isChecked());
