@@ -142,6 +142,9 @@ private slots:
     {
         Screen s;
         s.fillAssignment();
+        // Typed last and not left: the picture takes no focus, so the amount is read as typed.
+        s.w->Text34->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(s.w->Text34, "25");
         s.app.platform.answer(Answer::Yes); // the assignment
         s.app.platform.answer(Answer::Yes); // the security deposit
         s.app.platform.answer(Answer::No);  // the application fee
@@ -161,7 +164,7 @@ private slots:
         QCOMPARE(s.app.scalar("SELECT LeaseEndDate FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toString(),
                  QStringLiteral("6/15/2025"));
         QCOMPARE(s.app.scalar("SELECT group_concat(ChargeType || '=' || Amount, '|') FROM AccountsReceivable").toString(),
-                 QStringLiteral("Security Deposit=15000000|Monthly Rent=12000000"));
+                 QStringLiteral("Security Deposit=15000000|Monthly Rent=12250000"));
         QCOMPARE(s.app.scalar("SELECT TenantReportName FROM AccountsReceivable LIMIT 1").toString(),
                  QStringLiteral("Pat O'Brien"));
         QCOMPARE(s.w->Text41->text(), QStringLiteral("Pat O'Brien")); // the renter lookup fills the hidden box
@@ -171,6 +174,7 @@ private slots:
             QVERIFY2(!locked->isEnabled(), qPrintable(locked->objectName()));
         QVERIFY(s.w->Text3->isEnabled());
         QCOMPARE(s.w->Text6->text(), QStringLiteral("$1,500.00"));
+        QCOMPARE(s.w->Text34->text(), QStringLiteral("$25.00")); // the amounts are shown as currency afterwards
     }
 
     // The move-in date of "Prorate Date" prorates the first rent; a date left in the hidden box does nothing.
@@ -389,7 +393,8 @@ private slots:
         s.terminationPanelForPat("Eviction", "7/31/2024");
         s.click(s.w->Image4);
         QVERIFY(!s.w->Frame9->isVisible());
-        QVERIFY(s.w->Frame8->isVisible());
+        for (QWidget *f : {s.w->Frame2, s.w->Frame3, s.w->Frame6, s.w->Frame7, s.w->Frame8})
+            QVERIFY2(f->isVisible(), qPrintable(f->objectName()));
         QCOMPARE(s.w->Label52->text(), QStringLiteral("TENANT ASSIGNMENT"));
         QCOMPARE(s.w->Text20->text(), QStringLiteral("7/31/2024"));
         QCOMPARE(s.w->Combo8->currentText(), QStringLiteral("12 Elm St"));
