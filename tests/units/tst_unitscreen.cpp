@@ -339,7 +339,8 @@ private slots:
         QVariantMap full = fullUnit(entry);
         full["MonthToMonth"] = true;
         const qint64 unit = addUnit(full);
-        const qint64 bare = addUnit({{"Address", "9 Oak Ave"}, {"Tenant", "Open"}});
+        // Only "Yes" ticks the fireplace box.
+        const qint64 bare = addUnit({{"Address", "9 Oak Ave"}, {"Tenant", "Open"}, {"FirePlace", "No"}});
         open();
         s->Check1->setChecked(false);
         goTo(View::Assign);
