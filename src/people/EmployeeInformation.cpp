@@ -39,16 +39,7 @@ const QString AdminMarker = QStringLiteral("Admin");
 ControlSpec control(const QString &name, ControlKind kind, const QString &parent, int left, int top, int width,
                     int height, const QString &caption = QString())
 {
-    ControlSpec c;
-    c.name = name;
-    c.kind = kind;
-    c.parent = parent;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = caption;
-    return c;
+    return platform::makeControl(kind, name, parent, left, top, width, height, caption);
 }
 
 ControlSpec label(const QString &name, const QString &parent, int left, int top, int width, const QString &caption)

@@ -62,33 +62,19 @@ const QString RequiredMessage =
 
 ControlSpec frame(const QString &name, int left, int top, int width, int height, const QString &caption)
 {
-    ControlSpec c;
-    c.name = name;
-    c.kind = ControlKind::Frame;
-    c.left = left, c.top = top, c.width = width, c.height = height;
-    c.caption = caption;
-    return c;
+    return platform::makeControl(ControlKind::Frame, name, QString(), left, top, width, height, caption);
 }
 
 ControlSpec label(const QString &box, const QString &parent, int left, int top, int width, const QString &caption)
 {
-    ControlSpec c;
-    c.name = QStringLiteral("lbl") + box;
-    c.kind = ControlKind::Label;
-    c.parent = parent;
-    c.left = left, c.top = top, c.width = width, c.height = 255;
-    c.caption = caption;
-    return c;
+    return platform::makeControl(ControlKind::Label, QStringLiteral("lbl") + box, parent, left, top, width, 255,
+                                 caption);
 }
 
 ControlSpec box(const QString &name, ControlKind kind, const QString &parent, int left, int top, int width,
                 const QString &column, unsigned rules = platform::NoRule, int height = 285)
 {
-    ControlSpec c;
-    c.name = name;
-    c.kind = kind;
-    c.parent = parent;
-    c.left = left, c.top = top, c.width = width, c.height = height;
+    ControlSpec c = platform::makeControl(kind, name, parent, left, top, width, height);
     c.column = column;
     c.rules = rules;
     if (!parent.isEmpty() && kind != ControlKind::TextArea)
@@ -99,13 +85,7 @@ ControlSpec box(const QString &name, ControlKind kind, const QString &parent, in
 ControlSpec button(const QString &name, ControlKind kind, int left, int width, int height, const QString &caption,
                    bool visible)
 {
-    ControlSpec c;
-    c.name = name;
-    c.kind = kind;
-    c.left = left, c.top = 120, c.width = width, c.height = height;
-    c.caption = caption;
-    c.visible = visible;
-    return c;
+    return platform::makeControl(kind, name, QString(), left, 120, width, height, caption, visible);
 }
 
 platform::FormSpec makeControlTable()

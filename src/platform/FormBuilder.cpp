@@ -14,6 +14,22 @@
 
 namespace platform {
 
+ControlSpec makeControl(ControlKind kind, const QString &name, const QString &parent, int left, int top, int width,
+                        int height, const QString &caption, bool visible)
+{
+    ControlSpec c;
+    c.name = name;
+    c.kind = kind;
+    c.parent = parent;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = caption;
+    c.visible = visible;
+    return c;
+}
+
 const QStringList &stateCodes()
 {
     static const QStringList codes = QStringLiteral(

@@ -58,6 +58,10 @@ struct ControlSpec {
 
 using FormSpec = QVector<ControlSpec>;
 
+// One control of a table with the fields every control has; the rest are set on the result.
+ControlSpec makeControl(ControlKind kind, const QString &name, const QString &parent, int left, int top, int width,
+                        int height, const QString &caption = QString(), bool visible = true);
+
 inline int twips(int t) { return t / 15; }
 
 // The 59 state and territory codes the address boxes offer, "AK" to "WY".

@@ -23,27 +23,13 @@ public:
     void frame(const QString &name, const QString &parent, int l, int t, int w, int h, const QString &caption,
                bool visible = true)
     {
-        ControlSpec c;
-        c.name = name;
-        c.kind = ControlKind::Frame;
-        c.parent = parent;
-        c.left = l, c.top = t, c.width = w, c.height = h;
-        c.caption = caption;
-        c.visible = visible;
-        table << c;
+        table << platform::makeControl(ControlKind::Frame, name, parent, l, t, w, h, caption, visible);
     }
 
     ControlSpec &control(ControlKind kind, const QString &name, const QString &parent, int l, int t, int w, int h,
                          const QString &caption = QString(), bool visible = true)
     {
-        ControlSpec c;
-        c.name = name;
-        c.kind = kind;
-        c.parent = parent;
-        c.left = l, c.top = t, c.width = w, c.height = h;
-        c.caption = caption;
-        c.visible = visible;
-        table << c;
+        table << platform::makeControl(kind, name, parent, l, t, w, h, caption, visible);
         return table.last();
     }
 
