@@ -20,8 +20,8 @@ namespace {
 
 class SelectOnlyFilter : public QObject {
 public:
-    SelectOnlyFilter(QComboBox *box, QString refusal, QString title)
-        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)) {}
+    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst)
+        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_beep(beepFirst) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -35,7 +35,8 @@ protected:
         if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_F4)
             return false; // opening the list and moving in it is choosing
         QPointer<QComboBox> box = m_box;
-        plat().beep();
+        if (m_beep)
+            plat().beep();
         plat().messageBox(m_refusal, Buttons::Ok, Icon::None, m_title);
         if (box) {
             box->setEditText(QString());
@@ -48,6 +49,7 @@ private:
     QComboBox *m_box;
     QString m_refusal;
     QString m_title;
+    bool m_beep;
 };
 
 class NumericOnlyFilter : public QObject {
@@ -122,11 +124,11 @@ private:
 
 } // namespace
 
-void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title)
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, bool beepFirst)
 {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    auto *f = new SelectOnlyFilter(box, refusal, title);
+    auto *f = new SelectOnlyFilter(box, refusal, title, beepFirst);
     box->installEventFilter(f);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(f);

@@ -11,9 +11,11 @@ class QWidget;
 
 namespace platform {
 
-// A combo box that must be chosen from its list: any key but Tab and Shift+Tab beeps, shows `refusal`
-// (OK, no icon, `title`), empties the text (the list stays) and keeps the focus in the box.
-void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"));
+// A combo box that must be chosen from its list: any key but Tab and Shift+Tab (and the keys that open the list and
+// move in it) beeps, shows `refusal` (OK, no icon, `title`), empties the text (the list stays) and keeps the focus in
+// the box. A few lists refuse without the beep.
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"),
+                    bool beepFirst = true);
 
 // At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
 // (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.

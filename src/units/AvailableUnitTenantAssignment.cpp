@@ -40,18 +40,6 @@ private:
     std::function<bool(QEvent *)> m_rule;
 };
 
-// Keys that move on or only open the list; every other key in a select-only list is refused.
-bool passesSelectOnly(const QKeyEvent *k)
-{
-    switch (k->key()) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt:
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_F4:
-        return true;
-    default:
-        return false;
-    }
-}
-
 const QString InstructionText = QStringLiteral(
     "Click the  \" Add Change or Delete a Unit \" button to:\n"
     "     * Add a new lease unit features and specifications\n"
@@ -216,17 +204,8 @@ void AvailableUnitTenantAssignment::installInputRules()
     });
 
     // The escrow bank is chosen from its list; its refusal comes without a beep.
-    auto escrowGuard = [this](QEvent *e) {
-        if (e->type() != QEvent::KeyPress || passesSelectOnly(static_cast<QKeyEvent *>(e)))
-            return false;
-        platform::inform(QStringLiteral("You must select an escrow bank."), QStringLiteral("INFORMATION!"), false);
-        Combo4->setEditText(QString());
-        Combo4->setFocus(Qt::OtherFocusReason);
-        return true;
-    };
-    new EventRule(Combo4, escrowGuard);
-    if (Combo4->lineEdit())
-        new EventRule(Combo4->lineEdit(), escrowGuard);
+    platform::makeSelectOnly(Combo4, QStringLiteral("You must select an escrow bank."), QStringLiteral("INFORMATION!"),
+                             false);
 
     // A mouse press on one rental kind clears the other three; the pressed box then changes by its own click.
     const QList<QCheckBox *> kinds = {Check5, Check6, Check8, Check9};
