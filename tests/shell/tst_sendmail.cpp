@@ -289,7 +289,8 @@ private slots:
         QCOMPARE(m.top.headers.value("x-rcptto"), QByteArray("pat@tenant.example"));
         QCOMPARE(QString::fromUtf8(m.text()).replace("\r\n", "\n"), QString("Body\n.\nRSET\nQUIT\nend"));
         QCOMPARE(m.attachments().size(), 1);
-        const Part &file = m.attachments().first();
+        const QList<Part> files = m.attachments();
+        const Part &file = files.first();
         QVERIFY(!file.headers.contains("x-injected"));
         QVERIFY(!attachmentName(file).contains('\n'));
         QCOMPARE(file.content, QByteArray("<p>report</p>"));
