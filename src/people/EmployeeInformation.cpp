@@ -1,5 +1,3 @@
-// Formats.h must come before the control-table header: its `using data::Money` clashes with the Money input rule
-// when it comes after.
 #include "platform/Formats.h"
 
 #include "EmployeeInformation.h"
@@ -59,7 +57,7 @@ ControlSpec box(const QString &name, ControlKind kind, const QString &parent, in
 
 ControlSpec selectOnly(ControlSpec c, const QString &refusal, const QStringList &items = {})
 {
-    c.rules |= platform::SelectOnly;
+    c.rules |= platform::Rule::SelectOnly;
     c.refusal = refusal;
     c.items = items;
     return c;

@@ -72,7 +72,7 @@ ControlSpec label(const QString &box, const QString &parent, int left, int top, 
 }
 
 ControlSpec box(const QString &name, ControlKind kind, const QString &parent, int left, int top, int width,
-                const QString &column, unsigned rules = platform::NoRule, int height = 285)
+                const QString &column, platform::Rule rules = platform::Rule::None, int height = 285)
 {
     ControlSpec c = platform::makeControl(kind, name, parent, left, top, width, height);
     c.column = column;
@@ -111,7 +111,7 @@ platform::FormSpec makeControlTable()
     // The tenant picker.
     t << frame(f2, 120, 600, 3615, 735, QStringLiteral("Select an Existing Tenant"));
     ControlSpec picker = box(QStringLiteral("Combo3"), K::ComboBox, f2, 180, 300, 3255, QString(),
-                             platform::SelectOnly | platform::Sorted, 315);
+                             platform::Rule::SelectOnly | platform::Rule::Sorted, 315);
     picker.label.clear();
     picker.refusal = QStringLiteral("You must select an existing tenant.");
     t << picker;
@@ -121,7 +121,7 @@ platform::FormSpec makeControlTable()
     // The longest caption starts nearer the frame's edge so that it shows whole.
     t << label(QStringLiteral("Text33"), f3, 45, row[0], 1500, QStringLiteral("Application Date"))
       << box(QStringLiteral("Text33"), K::TextBox, f3, leftBox, row[0], leftWidth, QStringLiteral("ApplicationDate"),
-             platform::Date)
+             platform::Rule::Date)
       << label(QStringLiteral("Text2"), f3, leftLabel, row[1], 1380, QStringLiteral("Last Name"))
       << box(QStringLiteral("Text2"), K::TextBox, f3, leftBox, row[1], leftWidth, QStringLiteral("LastName"))
       << label(QStringLiteral("Text50"), f3, leftLabel, row[2], 1380, QStringLiteral("First Name"))
@@ -131,31 +131,31 @@ platform::FormSpec makeControlTable()
       << label(QStringLiteral("Combo5"), f3, leftLabel, row[4], 1380, QStringLiteral(" City"))
       << [&] {
              ControlSpec c = box(QStringLiteral("Combo5"), K::ComboBox, f3, leftBox, row[4], leftWidth,
-                                 QStringLiteral("City"), platform::Sorted, 315);
+                                 QStringLiteral("City"), platform::Rule::Sorted, 315);
              c.items = CityNames;
              return c;
          }()
       << label(QStringLiteral("Combo2"), f3, leftLabel, row[5], 1380, QStringLiteral("  State"))
       << [&] {
              ControlSpec c = box(QStringLiteral("Combo2"), K::ComboBox, f3, leftBox, row[5], 855,
-                                 QStringLiteral("State"), platform::SelectOnly | platform::Sorted, 315);
+                                 QStringLiteral("State"), platform::Rule::SelectOnly | platform::Rule::Sorted, 315);
              c.items = platform::stateCodes();
              c.refusal = QStringLiteral("You must select a state.");
              return c;
          }()
       << label(QStringLiteral("Combo6"), f3, leftLabel, row[6], 1380, QStringLiteral("  Zip Code"))
       << box(QStringLiteral("Combo6"), K::ComboBox, f3, leftBox, row[6], 1455, QStringLiteral("ZipCode"),
-             platform::Sorted, 315)
+             platform::Rule::Sorted, 315)
       << label(QStringLiteral("Text12"), f3, 3060, row[6], 500, QStringLiteral("Email"))
       << box(QStringLiteral("Text12"), K::TextBox, f3, 3600, row[6], 3735, QStringLiteral("Email"))
       << label(QStringLiteral("Text17"), f3, leftLabel, row[7], 1380, QStringLiteral("Pets"))
       << box(QStringLiteral("Text17"), K::TextBox, f3, leftBox, row[7] - 30, 5775, QStringLiteral("Pets"),
-             platform::NoRule, 495)
+             platform::Rule::None, 495)
       << label(QStringLiteral("Text3"), f3, rightLabel, row[0], 900, QStringLiteral("Social"))
       << box(QStringLiteral("Text3"), K::TextBox, f3, rightBox, row[0], rightWidth, QStringLiteral("RenterSocial"))
       << label(QStringLiteral("Text16"), f3, rightLabel, row[1], 900, QStringLiteral("  DOB"))
       << box(QStringLiteral("Text16"), K::TextBox, f3, rightBox, row[1], rightWidth, QStringLiteral("RenterDOB"),
-             platform::TodayOnDoubleClick)
+             platform::Rule::TodayOnDoubleClick)
       << label(QStringLiteral("Text8"), f3, rightLabel, row[2], 900, QStringLiteral("Phone 1"))
       << box(QStringLiteral("Text8"), K::TextBox, f3, rightBox, row[2], rightWidth, QStringLiteral("Phone1"))
       << label(QStringLiteral("Text9"), f3, rightLabel, row[3], 900, QStringLiteral("Phone 2"))
@@ -173,11 +173,11 @@ platform::FormSpec makeControlTable()
       << box(QStringLiteral("Text14"), K::TextBox, f11, 840, row[1], 3000, QStringLiteral("CoRenterSocial"))
       << label(QStringLiteral("Text15"), f11, 120, row[2], 660, QStringLiteral("DOB"))
       << box(QStringLiteral("Text15"), K::TextBox, f11, 840, row[2], 3000, QStringLiteral("CoRenterDOB"),
-             platform::TodayOnDoubleClick);
+             platform::Rule::TodayOnDoubleClick);
 
     // The notes.
     t << frame(f10, 120, 5040, 11535, 2175, QStringLiteral("Tenant Notes"))
-      << box(QStringLiteral("Text57"), K::TextArea, f10, 120, 270, 11295, QStringLiteral("Notes"), platform::NoRule,
+      << box(QStringLiteral("Text57"), K::TextArea, f10, 120, 270, 11295, QStringLiteral("Notes"), platform::Rule::None,
              1785);
 
     // The key of the loaded tenant, never shown.

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <stdexcept>
+
 namespace platform {
 
 ControlSpec makeControl(ControlKind kind, const QString &name, const QString &parent, int left, int top, int width,
@@ -45,9 +47,10 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
         QWidget *parent = root;
         if (!c.parent.isEmpty()) {
             parent = made.value(c.parent);
-            Q_ASSERT_X(parent, "buildForm", qPrintable(c.name + " needs its frame first"));
             if (!parent)
-                parent = root;
+                throw std::logic_error((c.name + QStringLiteral(" needs its frame ") + c.parent +
+                                        QStringLiteral(" earlier in the control table"))
+                                           .toStdString());
         }
         QWidget *w = nullptr;
         switch (c.kind) {
@@ -59,19 +62,19 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
         }
         case ControlKind::TextBox: {
             auto *e = new QLineEdit(parent);
-            if (c.rules & ReadOnly)
+            if (has(c.rules, Rule::ReadOnly))
                 e->setReadOnly(true);
-            if (c.rules & Password)
+            if (has(c.rules, Rule::Password))
                 e->setEchoMode(QLineEdit::Password);
             if (c.maxLength > 0)
                 e->setMaxLength(c.maxLength);
-            if (c.rules & NumericOnly)
+            if (has(c.rules, Rule::NumericOnly))
                 makeNumericOnly(e);
-            if (c.rules & CurrencyOnLeave)
+            if (has(c.rules, Rule::CurrencyOnLeave))
                 formatOnLostFocus(e, LostFocusFormat::Currency);
-            if (c.rules & DateOnLeave)
+            if (has(c.rules, Rule::DateOnLeave))
                 formatOnLostFocus(e, LostFocusFormat::ShortDate);
-            if (c.rules & TodayOnDoubleClick)
+            if (has(c.rules, Rule::TodayOnDoubleClick))
                 todayOnDoubleClick(e);
             w = e;
             break;
@@ -79,7 +82,7 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
         case ControlKind::TextArea: {
             auto *t = new QPlainTextEdit(parent);
             t->setTabChangesFocus(true);
-            t->setReadOnly(c.rules & ReadOnly);
+            t->setReadOnly(has(c.rules, Rule::ReadOnly));
             w = t;
             break;
         }
@@ -88,12 +91,12 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
             b->setEditable(true);
             b->setInsertPolicy(QComboBox::NoInsert);
             b->setMaxVisibleItems(20);
-            setSorted(b, c.rules & Sorted);
+            setSorted(b, has(c.rules, Rule::Sorted));
             for (const QString &item : c.items)
                 addItem(b, item);
             b->setCurrentIndex(-1);
             b->setEditText(QString());
-            if (c.rules & SelectOnly)
+            if (has(c.rules, Rule::SelectOnly))
                 makeSelectOnly(b, c.refusal);
             w = b;
             break;
@@ -147,6 +150,54 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
         made.insert(c.name, w);
     }
     return made;
+}
+
+ControlSpec &FormTable::control(ControlKind kind, const QString &name, const QString &parent, int left, int top,
+                                int width, int height, const QString &caption, bool visible)
+{
+    rows << makeControl(kind, name, parent, left, top, width, height, caption, visible);
+    return rows.last();
+}
+
+ControlSpec &FormTable::frame(const QString &name, const QString &parent, int left, int top, int width, int height,
+                              const QString &caption, bool visible)
+{
+    return control(ControlKind::Frame, name, parent, left, top, width, height, caption, visible);
+}
+
+ControlSpec &FormTable::label(const QString &name, const QString &parent, int left, int top, int width, int height,
+                              const QString &caption, bool visible)
+{
+    return control(ControlKind::Label, name, parent, left, top, width, height, caption, visible);
+}
+
+ControlSpec &FormTable::picture(const QString &name, const QString &parent, int left, int top, int width, int height,
+                                const QString &face, bool visible)
+{
+    return control(ControlKind::PictureButton, name, parent, left, top, width, height, face, visible);
+}
+
+ControlSpec &FormTable::field(ControlKind kind, const QString &box, const QString &parent, const QString &labelName,
+                              const QString &labelCaption, const QString &column, int left, int top, int labelWidth,
+                              int boxWidth, Rule rules, bool visible, int height)
+{
+    label(labelName, parent, left, top + 30, labelWidth, RowHeight - 30, labelCaption, visible);
+    ControlSpec &c = control(kind, box, parent, left + labelWidth + 30, top, boxWidth, height, QString(), visible);
+    c.label = labelName;
+    c.column = column;
+    c.rules = rules;
+    return c;
+}
+
+ControlSpec &FormTable::combo(const QString &box, const QString &parent, const QString &labelName,
+                              const QString &labelCaption, const QString &column, int left, int top, int labelWidth,
+                              int boxWidth, const QStringList &items, Rule rules, const QString &refusal, bool visible)
+{
+    ControlSpec &c = field(ControlKind::ComboBox, box, parent, labelName, labelCaption, column, left, top, labelWidth,
+                           boxWidth, rules, visible);
+    c.items = items;
+    c.refusal = refusal;
+    return c;
 }
 
 } // namespace platform

@@ -26,19 +26,25 @@ enum class ControlKind {
     ListView,       // QTreeWidget with columns
 };
 
-enum Rule : unsigned {
-    NoRule = 0,
-    NumericOnly = 1u << 0,    // "Field only accepts numbers" at every key release
-    CurrencyOnLeave = 1u << 1, // "Currency" format when the focus leaves
-    DateOnLeave = 1u << 2,    // "Short Date" form when the focus leaves
+// Input rules of a control; they combine with |.
+enum class Rule : unsigned {
+    None = 0,
+    NumericOnly = 1u << 0,        // "Field only accepts numbers" at every key release
+    CurrencyOnLeave = 1u << 1,    // "Currency" format when the focus leaves
+    DateOnLeave = 1u << 2,        // "Short Date" form when the focus leaves
     TodayOnDoubleClick = 1u << 3,
-    SelectOnly = 1u << 4,     // must be chosen from the list; `refusal` is the message
-    Sorted = 1u << 5,         // list kept in alphabetical order, case ignored
+    SelectOnly = 1u << 4,         // must be chosen from the list; `refusal` is the message
+    Sorted = 1u << 5,             // list kept in alphabetical order, case ignored
     ReadOnly = 1u << 6,
     Password = 1u << 7,
     Money = NumericOnly | CurrencyOnLeave,
     Date = DateOnLeave | TodayOnDoubleClick,
 };
+
+constexpr Rule operator|(Rule a, Rule b) { return Rule(unsigned(a) | unsigned(b)); }
+constexpr Rule &operator|=(Rule &a, Rule b) { return a = a | b; }
+// Whether every rule of `r` is in `set`.
+constexpr bool has(Rule set, Rule r) { return (unsigned(set) & unsigned(r)) == unsigned(r); }
 
 struct ControlSpec {
     QString name;
@@ -49,7 +55,7 @@ struct ControlSpec {
     QString label;    // the name of the label that goes with the box ("" when none)
     QString column;   // the database column the box shows and stores ("" when none)
     QStringList items; // fixed list of a combo or list box
-    unsigned rules = NoRule;
+    Rule rules = Rule::None;
     bool visible = true;
     bool enabled = true;
     QString refusal;   // the message of a SelectOnly list
@@ -61,6 +67,33 @@ using FormSpec = QVector<ControlSpec>;
 // One control of a table with the fields every control has; the rest are set on the result.
 ControlSpec makeControl(ControlKind kind, const QString &name, const QString &parent, int left, int top, int width,
                         int height, const QString &caption = QString(), bool visible = true);
+
+// The way every screen declares its controls: rows appended in the order they are built (frames before their
+// children). Each call returns the row, so a screen sets any further field on it.
+class FormTable {
+public:
+    static constexpr int RowHeight = 300; // twips of a box on a row of boxes
+
+    FormSpec rows;
+
+    ControlSpec &control(ControlKind kind, const QString &name, const QString &parent, int left, int top, int width,
+                         int height, const QString &caption = QString(), bool visible = true);
+    ControlSpec &frame(const QString &name, const QString &parent, int left, int top, int width, int height,
+                       const QString &caption, bool visible = true);
+    ControlSpec &label(const QString &name, const QString &parent, int left, int top, int width, int height,
+                       const QString &caption, bool visible = true);
+    ControlSpec &picture(const QString &name, const QString &parent, int left, int top, int width, int height,
+                         const QString &face, bool visible = true);
+    // A label and its box on one row: the label at (left, top), the box right of it, bound to `column`.
+    ControlSpec &field(ControlKind kind, const QString &box, const QString &parent, const QString &labelName,
+                       const QString &labelCaption, const QString &column, int left, int top, int labelWidth,
+                       int boxWidth, Rule rules = Rule::None, bool visible = true, int height = RowHeight);
+    // A combo box with its label, as field(), with its fixed list and the refusal of a select-only list.
+    ControlSpec &combo(const QString &box, const QString &parent, const QString &labelName,
+                       const QString &labelCaption, const QString &column, int left, int top, int labelWidth,
+                       int boxWidth, const QStringList &items, Rule rules = Rule::None,
+                       const QString &refusal = QString(), bool visible = true);
+};
 
 inline int twips(int t) { return t / 15; }
 

@@ -1,4 +1,3 @@
-// Formats.h comes first: its platform::Money must be declared before FormBuilder.h's rule of that name.
 #include "platform/Formats.h"
 
 #include "MainMenu.h"
@@ -83,11 +82,11 @@ FormSpec controlTable()
         {.name = QStringLiteral("Label1"), .kind = K::Label, .parent = f1, .left = 120, .top = 420, .width = 1200,
          .height = 285, .caption = QStringLiteral(" User Name")},
         {.name = QStringLiteral("Combo1"), .kind = K::ComboBox, .parent = f1, .left = 1380, .top = 360,
-         .width = 3240, .height = 315, .rules = Sorted},
+         .width = 3240, .height = 315, .rules = platform::Rule::Sorted},
         {.name = QStringLiteral("Label2"), .kind = K::Label, .parent = f1, .left = 120, .top = 900, .width = 1200,
          .height = 285, .caption = QStringLiteral("Password")},
         {.name = QStringLiteral("Text1"), .kind = K::TextBox, .parent = f1, .left = 1380, .top = 840, .width = 2520,
-         .height = 315, .rules = Password},
+         .height = 315, .rules = platform::Rule::Password},
         {.name = QStringLiteral("Image3"), .kind = K::PictureButton, .parent = f1, .left = 4020, .top = 840,
          .width = 600, .height = 315, .caption = QStringLiteral("\u2192")},
         {.name = QStringLiteral("Command1"), .kind = K::CommandButton, .left = 4080, .top = 3180, .width = 1200,

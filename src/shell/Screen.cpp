@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <stdexcept>
+
 namespace shell {
 
 namespace {
@@ -34,6 +36,13 @@ void Screen::buildControls(const platform::FormSpec &table, int widthTwips, int 
         m_controls.insert(it.key(), it.value());
     m_area->setMinimumSize(platform::twips(widthTwips), platform::twips(heightTwips));
     resize(platform::twips(widthTwips), platform::twips(heightTwips) + 24);
+}
+
+void Screen::missingControl(const QString &name) const
+{
+    throw std::logic_error(QStringLiteral("%1: the control table has no control %2 of the bound class")
+                               .arg(objectName(), name)
+                               .toStdString());
 }
 
 void Screen::activateFromOtherWindow()

@@ -26,6 +26,14 @@ public:
     QWidget *control(const QString &name) const { return m_controls.value(name); }
     template <class T> T *control(const QString &name) const { return qobject_cast<T *>(m_controls.value(name)); }
     const QHash<QString, QWidget *> &controls() const { return m_controls; }
+    // Points a member at the control of that name; throws std::logic_error naming the control when the table has
+    // none of that name and class, in every build.
+    template <class T> void bind(T *&member, const QString &name) const
+    {
+        member = qobject_cast<T *>(m_controls.value(name));
+        if (!member)
+            missingControl(name);
+    }
 
     // The area the controls are laid on.
     QWidget *formArea() const { return m_area; }
@@ -41,6 +49,7 @@ protected:
     QHash<QString, QWidget *> m_controls;
 
 private:
+    [[noreturn]] void missingControl(const QString &name) const;
     QWidget *m_area;
 };
 

@@ -124,9 +124,7 @@ AvailableUnitTenantAssignment::AvailableUnitTenantAssignment(QWidget *parent)
 
 void AvailableUnitTenantAssignment::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name)                                                                                \
-    name = control<Type>(QStringLiteral(#name));                                                                       \
-    Q_ASSERT_X(name, "AvailableUnitTenantAssignment", #name " is missing from the control table");
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
     DOMIRA_UNIT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
 #undef DOMIRA_BIND_CONTROL
 }

@@ -10,60 +10,9 @@ using platform::ControlKind;
 using platform::ControlSpec;
 using platform::FormSpec;
 
-const QString Selected = QString(); // no refusal text
-
 // Rows inside the frames: a box is 300 twips high, rows are 330 apart.
-constexpr int RowHeight = 300;
+constexpr int RowHeight = platform::FormTable::RowHeight;
 int row(int r) { return 240 + r * 330; }
-
-class Table {
-public:
-    FormSpec table;
-
-    void frame(const QString &name, const QString &parent, int l, int t, int w, int h, const QString &caption,
-               bool visible = true)
-    {
-        table << platform::makeControl(ControlKind::Frame, name, parent, l, t, w, h, caption, visible);
-    }
-
-    ControlSpec &control(ControlKind kind, const QString &name, const QString &parent, int l, int t, int w, int h,
-                         const QString &caption = QString(), bool visible = true)
-    {
-        table << platform::makeControl(kind, name, parent, l, t, w, h, caption, visible);
-        return table.last();
-    }
-
-    // A label and its box on one row: the label at (l, t), the box right of it.
-    ControlSpec &field(ControlKind kind, const QString &box, const QString &parent, const QString &labelName,
-                       const QString &labelCaption, const QString &column, int l, int t, int labelWidth,
-                       int boxWidth, unsigned rules = platform::NoRule, bool visible = true, int height = RowHeight)
-    {
-        control(ControlKind::Label, labelName, parent, l, t + 30, labelWidth, RowHeight - 30, labelCaption, visible);
-        ControlSpec &c = control(kind, box, parent, l + labelWidth + 30, t, boxWidth, height, QString(), visible);
-        c.label = labelName;
-        c.column = column;
-        c.rules = rules;
-        return c;
-    }
-
-    ControlSpec &combo(const QString &box, const QString &parent, const QString &labelName,
-                       const QString &labelCaption, const QString &column, int l, int t, int labelWidth, int boxWidth,
-                       const QStringList &items, unsigned rules = platform::NoRule, const QString &refusal = Selected,
-                       bool visible = true)
-    {
-        ControlSpec &c = field(ControlKind::ComboBox, box, parent, labelName, labelCaption, column, l, t, labelWidth,
-                               boxWidth, rules, visible);
-        c.items = items;
-        c.refusal = refusal;
-        return c;
-    }
-
-    void picture(const QString &name, const QString &parent, int l, int t, int w, int h, const QString &face,
-                 bool visible = true)
-    {
-        control(ControlKind::PictureButton, name, parent, l, t, w, h, face, visible);
-    }
-};
 
 QStringList rentDays()
 {
@@ -82,7 +31,7 @@ FormSpec buildSpec()
 {
     using K = ControlKind;
     using namespace platform;
-    Table t;
+    FormTable t;
 
     // Pictures of the top bar: the three views and "Clear Fields".
     t.picture(QStringLiteral("Image16"), QString(), 120, 120, 3240, 330, QStringLiteral("Add Change or Delete a Unit"));
@@ -115,9 +64,9 @@ FormSpec buildSpec()
     const QString f9 = QStringLiteral("Frame9");
     t.frame(f9, QString(), 120, 480, 3855, 1455, QStringLiteral("Termination Information"), false);
     t.combo(QStringLiteral("Combo6"), f9, QStringLiteral("Label36"), QStringLiteral("Term Type"), QString(), 120, 300,
-            1000, 2550, {}, SelectOnly, QStringLiteral("You must select a term type."));
+            1000, 2550, {}, Rule::SelectOnly, QStringLiteral("You must select a term type."));
     t.field(K::TextBox, QStringLiteral("Text20"), f9, QStringLiteral("Label50"), QStringLiteral("Term Date"), QString(),
-            120, 660, 1000, 1400, Date);
+            120, 660, 1000, 1400, Rule::Date);
     t.picture(QStringLiteral("Image2"), f9, 120, 1020, 1700, 330, QStringLiteral("Terminate"));
     t.picture(QStringLiteral("Image4"), f9, 1950, 1020, 1700, 330, QStringLiteral("Cancel"));
 
@@ -125,15 +74,15 @@ FormSpec buildSpec()
     const QString f4 = QStringLiteral("Frame4"), f5 = QStringLiteral("Frame5"), f7 = QStringLiteral("Frame7"),
                   f12 = QStringLiteral("Frame12");
     t.frame(f4, QString(), 120, 1920, 3855, 735, QStringLiteral("Select an Existing Tenant"));
-    t.control(K::ComboBox, QStringLiteral("Combo7"), f4, 120, 300, 3615, 315).rules = SelectOnly | Sorted;
-    t.table.last().refusal = QStringLiteral("You must select a tenant.");
+    t.control(K::ComboBox, QStringLiteral("Combo7"), f4, 120, 300, 3615, 315).rules = Rule::SelectOnly | Rule::Sorted;
+    t.rows.last().refusal = QStringLiteral("You must select a tenant.");
     t.frame(f5, QString(), 120, 2640, 3855, 735, QStringLiteral("Select an Existing Rental Unit"));
-    t.control(K::ComboBox, QStringLiteral("Combo8"), f5, 120, 300, 3615, 315).rules = SelectOnly | Sorted;
-    t.table.last().refusal = QStringLiteral("You must select a unit.");
+    t.control(K::ComboBox, QStringLiteral("Combo8"), f5, 120, 300, 3615, 315).rules = Rule::SelectOnly | Rule::Sorted;
+    t.rows.last().refusal = QStringLiteral("You must select a unit.");
     t.frame(f7, QString(), 120, 3360, 3855, 735, QStringLiteral("Property Agent"));
     ControlSpec &agent = t.control(K::ComboBox, QStringLiteral("Combo20"), f7, 120, 300, 3615, 315);
     agent.column = QStringLiteral("EmployeeName");
-    agent.rules = SelectOnly | Sorted;
+    agent.rules = Rule::SelectOnly | Rule::Sorted;
     agent.refusal = QStringLiteral("You must select the property agent from the list.");
 
     // The command buttons, hidden: the pictures run their commands.
@@ -178,51 +127,51 @@ FormSpec buildSpec()
             col(0), row(0), lw, bw,
             {QStringLiteral("1 Year"), QStringLiteral("2 Year"), QStringLiteral("3 Year"), QStringLiteral("4 Year"),
              QStringLiteral("5 Year"), QStringLiteral("Month-to-Month")},
-            SelectOnly, QStringLiteral("You must select a lease term."));
+            Rule::SelectOnly, QStringLiteral("You must select a lease term."));
     t.field(K::TextBox, QStringLiteral("Text2"), f8, QStringLiteral("Label1"), QStringLiteral("Lease Start Date"),
-            QStringLiteral("LeaseDate"), col(1), row(0), lw, bw, Date);
+            QStringLiteral("LeaseDate"), col(1), row(0), lw, bw, Rule::Date);
     t.field(K::TextBox, QStringLiteral("Text1"), f8, QStringLiteral("Label3"), QStringLiteral(" Lease End Date"),
             QStringLiteral("LeaseEndDate"), col(2), row(0), lw, bw);
-    t.table.last().enabled = false;
-    t.table[t.table.size() - 2].enabled = false;
+    t.rows.last().enabled = false;
+    t.rows[t.rows.size() - 2].enabled = false;
     t.control(K::CheckBox, QStringLiteral("Check2"), f8, col(0), row(1), lw, RowHeight, QStringLiteral("Prorate Date"));
     ControlSpec &prorate = t.control(K::TextBox, QStringLiteral("Text11"), f8, col(0) + lw + 30, row(1), bw, RowHeight,
                                      QString(), false);
     prorate.column = QStringLiteral("ProrateDate");
-    prorate.rules = TodayOnDoubleClick;
+    prorate.rules = Rule::TodayOnDoubleClick;
     t.field(K::TextBox, QStringLiteral("Text3"), f8, QStringLiteral("Label2"), QStringLiteral("Rent"),
-            QStringLiteral("UnitRentAmount"), col(1), row(1), lw, bw, platform::Money);
+            QStringLiteral("UnitRentAmount"), col(1), row(1), lw, bw, platform::Rule::Money);
     t.combo(QStringLiteral("Combo2"), f8, QStringLiteral("Label7"), QStringLiteral("Set Rent Day"),
-            QStringLiteral("RentPaymentDay"), col(2), row(1), lw, bw, rentDays(), SelectOnly,
+            QStringLiteral("RentPaymentDay"), col(2), row(1), lw, bw, rentDays(), Rule::SelectOnly,
             QStringLiteral("You must select Set Rent Day."), false);
     t.field(K::TextBox, QStringLiteral("Text5"), f8, QStringLiteral("Label5"), QStringLiteral(" Pet Rent"),
-            QStringLiteral("PetFee"), col(0), row(2), lw, bw, platform::Money);
+            QStringLiteral("PetFee"), col(0), row(2), lw, bw, platform::Rule::Money);
     t.field(K::TextBox, QStringLiteral("Text34"), f8, QStringLiteral("Label47"), QStringLiteral("Parking Rent"),
-            QStringLiteral("MonthlyParkFee"), col(1), row(2), lw, bw, platform::Money);
+            QStringLiteral("MonthlyParkFee"), col(1), row(2), lw, bw, platform::Rule::Money);
     t.field(K::TextBox, QStringLiteral("Text35"), f8, QStringLiteral("Label45"), QStringLiteral("Parking Area"),
             QStringLiteral("ParkingAssignment"), col(2), row(2), lw, bw);
     t.field(K::TextBox, QStringLiteral("Text13"), f8, QStringLiteral("Label12"), QStringLiteral("Pet Date"),
-            QStringLiteral("PetDate"), col(0), row(3), lw, bw, TodayOnDoubleClick, false);
+            QStringLiteral("PetDate"), col(0), row(3), lw, bw, Rule::TodayOnDoubleClick, false);
     t.field(K::TextBox, QStringLiteral("Text14"), f8, QStringLiteral("Label13"), QStringLiteral(" Pet Name"),
-            QStringLiteral("PetName"), col(1), row(3), lw, bw, NoRule, false);
+            QStringLiteral("PetName"), col(1), row(3), lw, bw, Rule::None, false);
     t.field(K::TextBox, QStringLiteral("Text17"), f8, QStringLiteral("Label14"), QStringLiteral("Pet Type"),
-            QStringLiteral("PetType"), col(2), row(3), lw, bw, NoRule, false);
+            QStringLiteral("PetType"), col(2), row(3), lw, bw, Rule::None, false);
     t.field(K::TextBox, QStringLiteral("Text43"), f8, QStringLiteral("Label15"), QStringLiteral("Pet Breed"),
-            QStringLiteral("PetBreed"), col(0), row(4), lw, bw, NoRule, false);
+            QStringLiteral("PetBreed"), col(0), row(4), lw, bw, Rule::None, false);
     t.field(K::TextBox, QStringLiteral("Text44"), f8, QStringLiteral("Label54"), QStringLiteral(" Pet Weight"),
-            QStringLiteral("PetWeight"), col(1), row(4), lw, bw, NoRule, false);
+            QStringLiteral("PetWeight"), col(1), row(4), lw, bw, Rule::None, false);
     t.combo(QStringLiteral("Combo4"), f8, QStringLiteral("Label37"), QStringLiteral("Escrow Bank"),
             QStringLiteral("EscrowBank"), col(2), row(4), lw, bw, {});
     t.field(K::TextArea, QStringLiteral("Text37"), f8, QStringLiteral("Label43"), QStringLiteral("Exempt Utilities"),
             QStringLiteral("ExemptUtility"), col(0), row(5), lw, 6855);
     t.field(K::TextArea, QStringLiteral("Text8"), f8, QStringLiteral("Label9"), QStringLiteral("Rental Terms"),
-            QStringLiteral("Terms"), col(0), row(6) + 30, lw, 6855, NoRule, true, 525);
+            QStringLiteral("Terms"), col(0), row(6) + 30, lw, 6855, Rule::None, true, 525);
 
     // The owner.
     t.frame(f12, QString(), 4080, 3360, 4695, 735, QStringLiteral("Property Owner"));
     ControlSpec &owner = t.control(K::ComboBox, QStringLiteral("Combo18"), f12, 120, 300, 4455, 315);
     owner.column = QStringLiteral("PropertyOwner");
-    owner.rules = SelectOnly | Sorted;
+    owner.rules = Rule::SelectOnly | Rule::Sorted;
     owner.refusal = QStringLiteral("You can only select from the Property Owner field.");
 
     // Lease notes.
@@ -241,7 +190,7 @@ FormSpec buildSpec()
     t.field(K::TextBox, QStringLiteral("Text19"), f2, QStringLiteral("Label34"), QStringLiteral("City"),
             QStringLiteral("City"), al, row(1), aw, abw);
     t.combo(QStringLiteral("Combo5"), f2, QStringLiteral("Label33"), QStringLiteral("State"), QStringLiteral("State"),
-            bl, row(1), blw, bbw, platform::stateCodes(), SelectOnly | Sorted, QStringLiteral("You must select a state."));
+            bl, row(1), blw, bbw, platform::stateCodes(), Rule::SelectOnly | Rule::Sorted, QStringLiteral("You must select a state."));
     t.field(K::TextBox, QStringLiteral("Text21"), f2, QStringLiteral("Label32"), QStringLiteral("Zipcode"),
             QStringLiteral("Zipcode"), al, row(2), aw, abw);
     t.field(K::TextBox, QStringLiteral("Text7"), f2, QStringLiteral("Label8"), QStringLiteral(" County"),
@@ -258,12 +207,12 @@ FormSpec buildSpec()
             {QStringLiteral("Attached-1"), QStringLiteral("Attached-2"), QStringLiteral("Attached-3"),
              QStringLiteral("Attached-4"), QStringLiteral("Carport-1"), QStringLiteral("Carport-2"),
              QStringLiteral("Detached-1"), QStringLiteral("Detached-2")},
-            Sorted);
+            Rule::Sorted);
     t.combo(QStringLiteral("Combo13"), f2, QStringLiteral("Label25"), QStringLiteral("Architecture"),
             QStringLiteral("Architecture"), al, row(5), aw, abw,
             {QStringLiteral("Bungalow"), QStringLiteral("Colonial"), QStringLiteral("Condo"), QStringLiteral("Duplex"),
              QStringLiteral("Other"), QStringLiteral("Quad plex"), QStringLiteral("Ranch")},
-            Sorted);
+            Rule::Sorted);
     t.combo(QStringLiteral("Combo12"), f2, QStringLiteral("Label24"), QStringLiteral(" Exterior"),
             QStringLiteral("Exterior"), bl, row(5), blw, bbw,
             {QStringLiteral("Aluminum"), QStringLiteral("Brick"), QStringLiteral("Other"), QStringLiteral("Vinyl"),
@@ -272,17 +221,17 @@ FormSpec buildSpec()
             QStringLiteral("Foundation"), al, row(6), aw, abw,
             {QStringLiteral("Basement"), QStringLiteral("Crawl"), QStringLiteral("Finished Basement"),
              QStringLiteral("Michigan"), QStringLiteral("Slab")},
-            Sorted);
+            Rule::Sorted);
     t.field(K::TextBox, QStringLiteral("Text31"), f2, QStringLiteral("Label27"), QStringLiteral(" Lot Size"),
             QStringLiteral("LotSize"), bl, row(6), blw, bbw);
     t.field(K::TextBox, QStringLiteral("Text32"), f2, QStringLiteral("Label22"), QStringLiteral(" Sq Feet"),
             QStringLiteral("SquareFeet"), al, row(7), aw, abw);
     t.combo(QStringLiteral("Combo9"), f2, QStringLiteral("Label39"), QStringLiteral(" Heat"), QStringLiteral("Heat"),
             bl, row(7), blw, bbw, {QStringLiteral("Electric"), QStringLiteral("Forced"), QStringLiteral("Steam")},
-            Sorted);
+            Rule::Sorted);
     t.combo(QStringLiteral("Combo10"), f2, QStringLiteral("Label40"), QStringLiteral("Cooling"),
             QStringLiteral("Cooling"), al, row(8), aw, abw, {QStringLiteral("Ceiling Fans"), QStringLiteral("Central")},
-            Sorted);
+            Rule::Sorted);
     t.field(K::TextBox, QStringLiteral("Text12"), f2, QStringLiteral("Label51"), QStringLiteral(" Year Built"),
             QStringLiteral("YearBuilt"), bl, row(8), blw, bbw);
     t.control(K::Label, QStringLiteral("Label21"), f2, al, row(9) + 30, 3860, 240, QStringLiteral("Legal Desc."));
@@ -294,7 +243,7 @@ FormSpec buildSpec()
     ControlSpec &management = t.control(K::ComboBox, QStringLiteral("Combo17"), f2, al, 4440, 3860, 315);
     management.column = QStringLiteral("ManagementCo");
     management.label = QStringLiteral("Label57");
-    management.rules = SelectOnly | Sorted;
+    management.rules = Rule::SelectOnly | Rule::Sorted;
     management.refusal = QStringLiteral("You must select the property management company from the list. Make sure "
                                         "youproperty management co. is listed as a vendor on the ''Vendors'' Screen.");
     // Right half: the file names with their attach pictures, the picture area and its pictures, the directions.
@@ -320,7 +269,7 @@ FormSpec buildSpec()
     // One box per row: box, label, caption, column, rules, shown at design.
     struct Row {
         const char *box, *label, *caption, *column;
-        unsigned rules;
+        platform::Rule rules;
         bool visible;
     };
     auto rows = [&t, &fee](const QString &frame, std::initializer_list<Row> list, int first) {
@@ -330,31 +279,31 @@ FormSpec buildSpec()
                     QString::fromLatin1(x.caption), QString::fromLatin1(x.column), 120, fee(r++), 1800, 1500, x.rules,
                     x.visible);
     };
-    rows(f6, {{"Text6", "Label6", "Security Deposit", "SecurityDeposit", platform::Money, true}}, 0);
+    rows(f6, {{"Text6", "Label6", "Security Deposit", "SecurityDeposit", platform::Rule::Money, true}}, 0);
     t.combo(QStringLiteral("Combo3"), f6, QStringLiteral("Label42"), QStringLiteral("Grace Period Days"),
             QStringLiteral("GracePeriodDays"), 120, fee(1), 1800, 1500,
-            {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("30")}, SelectOnly,
+            {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("30")}, Rule::SelectOnly,
             QStringLiteral("You must select a grace period days."));
     rows(f6,
-         {{"Text38", "Label44", "Pet Deposit", "PetDeposit", platform::Money, true},
-          {"Text39", "Label46", " Parking Deposit", "ParkingDeposit", platform::Money, true},
-          {"Text40", "Label41", " Late Fee", "LateFeeAmount", platform::Money, true},
-          {"Text4", "Label4", " Application Fee", "ApplicationFee", platform::Money, true},
-          {"Text33", "Label31", "Guarantor Application Fee", "CoSignApplicationFee", platform::Money, true}},
+         {{"Text38", "Label44", "Pet Deposit", "PetDeposit", platform::Rule::Money, true},
+          {"Text39", "Label46", " Parking Deposit", "ParkingDeposit", platform::Rule::Money, true},
+          {"Text40", "Label41", " Late Fee", "LateFeeAmount", platform::Rule::Money, true},
+          {"Text4", "Label4", " Application Fee", "ApplicationFee", platform::Rule::Money, true},
+          {"Text33", "Label31", "Guarantor Application Fee", "CoSignApplicationFee", platform::Rule::Money, true}},
          2);
-    t.table[t.table.size() - 2].height = 480; // the guarantor fee's label takes two lines
+    t.rows[t.rows.size() - 2].height = 480; // the guarantor fee's label takes two lines
 
     // Lease purchase.
     const QString f3 = QStringLiteral("Frame3");
     t.frame(f3, QString(), 8880, 7080, 3615, 2895, QStringLiteral("Lease Purchase Information"));
     rows(f3,
-         {{"Text22", "Label16", "LP Start Date", "LeasePurchaseStartDate", Date, true},
-          {"Text23", "Label17", " LP End Date", "LeasePurchaseEndDate", Date, true},
-          {"Text9", "Label10", " Purchase Price", "PurchasePrice", platform::Money, true},
-          {"Text10", "Label11", "Ernest Deposit", "ErnestMoneyDeposit", platform::Money, true},
-          {"Text24", "Label18", "Closing Credit Cost", "LPClosingCredit", platform::Money, true},
-          {"Text29", "Label19", " Option Fee", "LPOptionFee", platform::Money, true},
-          {"Text30", "Label29", "Monthly Deduction", "MonthlyLPDeductionAmount", platform::Money, false}},
+         {{"Text22", "Label16", "LP Start Date", "LeasePurchaseStartDate", Rule::Date, true},
+          {"Text23", "Label17", " LP End Date", "LeasePurchaseEndDate", Rule::Date, true},
+          {"Text9", "Label10", " Purchase Price", "PurchasePrice", platform::Rule::Money, true},
+          {"Text10", "Label11", "Ernest Deposit", "ErnestMoneyDeposit", platform::Rule::Money, true},
+          {"Text24", "Label18", "Closing Credit Cost", "LPClosingCredit", platform::Rule::Money, true},
+          {"Text29", "Label19", " Option Fee", "LPOptionFee", platform::Rule::Money, true},
+          {"Text30", "Label29", "Monthly Deduction", "MonthlyLPDeductionAmount", platform::Rule::Money, false}},
          0);
 
     // The lease-end warning and the hidden key boxes.
@@ -374,9 +323,9 @@ FormSpec buildSpec()
     // The instruction panel, in front of the working area until a view is chosen.
     const QString f13 = QStringLiteral("Frame13");
     t.frame(f13, QString(), 120, 480, 12375, 9495, QString());
-    t.control(K::TextBox, QStringLiteral("Text46"), f13, 240, 240, 11895, 420).rules = ReadOnly;
-    t.control(K::TextArea, QStringLiteral("Text45"), f13, 240, 780, 11895, 8520).rules = ReadOnly;
-    return t.table;
+    t.control(K::TextBox, QStringLiteral("Text46"), f13, 240, 240, 11895, 420).rules = Rule::ReadOnly;
+    t.control(K::TextArea, QStringLiteral("Text45"), f13, 240, 780, 11895, 8520).rules = Rule::ReadOnly;
+    return t.rows;
 }
 
 } // namespace
