@@ -60,7 +60,7 @@ platform::FormSpec buildTable()
     t.frame(f1, QString(), 120, 600, 10815, 6960, QStringLiteral("Enter Company Information"));
 
     // The first address: the left column and the right column.
-    constexpr int leftLabel = 1380, leftBox = 3480, rightLeft = 5280, rightLabel = 1380, rightBox = 3480;
+    constexpr int leftLabel = 1620, leftBox = 3300, rightLeft = 5280, rightLabel = 1380, rightBox = 3480;
     constexpr int stateBox = 900, zipBox = 1500, phoneBox = 1800;
     t.frame(f2, f1, 120, 300, 10575, 2160, QStringLiteral("Company Address 1"));
     t.field(K::TextBox, QStringLiteral("Text1"), f2, QStringLiteral("Label1"), QStringLiteral("Company Name"),
@@ -105,7 +105,7 @@ platform::FormSpec buildTable()
 
     // The slogan and the hand-out text under the two frames.
     t.field(K::TextBox, QStringLiteral("Text10"), f1, QStringLiteral("Label10"), QStringLiteral("Company Slogan"),
-            QStringLiteral("CompanySlogan"), 240, 4530, leftLabel, 8955);
+            QStringLiteral("CompanySlogan"), 240, 4530, leftLabel, 8715);
     t.label(QStringLiteral("Label12"), f1, 240, 4950, 3600, 270, QStringLiteral("Unit Hand-out Information"));
     auto &handOut = t.control(K::TextArea, QStringLiteral("Text12"), f1, 240, 5250, 10335, 1560);
     handOut.column = QStringLiteral("RentalHandOutAddress");

@@ -95,9 +95,9 @@ platform::FormSpec buildTable()
 
     t.frame(f4, QString(), 120, 3495, 8775, 1335, QStringLiteral("Email Settings"));
     t.field(ControlKind::TextBox, QStringLiteral("Text3"), f4, QStringLiteral("Label9"),
-            QStringLiteral(" SMTP Outgoing Server Name"), QString(), 240, 390, 2415, 4215);
+            QStringLiteral(" SMTP Outgoing Server Name"), QString(), 240, 390, 2805, 3825);
     t.field(ControlKind::TextBox, QStringLiteral("Text4"), f4, QStringLiteral("Label10"),
-            QStringLiteral(" Company Email Address"), QString(), 240, 810, 2415, 4215);
+            QStringLiteral(" Company Email Address"), QString(), 240, 810, 2805, 3825);
     t.picture(QStringLiteral("Image2"), f4, 7140, 390, 1395, 720, QStringLiteral("Change"));
 
     // The buttons behind the pictures.
