@@ -100,9 +100,10 @@ void FormDocuments::connectHandlers()
     };
     for (const auto &[button, handler] : clicks)
         connect(button, &QAbstractButton::clicked, this, run(handler));
-    // A line chosen with the mouse or the arrow keys; a click on the line already chosen chooses it again.
-    connect(List1, &QListWidget::currentRowChanged, this, [this, run](int rowIndex) {
-        if (!m_filling && rowIndex >= 0)
+    // A line chosen with the mouse or the arrow keys; a click on the line already chosen chooses it again. The
+    // focus coming into the list chooses nothing.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this, run] {
+        if (!m_filling && !List1->selectedItems().isEmpty())
             run(&FormDocuments::List1_Click)();
     });
     connect(List1, &QListWidget::itemClicked, this, run(&FormDocuments::List1_Click));
@@ -126,8 +127,8 @@ void FormDocuments::Form_Load()
 
 qint64 FormDocuments::selectedId() const
 {
-    const QListWidgetItem *item = List1->currentItem();
-    return item ? platform::pickerId(item->text()) : 0;
+    const QList<QListWidgetItem *> chosen = List1->selectedItems();
+    return chosen.isEmpty() ? 0 : platform::pickerId(chosen.first()->text());
 }
 
 void FormDocuments::List1_Click()

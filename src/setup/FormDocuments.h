@@ -44,7 +44,7 @@ public:
 private:
     void bindControls();
     void connectHandlers();
-    // The FormID at the end of the selected line; 0 when no line is selected.
+    // The FormID at the end of the chosen (selected) line; 0 when no line is chosen.
     qint64 selectedId() const;
 
     bool m_filling = false; // the list is being refilled: its selection changes are no user's choice

@@ -270,6 +270,23 @@ private slots:
         QCOMPARE(count(), 1);
     }
 
+    // The focus coming into the list chooses nothing, so Delete still asks for a click; the arrow keys choose.
+    void keyboardChoosing()
+    {
+        const qint64 a = form(QStringLiteral("a.pdf"), QStringLiteral("\"/x/a.pdf\""));
+        const qint64 b = form(QStringLiteral("b.pdf"), QStringLiteral("\"/x/b.pdf\""));
+        open();
+        screen->List1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(screen->Text6->text(), QString());
+        click(screen->Image2);
+        QCOMPARE(texts(), QStringList({ClickFirst}));
+        QCOMPARE(count(), 2);
+        QTest::keyClick(screen->List1, Qt::Key_Down);
+        const qint64 chosen = screen->List1->currentRow() == 0 ? a : b;
+        QCOMPARE(screen->Text6->text(), QString::number(chosen));
+        QCOMPARE(screen->Text4->text(), chosen == a ? QStringLiteral("a.pdf") : QStringLiteral("b.pdf"));
+    }
+
     // A double click opens the file without its quotation marks; a file moved away, a program that cannot open it
     // and a line whose row is gone are told "Unable to open file." and the entry stays.
     void openDocument_data()
