@@ -297,6 +297,7 @@ private slots:
         QTest::newRow("file moved away") << "moved" << false;
         QTest::newRow("opener fails") << "opener" << false;
         QTest::newRow("row gone") << "gone" << false;
+        QTest::newRow("web address stored") << "address" << false;
     }
     void openDocument()
     {
@@ -308,6 +309,8 @@ private slots:
             QVERIFY(QFile::rename(file, file + QStringLiteral(".old")));
         if (what == QLatin1String("opener"))
             app->platform.documentsOpen = false;
+        if (what == QLatin1String("address"))
+            app->exec(QStringLiteral("UPDATE FormsRepository SET Path = '\"https://example.com/rules.odt\"'"));
         open();
         if (what == QLatin1String("gone"))
             app->exec(QStringLiteral("DELETE FROM FormsRepository"));
@@ -320,6 +323,7 @@ private slots:
             QCOMPARE(app->platform.messages.first().title, platform::AppTitle);
             QVERIFY(app->platform.messages.first().beepBefore);
             QVERIFY(!app->platform.opened.contains(file + QStringLiteral(".old")));
+            QVERIFY(!app->platform.opened.contains(QStringLiteral("https://example.com/rules.odt")));
         }
         if (what != QLatin1String("gone"))
             QCOMPARE(count(), 1);
