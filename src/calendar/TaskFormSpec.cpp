@@ -14,7 +14,7 @@ using platform::Rule;
 int row(int r) { return 330 + r * 390; }
 constexpr int LeftA = 120, LabelA = 1100, BoxA = 3600;
 constexpr int LeftB = 5100, LabelB = 1300, BoxB = 1500;
-constexpr int LeftC = 8250, LabelC = 1500, BoxC = 1900;
+constexpr int LeftC = 8250, LabelC = 1650, BoxC = 1900;
 constexpr int NotesTop = 1530, NotesHeight = 1350;
 constexpr int ListTop = 3300, ListHeight = 4260;
 constexpr int FrameTop = 1020, FrameWidth = 13920, FrameHeight = 7740;

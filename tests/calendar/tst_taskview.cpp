@@ -779,6 +779,22 @@ private slots:
         QCOMPARE(s->ListView1->topLevelItem(0)->text(1), line5("Big", "Bob", Big));
     }
 
+    // An Add the database refuses is reported, and the boxes keep what was typed.
+    void failedAddIsReported()
+    {
+        samAtEntry();
+        fillEntry();
+        app->exec("CREATE TRIGGER NoTasks BEFORE INSERT ON TaskManager BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+        click(s->Image1);
+        QCOMPARE(app->platform.messages.size(), 2);
+        QCOMPARE(app->platform.messages.last().title, QStringLiteral("INFORMATION!"));
+        QVERIFY(app->platform.messages.last().text.contains("the disk is full"));
+        QCOMPARE(taskCount(), 5);
+        QCOMPARE(text("Text1"), QStringLiteral("Fix the tap"));
+        QCOMPARE(text("Text3"), QStringLiteral("7/4/2024"));
+        QCOMPARE(text("Combo2"), line5("O'Brien", "Pat", Pat));
+    }
+
     // A task removed by someone else while it is shown: the Change says so and keeps the boxes.
     void changeOfAVanishedTaskIsReported()
     {
