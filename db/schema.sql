@@ -477,3 +477,7 @@ CREATE TABLE TaskManager (
     "Update" TEXT COLLATE NOCASE,
     CompletionDate TEXT COLLATE NOCASE
 );
+
+-- the task screen's lists: a supervisor's tasks, and an employee's
+CREATE INDEX TaskManagerSupervisor ON TaskManager (SuperVisorID);
+CREATE INDEX TaskManagerEmployee ON TaskManager (EmployeeID, SuperVisorID);

@@ -1,13 +1,504 @@
 #include "TaskView.h"
 
+#include "TaskRecords.h"
+#include "platform/Controls.h"
+#include "platform/Formats.h"
+#include "platform/Guard.h"
+#include "platform/Platform.h"
 #include "shell/GoToMenu.h"
+#include "shell/Session.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
 
 namespace calendar {
 
-TaskView::TaskView(QWidget *parent)
-    : shell::Screen(QStringLiteral("TaskView"), QStringLiteral("Domira Property Management - Maintenance Task Management (Employee Review/Update)"), parent)
+namespace {
+
+constexpr int FormWidth = 14160;
+constexpr int FormHeight = 8880;
+
+const QString ConfirmTitle = QStringLiteral("CONFORMATION!");
+
+const QString EntryHelp = QStringLiteral("The ''Task Entry View'' allows administrators to assign tasks to team members. "
+                                         "All white fields are task entry fields.");
+const QString ReviewHelp = QStringLiteral("The ''Employee Task View'' allows employees to view and respond to assigned "
+                                          "tasks . All white fields are response fields.");
+
+// Runs a rule on the events of one widget.
+class EventRule : public QObject {
+public:
+    EventRule(QObject *watched, std::function<bool(QEvent *)> rule) : QObject(watched), m_rule(std::move(rule))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return m_rule(e); }
+
+private:
+    std::function<bool(QEvent *)> m_rule;
+};
+
+// A list row; a header click sorts the rows by that column's text without regard to case.
+class ListRow : public QTreeWidgetItem {
+public:
+    explicit ListRow(const QStringList &cells) : QTreeWidgetItem(cells) {}
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return QString::compare(text(c), other.text(c), Qt::CaseInsensitive) < 0;
+    }
+};
+
+// Fills a sorted list at once: the order adding each line in turn would give (without regard to case, equal lines
+// in the order given).
+void fillSorted(QComboBox *box, QStringList lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    box->addItems(lines);
+}
+
+void emptyBoxes(std::initializer_list<QWidget *> boxes)
+{
+    for (QWidget *w : boxes)
+        platform::setTextOf(w, QString());
+}
+
+QString today()
+{
+    return platform::shortDate(platform::plat().today());
+}
+
+} // namespace
+
+TaskView::TaskView(QWidget *parent) : shell::Screen(QStringLiteral("TaskView"), ReviewViewCaption, parent)
 {
     shell::installGoToMenu(this);
+    buildControls(controlTable(), FormWidth, FormHeight);
+    bindControls();
+
+    // Design state the table does not carry.
+    Check1->setChecked(true);
+    Text9->setText(QStringLiteral("EmpID"));
+    Text5->setText(QStringLiteral("SupID"));
+    Text17->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: palette(button); color: palette(highlight); border: none; }"));
+    Text17->setFocusPolicy(Qt::NoFocus);
+    // Grey boxes show values; white boxes are the view's entry fields.
+    for (QWidget *grey : std::initializer_list<QWidget *>{Text2, Text11, Text13, Text14, Combo3, Text12, Text7, Text6,
+                                                          Text16, Text15, ListView2})
+        grey->setStyleSheet(QStringLiteral("background: palette(midlight);"));
+    for (QTreeWidget *list : {ListView1, ListView2}) {
+        list->setColumnCount(0);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setAllColumnsShowFocus(true);
+        list->setUniformRowHeights(true);
+        list->header()->setMinimumSectionSize(0);
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionsClickable(true);
+    }
+    // The two frames lie in one place; the view shows one of them.
+    Frame2->raise();
+
+    connectHandlers();
+    EmployeeMode_Click();
+}
+
+void TaskView::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_TASK_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
+}
+
+void TaskView::connectHandlers()
+{
+    using Handler = void (TaskView::*)();
+    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
+    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+        {Image4, &TaskView::EmployeeMode_Click}, {Image6, &TaskView::EntryMode_Click},
+        {Image1, &TaskView::Command3_Click},     {Image2, &TaskView::Command4_Click},
+        {Image3, &TaskView::Command5_Click},     {Image5, &TaskView::Command4_Click},
+        {Image7, &TaskView::Image7_Click},       {Command3, &TaskView::Command3_Click},
+        {Command4, &TaskView::Command4_Click},   {Command5, &TaskView::Command5_Click},
+        {Command6, &TaskView::Command6_Click},
+    };
+    for (const auto &[button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, run(handler));
+
+    // The menu items of the two views: on the bar, never shown; the pictures run them.
+    const QList<std::pair<QString, Handler>> items = {{QStringLiteral("EntryMode"), &TaskView::EntryMode_Click},
+                                                      {QStringLiteral("EmployeeMode"), &TaskView::EmployeeMode_Click}};
+    for (const auto &[name, handler] : items)
+        if (QAction *a = menuBar()->findChild<QAction *>(name))
+            connect(a, &QAction::triggered, this, run(handler));
+
+    // A picker's handler runs when the user chooses an entry, not when code sets its text.
+    connect(Combo1, &QComboBox::activated, this, run(&TaskView::Combo1_Click));
+    connect(Combo5, &QComboBox::activated, this, run(&TaskView::Combo5_Click));
+
+    // A click anywhere in a list loads its selected row; a click on a header sorts by that column.
+    const QList<std::pair<QTreeWidget *, Handler>> lists = {{ListView1, &TaskView::ListView1_Click},
+                                                            {ListView2, &TaskView::ListView2_Click}};
+    for (const auto &[list, handler] : lists) {
+        new EventRule(list->viewport(), [this, handler = handler](QEvent *e) {
+            if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+                platform::guarded([this, handler] { (this->*handler)(); });
+            return false;
+        });
+        QTreeWidget *l = list;
+        connect(l->header(), &QHeaderView::sectionClicked, this, [l](int column) {
+            l->header()->setSortIndicatorShown(true);
+            l->header()->setSortIndicator(column, Qt::AscendingOrder);
+            l->sortItems(column, Qt::AscendingOrder);
+        });
+    }
+}
+
+void TaskView::Form_Load()
+{
+    const PeopleLists people = peopleLists();
+    fillSorted(Combo1, people.supervisors);
+    fillSorted(Combo5, people.others);
+    fillSorted(Combo2, people.others);
+    for (QComboBox *box : {Combo1, Combo2, Combo5})
+        box->setEditText(QString());
+
+    Combo9->clear();
+    QStringList units = unitAddresses();
+    units << QStringLiteral("NA");
+    fillSorted(Combo9, units);
+    Combo9->setEditText(QString());
+
+    Label27->setText(QStringLiteral("On"));
+}
+
+void TaskView::EntryMode_Click()
+{
+    setWindowTitle(EntryViewCaption);
+    Label7->setText(SupervisorView);
+    Frame1->setVisible(true);
+    Frame2->setVisible(false);
+    Image1->setVisible(true);
+    Image2->setVisible(true);
+    Image3->setVisible(true);
+    Image7->setVisible(true);
+    Image5->setVisible(false);
+    Text17->setPlainText(EntryHelp);
+    Text2->setText(today());
+    Combo3->setEditText(QStringLiteral("Not Started"));
+    Label27->setText(QStringLiteral("On"));
+}
+
+void TaskView::EmployeeMode_Click()
+{
+    setWindowTitle(ReviewViewCaption);
+    Label7->setText(EmployeeView);
+    Frame1->setVisible(false);
+    Frame2->setVisible(true);
+    Image1->setVisible(false);
+    Image2->setVisible(false);
+    Image3->setVisible(false);
+    Image7->setVisible(false);
+    Image5->setVisible(true);
+    Text17->setPlainText(ReviewHelp);
+    Label27->setText(QStringLiteral("Off"));
+}
+
+void TaskView::Combo1_Click()
+{
+    const QString employee = Combo2->currentText();
+    const qint64 supervisor = lineId(Combo1->currentText());
+    Text4->setText(QString::number(supervisor));
+    if (!isLoggedOnAs(shell::label3Caption(), supervisor)) {
+        denyAccess();
+        return;
+    }
+    const QStringList staff = staffLines(leadingNumber(Text4->text()));
+    Combo2->clear();
+    fillSorted(Combo2, staff);
+    Combo2->setEditText(employee);
+    if (Label27->text() == QLatin1String("On"))
+        setHeaders(ListView1, supervisorListColumns());
+    fillList(ListView1, supervisorTaskRows(leadingNumber(Text4->text())));
+    Label27->setText(QStringLiteral("Off"));
+}
+
+void TaskView::ListView1_Click()
+{
+    emptyEntryBoxes();
+    emptyBoxes({Label17, Label13});
+    const QTreeWidgetItem *row = ListView1->selectedItems().value(0);
+    const qint64 id = leadingNumber(row ? row->text(0) : QString());
+    if (id <= 0)
+        return;
+    if (const auto columns = taskColumns(id))
+        showTask(QStringLiteral("Frame1"), *columns);
+}
+
+void TaskView::Combo5_Click()
+{
+    const qint64 employee = lineId(Combo5->currentText());
+    if (!isLoggedOnAs(shell::label3Caption(), employee)) {
+        denyAccess();
+        Combo5->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Text9->setText(QString::number(employee));
+    if (const auto supervisor = recordedSupervisor(leadingNumber(Text9->text())))
+        Text5->setText(*supervisor);
+    setHeaders(ListView2, employeeListColumns());
+    fillList(ListView2, employeeTaskRows(leadingNumber(Text5->text()), leadingNumber(Text9->text())));
+}
+
+void TaskView::ListView2_Click()
+{
+    if (ListView2->topLevelItemCount() == 0)
+        return;
+    emptyBoxes({Combo6, Combo8, Text6, Text7, Text8, Text10, Text12, Text15, Text16, Label17});
+    const QTreeWidgetItem *row = ListView2->selectedItems().value(0);
+    const qint64 id = leadingNumber(row ? row->text(0) : QString());
+    if (id <= 0)
+        return;
+    if (const auto columns = taskColumns(id))
+        showTask(QStringLiteral("Frame2"), *columns);
+}
+
+void TaskView::Command3_Click()
+{
+    const EntryBoxes b = entryBoxes();
+    const qint64 supervisor = lineId(b.supervisor);
+    const qint64 employee = lineId(b.employee);
+    const bool onStaff = !b.taskChosen && !b.employee.isEmpty() && isOnStaff(employee, supervisor);
+    const QDate day = platform::plat().today();
+    if (const auto refusal = checkAdd(b, onStaff, day)) {
+        refuse(*refusal);
+        return;
+    }
+    if (!isLoggedOnAs(shell::label3Caption(), supervisor)) {
+        denyAccess();
+        return;
+    }
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add this task?"), ConfirmTitle))
+        return;
+    NewTask t;
+    t.supervisorId = supervisor;
+    t.supervisorName = b.supervisor;
+    t.employeeId = employee;
+    t.employeeName = b.employee;
+    t.entryDate = day;
+    t.dueDate = b.dueDate;
+    t.level = b.level;
+    t.status = Combo3->currentText();
+    t.unit = b.unit;
+    t.task = b.task;
+    try {
+        addTask(t);
+    } catch (const std::exception &e) {
+        platform::reportFailure(QStringLiteral("The task could not be added."), QString::fromUtf8(e.what()));
+        return;
+    }
+    emptyEntryBoxes();
+    Combo1_Click();
+}
+
+void TaskView::Command4_Click()
+{
+    if (Label7->text() == EmployeeView)
+        employeeChange();
+    else if (Label7->text() == SupervisorView)
+        supervisorChange();
+}
+
+void TaskView::Command6_Click()
+{
+    Command4_Click();
+}
+
+void TaskView::employeeChange()
+{
+    ReplyBoxes b;
+    b.completionDate = Text10->text();
+    b.employee = Combo5->currentText();
+    b.taskChosen = leadingNumber(Label17->text()) > 0;
+    b.fourDigitYear = Check1->isChecked();
+    if (const auto refusal = checkEmployeeChange(b)) {
+        refuse(*refusal);
+        return;
+    }
+    const qint64 employee = lineId(b.employee);
+    const qint64 task = leadingNumber(Label17->text());
+    const auto owners = taskOwners(task);
+    if (!isLoggedOnAs(shell::label3Caption(), employee) || (owners && owners->employeeId != employee)) {
+        denyAccess();
+        return;
+    }
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change task?"), ConfirmTitle))
+        return;
+    bool changed = false;
+    try {
+        changed = changeTaskReply(task, Combo6->currentText(), Combo8->currentText(), Text8->toPlainText(),
+                                  Text10->text());
+    } catch (const std::exception &e) {
+        platform::reportFailure(QStringLiteral("The task could not be changed."), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!changed) {
+        platform::reportFailure(QStringLiteral("The task could not be changed."),
+                                QStringLiteral("It is no longer in the task list."));
+        return;
+    }
+    Combo5_Click();
+}
+
+void TaskView::supervisorChange()
+{
+    const EntryBoxes b = entryBoxes();
+    if (const auto refusal = checkSupervisorChange(b)) {
+        refuse(*refusal);
+        return;
+    }
+    const qint64 supervisor = lineId(b.supervisor);
+    const qint64 task = leadingNumber(Label13->text());
+    const auto owners = taskOwners(task);
+    if (!isLoggedOnAs(shell::label3Caption(), supervisor) || (owners && owners->supervisorId != supervisor)) {
+        denyAccess();
+        return;
+    }
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change task?"), ConfirmTitle))
+        return;
+    bool changed = false;
+    try {
+        changed = changeTaskEntry(task, b.dueDate, b.level, b.task, b.unit, b.employee, lineId(b.employee));
+    } catch (const std::exception &e) {
+        platform::reportFailure(QStringLiteral("The task could not be changed."), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!changed) {
+        platform::reportFailure(QStringLiteral("The task could not be changed."),
+                                QStringLiteral("It is no longer in the task list."));
+        return;
+    }
+    Combo1_Click();
+}
+
+void TaskView::Command5_Click()
+{
+    const qint64 task = leadingNumber(Label13->text());
+    if (task <= 0) {
+        platform::plat().beep();
+        platform::plat().messageBox(QStringLiteral("You must select a task to delete."), platform::Buttons::YesNo,
+                                    platform::Icon::None, InformationTitle);
+        ListView1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const qint64 supervisor = lineId(Combo1->currentText());
+    const auto owners = taskOwners(task);
+    if (!isLoggedOnAs(shell::label3Caption(), supervisor) || (owners && owners->supervisorId != supervisor)) {
+        denyAccess();
+        return;
+    }
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete this task entry?"),
+                                QStringLiteral("WARNING")))
+        return;
+    try {
+        deleteTask(task);
+    } catch (const std::exception &e) {
+        platform::reportFailure(QStringLiteral("The task could not be deleted."), QString::fromUtf8(e.what()));
+        return;
+    }
+    Combo1_Click();
+    Image7_Click();
+}
+
+void TaskView::Image7_Click()
+{
+    emptyEntryBoxes();
+    emptyBoxes({Text16});
+    Text2->setText(today());
+    Label13->clear();
+}
+
+void TaskView::refuse(const Refusal &r)
+{
+    platform::inform(r.text, r.title);
+    QWidget *box = control(r.focus);
+    if (!box)
+        return;
+    if (r.emptyFocus)
+        platform::setTextOf(box, QString());
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void TaskView::denyAccess()
+{
+    platform::inform(AccessDenied, InformationTitle);
+}
+
+EntryBoxes TaskView::entryBoxes() const
+{
+    EntryBoxes b;
+    b.taskChosen = leadingNumber(Label13->text()) > 0;
+    b.supervisor = Combo1->currentText();
+    b.employee = Combo2->currentText();
+    b.level = Combo7->currentText();
+    b.unit = Combo9->currentText();
+    b.task = Text1->toPlainText();
+    b.dueDate = Text3->text();
+    b.fourDigitYear = Check1->isChecked();
+    return b;
+}
+
+void TaskView::emptyEntryBoxes()
+{
+    emptyBoxes({Combo2, Combo3, Combo4, Combo7, Combo9, Text1, Text2, Text3, Text11, Text13, Text14});
+}
+
+void TaskView::showTask(const QString &frame, const QHash<QString, QString> &columns)
+{
+    for (const platform::ControlSpec &c : controlTable())
+        if (c.parent == frame && !c.column.isEmpty())
+            platform::setTextOf(control(c.name), columns.value(c.column));
+}
+
+void TaskView::setHeaders(QTreeWidget *list, const QVector<ListColumn> &columns)
+{
+    QStringList headers;
+    for (const ListColumn &c : columns)
+        headers << c.header;
+    list->setColumnCount(int(columns.size()));
+    list->setHeaderLabels(headers);
+    for (int i = 0; i < columns.size(); ++i)
+        list->setColumnWidth(i, platform::twips(columns[i].width));
+}
+
+void TaskView::fillList(QTreeWidget *list, const QVector<QStringList> &rows)
+{
+    list->clear();
+    list->header()->setSortIndicatorShown(false);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const QStringList &cells : rows)
+        items << new ListRow(cells);
+    list->addTopLevelItems(items);
 }
 
 } // namespace calendar
