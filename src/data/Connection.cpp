@@ -272,10 +272,15 @@ void Connection::commit()
     try {
         runControl(QStringLiteral("COMMIT"));
     } catch (const DbError &e) {
+        const int code = sqlite3_errcode(m_db) & 0xff;
         // Nothing of the unit may stay behind, nor the transaction stay open under later single-row saves.
         if (!sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_unitLost = true; // the scope still ends with rollback(), which closes it
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw DbError(QStringLiteral("The changes were not saved: another program, or another copy of this one, "
+                                         "kept the database file busy (%1). Try again in a moment.")
+                              .arg(e.message()));
         throw DbError(QStringLiteral("The changes were not saved: %1.").arg(e.message()));
     }
     m_depth = 0;

@@ -37,7 +37,7 @@ public:
     // Opens the file with its key and checks that the key reads it. Throws DbError (missing file, wrong key,
     // damaged or locked file). Never creates a file.
     void open(const QString &path, const QString &key);
-    // Creates a new, empty encrypted file (the builder only).
+    // Creates a new, empty encrypted file, readable and writable by its owner only (the builder only).
     void create(const QString &path, const QString &key);
     void close();
     bool isOpen() const { return m_db != nullptr; }
