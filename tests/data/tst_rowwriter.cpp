@@ -99,10 +99,9 @@ private slots:
         const qint64 id = tasks.insert({{QStringLiteral("update"), QStringLiteral("Call the plumber")}});
         QCOMPARE(app.scalar("SELECT \"Update\" FROM TaskManager WHERE TaskTrackingID = ?", {id}).toString(),
                  QStringLiteral("Call the plumber"));
-        QCOMPARE(tasks.update(QStringLiteral("TASKTRACKINGID"), id, {{QStringLiteral("Update"), QStringLiteral("Done")}}),
-                 1);
-        QCOMPARE(tasks.update(QStringLiteral("TaskTrackingID"), id + 1, {{QStringLiteral("Update"), QStringLiteral("x")}}),
-                 0);
+        const ColumnValues done = {{QStringLiteral("Update"), QStringLiteral("Done")}};
+        QCOMPARE(tasks.update(QStringLiteral("TASKTRACKINGID"), id, done), 1);
+        QCOMPARE(tasks.update(QStringLiteral("TaskTrackingID"), id + 1, done), 0);
         QCOMPARE(tasks.update(QStringLiteral("TaskTrackingID"), id, {}), 0);
         QCOMPARE(app.scalar("SELECT \"Update\" FROM TaskManager").toString(), QStringLiteral("Done"));
         const qint64 empty = tasks.insert({});
