@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(vendors(db), QStringList{"Next"});
     }
 
+    // A transaction the database holds that no scope owns (begun by a bare BEGIN) is not taken over by the next
+    // save: its rows go, the save's rows stay.
+    void transactionNobodyOwns()
+    {
+        TestApp app;
+        Connection &db = app.db();
+        db.execute(QStringLiteral("BEGIN"));
+        addVendor(db, QStringLiteral("Stray"));
+        {
+            Transaction t(db);
+            addVendor(db, QStringLiteral("Saved"));
+            t.commit();
+        }
+        QVERIFY(!db.inTransaction());
+        Connection other;
+        other.open(app.databasePath(), data::DatabaseKey);
+        QCOMPARE(vendors(other), QStringList{"Saved"});
+    }
+
     // Two copies write and read in turn, and each waits for the other's short read or write instead of failing.
     void twoCopiesTakeTurns_data()
     {
