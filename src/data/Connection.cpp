@@ -242,6 +242,20 @@ void Connection::runControl(const QString &sql)
     }
 }
 
+namespace {
+
+// A save that could not begin or be committed, told as such.
+DbError notSaved(const QString &why, int code)
+{
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        return DbError(QStringLiteral("The changes were not saved: another program, or another copy of this one, kept "
+                                      "the database file busy (%1). Try again in a moment.")
+                           .arg(why));
+    return DbError(QStringLiteral("The changes were not saved: %1.").arg(why));
+}
+
+} // namespace
+
 void Connection::begin()
 {
     if (!m_db)
@@ -251,7 +265,11 @@ void Connection::begin()
         if (!sqlite3_get_autocommit(m_db))
             runControl(QStringLiteral("ROLLBACK"));
         m_unitLost = false;
-        runControl(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            runControl(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (const DbError &e) {
+            throw notSaved(e.message(), sqlite3_errcode(m_db) & 0xff);
+        }
     } else {
         requireUnitIntact();
         runControl(QStringLiteral("SAVEPOINT s%1").arg(m_depth));
@@ -277,11 +295,7 @@ void Connection::commit()
         if (!sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_unitLost = true; // the scope still ends with rollback(), which closes it
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            throw DbError(QStringLiteral("The changes were not saved: another program, or another copy of this one, "
-                                         "kept the database file busy (%1). Try again in a moment.")
-                              .arg(e.message()));
-        throw DbError(QStringLiteral("The changes were not saved: %1.").arg(e.message()));
+        throw notSaved(e.message(), code);
     }
     m_depth = 0;
 }

@@ -103,6 +103,31 @@ private slots:
         QCOMPARE(vendors(other), QStringList{"Stored"});
     }
 
+    // Another copy saving past the wait keeps a save from beginning: it is reported and leaves nothing open.
+    void saveThatCannotBegin()
+    {
+        TestApp app;
+        Connection &db = app.db();
+        db.setBusyTimeout(0);
+        Connection other;
+        other.open(app.databasePath(), data::DatabaseKey);
+        other.begin();
+        addVendor(other, QStringLiteral("Other"));
+        try {
+            Transaction t(db);
+            QFAIL("the save began while another copy was saving");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().startsWith(QLatin1String("The changes were not saved")), e.what());
+        }
+        QCOMPARE(db.transactionDepth(), 0);
+        QVERIFY(!db.inTransaction());
+        other.commit();
+        Transaction t(db);
+        addVendor(db, QStringLiteral("Mine"));
+        t.commit();
+        QCOMPARE(vendors(other), (QStringList{"Other", "Mine"}));
+    }
+
     // A database that drops the transaction on its own (as after an I/O error) fails the whole save: no later
     // statement of the unit slips out on its own, and the outer commit reports the failure.
     void transactionDroppedByTheDatabase()
