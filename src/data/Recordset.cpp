@@ -405,8 +405,7 @@ void Recordset::update()
     RowWriter writer(m_conn, m_table);
     Row row = m_pending;
     if (m_adding) {
-        writer.insert(assigned, RowWriter::Values::Stored);
-        row.rowid = m_conn.lastInsertId();
+        row.rowid = writer.insert(assigned, RowWriter::Values::Stored);
         reloadRow(row);
         m_rows.push_back(row);
         m_pos = m_rows.size() - 1;
