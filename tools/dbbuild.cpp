@@ -1,6 +1,7 @@
 // domira-dbbuild: makes the program's encrypted database file from the schema and the shipped rows.
 //   domira-dbbuild <database file> <schema.sql> <seed.sql>
-// It never overwrites: when the database file exists it says so and exits with 1.
+// It never overwrites: when the database file exists it says so and exits with 1. The file it makes is readable and
+// writable by its owner only (it holds social-security numbers and passwords).
 #include "data/DatabaseFile.h"
 #include "data/DbError.h"
 

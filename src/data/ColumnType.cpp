@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace data {
@@ -43,6 +44,35 @@ QString isoText(const QDateTime &dt)
                       .arg(value.toString(), column, QLatin1String(what)));
 }
 
+// What a money column holds as an amount. Hand-written rows may hold text or a number with decimals; blank text
+// reads as zero. A value no Money can hold (a damaged file) is refused instead of wrapping around.
+Money storedMoney(const QVariant &stored)
+{
+    const int id = stored.metaType().id();
+    if (id == QMetaType::LongLong || id == QMetaType::Int) {
+        const qlonglong units = stored.toLongLong();
+        if (units >= Money::MinUnits)
+            return Money::fromUnits(units);
+    } else if (id == QMetaType::QString) {
+        const QString text = stored.toString();
+        if (text.trimmed().isEmpty())
+            return Money();
+        if (auto m = Money::parse(text))
+            return *m;
+    } else if (id == QMetaType::Double) {
+        const double d = stored.toDouble();
+        if (std::isfinite(d) && std::fabs(d) < 1e15)
+            if (auto m = Money::parse(QString::number(d, 'f', 4)))
+                return *m;
+    }
+    QString shown = stored.toString();
+    if (id == QMetaType::LongLong || id == QMetaType::Int)
+        shown += QStringLiteral(" ten-thousandths");
+    throw DbError(QStringLiteral("The database holds \"%1\" where an amount belongs; it is not an amount between "
+                                 "%2 and %3. The file may be damaged.")
+                      .arg(shown, Money::min().toCurrencyText(), Money::max().toCurrencyText()));
+}
+
 } // namespace
 
 QVariant toStorage(const QVariant &value, ColumnType type, const QString &column)
@@ -64,7 +94,7 @@ QVariant toStorage(const QVariant &value, ColumnType type, const QString &column
             return QVariant::fromValue<qlonglong>(value.value<Money>().units());
         if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt
             || id == QMetaType::ULongLong)
-            return QVariant::fromValue<qlonglong>(value.toLongLong() * Money::Scale);
+            return QVariant::fromValue<qlonglong>(Money::fromDollars(value.toLongLong()).units());
         if (id == QMetaType::Double) // Only ever arrives from code that rounds; goes through text to stay exact.
             if (auto m = Money::parse(QString::number(value.toDouble(), 'f', 4)))
                 return QVariant::fromValue<qlonglong>(m->units());
@@ -151,13 +181,7 @@ QVariant fromStorage(const QVariant &stored, ColumnType type)
     case ColumnType::Text:
         return stored.toString();
     case ColumnType::Currency:
-        if (stored.metaType().id() == QMetaType::QString) // Hand-written rows may hold text; read it as money.
-            if (auto m = Money::parse(stored.toString()))
-                return QVariant::fromValue(*m);
-        if (stored.metaType().id() == QMetaType::Double)
-            if (auto m = Money::parse(QString::number(stored.toDouble(), 'f', 4)))
-                return QVariant::fromValue(*m);
-        return QVariant::fromValue(Money::fromUnits(stored.toLongLong()));
+        return QVariant::fromValue(storedMoney(stored));
     case ColumnType::DateTime: {
         const QString s = stored.toString();
         if (s.size() <= 10) {

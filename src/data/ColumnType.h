@@ -17,7 +17,8 @@ ColumnType columnTypeFromDecl(const QString &decl);
 QVariant toStorage(const QVariant &value, ColumnType type, const QString &columnName);
 
 // A stored value as the program sees it: CURRENCY → data::Money, DATETIME → QDate (QDateTime when it has a time),
-// YESNO → bool, INTEGER → qlonglong, DOUBLE → double, TEXT → QString. Null → QVariant().
+// YESNO → bool, INTEGER → qlonglong, DOUBLE → double, TEXT → QString. Null → QVariant(). Throws DbError for a
+// money value no Money can hold (a damaged file).
 QVariant fromStorage(const QVariant &stored, ColumnType type);
 
 // Binds one parameter for a statement: Money → its ten-thousandths, QDate/QDateTime → ISO text, bool → 0/1.

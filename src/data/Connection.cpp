@@ -1,7 +1,12 @@
 #include "Connection.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -56,7 +61,7 @@ void Connection::openFile(const QString &path, const QString &key, int flags)
         sqlite3_close(db);
         throw DbError(why);
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_handler(db, &Connection::onBusy, this);
     const QByteArray k = key.toUtf8();
     if (!k.isEmpty() && sqlite3_key(db, k.constData(), k.size()) != SQLITE_OK) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
@@ -76,7 +81,45 @@ void Connection::openFile(const QString &path, const QString &key, int flags)
     m_db = db;
     m_path = path;
     m_depth = 0;
+    m_unitLost = false;
     m_tables.clear();
+}
+
+// Waits as SQLite's own busy timeout does (short sleeps first), up to the connection's busy timeout.
+int Connection::onBusy(void *self, int count)
+{
+    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int totals[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
+    constexpr int n = int(sizeof delays / sizeof delays[0]);
+    auto *c = static_cast<Connection *>(self);
+    int delay = 0;
+    int prior = 0;
+    if (count < n) {
+        delay = delays[count];
+        prior = totals[count];
+    } else {
+        delay = delays[n - 1];
+        prior = totals[n - 1] + delay * (count - (n - 1));
+    }
+    if (prior + delay > c->m_busyTimeoutMs) {
+        delay = c->m_busyTimeoutMs - prior;
+        if (delay <= 0)
+            return 0;
+    }
+    if (c->m_busyObserver)
+        c->m_busyObserver(count);
+    sqlite3_sleep(delay);
+    return 1;
+}
+
+void Connection::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds;
+}
+
+bool Connection::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
 }
 
 void Connection::open(const QString &path, const QString &key)
@@ -90,7 +133,18 @@ void Connection::create(const QString &path, const QString &key)
 {
     if (QFileInfo::exists(path))
         throw DbError(QStringLiteral("the file already exists"));
-    openFile(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The file holds social-security numbers and passwords: readable and writable by its owner only, whatever
+    // the umask. SQLite gives its journal files the permissions of the database file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DbError(QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(fd);
+    try {
+        openFile(path, key, SQLITE_OPEN_READWRITE);
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
 }
 
 void Connection::close()
@@ -100,13 +154,24 @@ void Connection::close()
         m_db = nullptr;
     }
     m_depth = 0;
+    m_unitLost = false;
     m_tables.clear();
+}
+
+void Connection::requireUnitIntact()
+{
+    if (m_depth > 0 && !m_unitLost && sqlite3_get_autocommit(m_db))
+        m_unitLost = true;
+    if (m_unitLost)
+        throw DbError(QStringLiteral("The changes were not saved: the database rolled them back (%1).")
+                          .arg(lastError()));
 }
 
 sqlite3_stmt *Connection::prepare(const QString &sql, const QVariantList &params)
 {
     if (!m_db)
         throw DbError(QStringLiteral("The database is not open."));
+    requireUnitIntact();
     sqlite3_stmt *stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK)
@@ -139,6 +204,7 @@ void Connection::executeScript(const QString &sql)
 {
     if (!m_db)
         throw DbError(QStringLiteral("The database is not open."));
+    requireUnitIntact();
     char *err = nullptr;
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString why = err ? QString::fromUtf8(err) : lastError();
@@ -164,9 +230,50 @@ qint64 Connection::lastInsertId() const
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
+void Connection::runControl(const QString &sql)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("The database is not open."));
+    char *err = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString why = err ? QString::fromUtf8(err) : lastError();
+        sqlite3_free(err);
+        throw DbError(why);
+    }
+}
+
+namespace {
+
+// A save that could not begin or be committed, told as such.
+DbError notSaved(const QString &why, int code)
+{
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        return DbError(QStringLiteral("The changes were not saved: another program, or another copy of this one, kept "
+                                      "the database file busy (%1). Try again in a moment.")
+                           .arg(why));
+    return DbError(QStringLiteral("The changes were not saved: %1.").arg(why));
+}
+
+} // namespace
+
 void Connection::begin()
 {
-    execute(m_depth == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT s%1").arg(m_depth));
+    if (!m_db)
+        throw DbError(QStringLiteral("The database is not open."));
+    if (m_depth == 0) {
+        // A transaction the database holds that no scope of ours owns: nothing would ever commit it.
+        if (!sqlite3_get_autocommit(m_db))
+            runControl(QStringLiteral("ROLLBACK"));
+        m_unitLost = false;
+        try {
+            runControl(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (const DbError &e) {
+            throw notSaved(e.message(), sqlite3_errcode(m_db) & 0xff);
+        }
+    } else {
+        requireUnitIntact();
+        runControl(QStringLiteral("SAVEPOINT s%1").arg(m_depth));
+    }
     ++m_depth;
 }
 
@@ -174,20 +281,40 @@ void Connection::commit()
 {
     if (m_depth == 0)
         throw DbError(QStringLiteral("No transaction is open."));
-    --m_depth;
-    execute(m_depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE s%1").arg(m_depth));
+    requireUnitIntact();
+    if (m_depth > 1) {
+        runControl(QStringLiteral("RELEASE s%1").arg(m_depth - 1));
+        --m_depth;
+        return;
+    }
+    try {
+        runControl(QStringLiteral("COMMIT"));
+    } catch (const DbError &e) {
+        const int code = sqlite3_errcode(m_db) & 0xff;
+        // Nothing of the unit may stay behind, nor the transaction stay open under later single-row saves.
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_unitLost = true; // the scope still ends with rollback(), which closes it
+        throw notSaved(e.message(), code);
+    }
+    m_depth = 0;
 }
 
 void Connection::rollback()
 {
     if (m_depth == 0)
         return;
-    --m_depth;
-    if (m_depth == 0) {
-        execute(QStringLiteral("ROLLBACK"));
+    const int level = --m_depth;
+    if (m_unitLost || sqlite3_get_autocommit(m_db)) {
+        // The database has already dropped the unit; there is nothing left to undo.
+        m_unitLost = level > 0;
+        return;
+    }
+    if (level == 0) {
+        runControl(QStringLiteral("ROLLBACK"));
     } else {
-        execute(QStringLiteral("ROLLBACK TO s%1").arg(m_depth));
-        execute(QStringLiteral("RELEASE s%1").arg(m_depth));
+        runControl(QStringLiteral("ROLLBACK TO s%1").arg(level));
+        runControl(QStringLiteral("RELEASE s%1").arg(level));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,7 +37,7 @@ public:
     // Opens the file with its key and checks that the key reads it. Throws DbError (missing file, wrong key,
     // damaged or locked file). Never creates a file.
     void open(const QString &path, const QString &key);
-    // Creates a new, empty encrypted file (the builder only).
+    // Creates a new, empty encrypted file, readable and writable by its owner only (the builder only).
     void create(const QString &path, const QString &key);
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -50,11 +51,26 @@ public:
     QVariant scalar(const QString &sql, const QVariantList &params = {});
     qint64 lastInsertId() const;
 
-    // Transactions nest: the outermost one commits, inner ones are savepoints.
+    // Transactions nest: the outermost one commits, inner ones are savepoints. The outermost begins as a writer
+    // at once (BEGIN IMMEDIATE), so two copies of the program queue for the file instead of deadlocking.
+    // The depth changes only when the statement succeeds. A COMMIT that fails (another copy holds the file past the
+    // busy timeout, the disk is full) rolls the whole unit back and throws DbError: nothing of it is kept.
+    // Once the database itself has dropped the transaction (after an I/O error), every statement until the
+    // outermost scope ends throws, so no later write slips out of the unit on its own.
     void begin();
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+    // Whether the database holds a transaction open on this connection (its own view, not our count).
+    bool inTransaction() const;
+
+    // How long a statement waits for another connection's lock before it fails with "database is locked".
+    static constexpr int DefaultBusyTimeoutMs = 5000;
+    void setBusyTimeout(int milliseconds);
+    int busyTimeout() const { return m_busyTimeoutMs; }
+    // Called each time a statement finds the file locked by another connection, before it waits (the count of
+    // earlier waits is passed). For tests that let the other connection go while this one waits.
+    void setBusyObserver(std::function<void(int)> observer) { m_busyObserver = std::move(observer); }
 
     // Columns of a table as declared in the schema (cached). Throws DbError for an unknown table.
     const TableInfo &tableInfo(const QString &table);
@@ -70,13 +86,20 @@ public:
 
 private:
     void openFile(const QString &path, const QString &key, int flags);
+    void requireUnitIntact();
+    void runControl(const QString &sql); // BEGIN, COMMIT, SAVEPOINT ...: throws DbError
+    static int onBusy(void *self, int count);
     sqlite3 *m_db = nullptr;
     QString m_path;
     int m_depth = 0;
+    bool m_unitLost = false; // the database rolled the open transaction back on its own
+    int m_busyTimeoutMs = DefaultBusyTimeoutMs;
+    std::function<void(int)> m_busyObserver;
     QHash<QString, TableInfo> m_tables;
 };
 
-// Scope guard: everything written between construction and commit() is kept together or not at all.
+// Scope guard: everything written between construction and commit() is kept together or not at all. commit() throws
+// DbError when the unit could not be kept; the unit is then rolled back already.
 class Transaction {
 public:
     explicit Transaction(Connection &c) : m_c(c) { m_c.begin(); }

@@ -57,17 +57,18 @@ std::optional<Money> Money::parse(const QString &text)
     const QString frac = m.captured(3);
     if (whole.isEmpty() && frac.isEmpty())
         return std::nullopt;
-    if (whole.size() > 14)
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.size() > 15) // beyond the range whatever the digits
         return std::nullopt;
-    std::int64_t units = whole.isEmpty() ? 0 : whole.toLongLong() * Scale;
     // Up to four decimals are exact; a fifth decides the rounding; the rest do not matter.
     QString f = frac.left(5);
     while (f.size() < 5)
         f.append(QLatin1Char('0'));
-    const std::int64_t fracUnits = f.left(4).toLongLong();
-    units += fracUnits;
-    if (f.at(4).digitValue() >= 5)
-        units += 1;
+    std::int64_t units = 0;
+    if ((!whole.isEmpty() && __builtin_mul_overflow(whole.toLongLong(), Scale, &units))
+        || __builtin_add_overflow(units, f.left(4).toLongLong() + (f.at(4).digitValue() >= 5 ? 1 : 0), &units))
+        return std::nullopt;
     Money m2;
     m2.m_units = negative ? -units : units;
     return m2;
@@ -80,15 +81,21 @@ Money Money::roundedToCents() const
 
 Money Money::mulDiv(std::int64_t num, std::int64_t den) const
 {
-    if (den < 0) {
-        num = -num;
-        den = -den;
+    if (den == 0)
+        throw DbError(QStringLiteral("An amount cannot be divided by zero."));
+    __int128 n = num;
+    __int128 d = den;
+    if (d < 0) {
+        n = -n;
+        d = -d;
     }
-    const __int128 product = static_cast<__int128>(m_units) * num;
-    __int128 q = product / den;
-    const __int128 r = product % den;
-    if (2 * (r < 0 ? -r : r) >= den)
+    const __int128 product = static_cast<__int128>(m_units) * n;
+    __int128 q = product / d;
+    const __int128 r = product % d;
+    if (2 * (r < 0 ? -r : r) >= d)
         q += (product < 0 ? -1 : 1);
+    if (q > MaxUnits || q < MinUnits)
+        overflow();
     return fromUnits(static_cast<std::int64_t>(q));
 }
 

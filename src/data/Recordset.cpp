@@ -1,6 +1,7 @@
 #include "Recordset.h"
 
 #include "DateText.h"
+#include "RowWriter.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -396,41 +397,20 @@ void Recordset::update()
     requireUpdatable();
     if (!m_adding && !m_editing)
         return; // nothing assigned since the last update
-    QStringList columns;
-    QVariantList values;
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_assigned[i]) {
-            columns << quoteIdent(m_fields[i].baseColumn);
-            values << m_pending.values[i];
-        }
-    }
+    // Assigned values are already converted for their columns (setValue).
+    ColumnValues assigned;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_assigned[i])
+            assigned.append({m_fields[i].baseColumn, m_pending.values[i]});
+    RowWriter writer(m_conn, m_table);
     Row row = m_pending;
     if (m_adding) {
-        if (columns.isEmpty()) {
-            m_conn.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(m_table)));
-        } else {
-            QStringList marks;
-            for (int i = 0; i < columns.size(); ++i)
-                marks << QStringLiteral("?");
-            m_conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(quoteIdent(m_table), columns.join(QLatin1String(", ")),
-                                    marks.join(QLatin1String(", "))),
-                           values);
-        }
-        row.rowid = m_conn.lastInsertId();
+        row.rowid = writer.insert(assigned, RowWriter::Values::Stored);
         reloadRow(row);
         m_rows.push_back(row);
         m_pos = m_rows.size() - 1;
     } else {
-        if (!columns.isEmpty()) {
-            QStringList sets;
-            for (const QString &c : columns)
-                sets << c + QStringLiteral(" = ?");
-            values << row.rowid;
-            m_conn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                               .arg(quoteIdent(m_table), sets.join(QLatin1String(", "))),
-                           values);
-        }
+        writer.update(QStringLiteral("rowid"), row.rowid, assigned, RowWriter::Values::Stored);
         reloadRow(row);
         m_rows[m_pos] = row;
     }
@@ -444,7 +424,7 @@ void Recordset::deleteCurrent()
     if (m_adding || m_editing)
         cancelUpdate();
     const Row &r = currentRow();
-    m_conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(m_table)), {r.rowid});
+    RowWriter(m_conn, m_table).remove(QStringLiteral("rowid"), r.rowid);
     m_rows[m_pos].deleted = true;
 }
 

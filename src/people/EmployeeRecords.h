@@ -1,6 +1,8 @@
 #pragma once
 // Reading and writing the rows of Employees and PropertyOwners for the employee and owner screen: the picker
 // entries of both tables, one row added, changed or deleted by its key, and the count of administrators.
+#include "data/RowWriter.h"
+
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,7 @@
 namespace people {
 
 // Column names with the values to store, in the order they are written.
-using ColumnValues = QVector<QPair<QString, QVariant>>;
+using ColumnValues = data::ColumnValues;
 
 // Every employee as "LastName, FirstName     EmployeeID", in table order.
 QStringList employeeEntries();

@@ -3,6 +3,7 @@
 #include "UnitRules.h"
 #include "data/Connection.h"
 #include "data/Recordset.h"
+#include "data/RowWriter.h"
 
 namespace units {
 
@@ -40,31 +41,34 @@ AgentDetails agentDetails(const QString &agentEntry)
             rs.text(QStringLiteral("Social"))};
 }
 
+namespace {
+
+const QString UnitTable = QStringLiteral("PropertyAssessment");
+const QString UnitKey = QStringLiteral("TrackingID");
+
+data::ColumnValues columnValues(const QVariantMap &values)
+{
+    data::ColumnValues list;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        list.append({it.key(), it.value()});
+    return list;
+}
+
+} // namespace
+
 qint64 insertUnit(const QVariantMap &values)
 {
-    QStringList marks(values.size(), QStringLiteral("?"));
-    data::db().execute(QStringLiteral("INSERT INTO PropertyAssessment (%1) VALUES (%2)")
-                           .arg(values.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                       values.values());
-    return data::db().lastInsertId();
+    return data::RowWriter(data::db(), UnitTable).insert(columnValues(values));
 }
 
 bool updateUnit(qint64 trackingId, const QVariantMap &values)
 {
-    QStringList assignments;
-    for (const QString &column : values.keys())
-        assignments << column + QStringLiteral(" = ?");
-    QVariantList params = values.values();
-    params << trackingId;
-    return data::db().execute(QStringLiteral("UPDATE PropertyAssessment SET %1 WHERE TrackingID = ?")
-                                  .arg(assignments.join(QStringLiteral(", "))),
-                              params)
-           > 0;
+    return data::RowWriter(data::db(), UnitTable).update(UnitKey, trackingId, columnValues(values)) > 0;
 }
 
 bool deleteUnit(qint64 trackingId)
 {
-    return data::db().execute(QStringLiteral("DELETE FROM PropertyAssessment WHERE TrackingID = ?"), {trackingId}) > 0;
+    return data::RowWriter(data::db(), UnitTable).remove(UnitKey, trackingId) > 0;
 }
 
 std::optional<QString> unitTenant(qint64 trackingId)

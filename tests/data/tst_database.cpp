@@ -4,10 +4,23 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using data::Connection;
 using data::DbError;
 using testing::TestApp;
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+} // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -94,6 +107,31 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, data::buildDatabase(other, data::DatabaseKey, schema, "INSERT INTO Nowhere VALUES (1);"));
         QVERIFY(!QFile::exists(other));
         QVERIFY(!QFile::exists(other + ".partial"));
+    }
+
+    // The file holds social-security numbers and passwords: only its owner may read it, whatever the umask, and
+    // the journal SQLite writes beside it while a save is under way is kept the same way.
+    void newDatabaseIsOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.db");
+        const mode_t umaskBefore = ::umask(0);
+        try {
+            data::buildDatabase(path, data::DatabaseKey, data::readTextFile(DOMIRA_SCHEMA_FILE),
+                                data::readTextFile(DOMIRA_SEED_FILE));
+        } catch (...) {
+            ::umask(umaskBefore);
+            throw;
+        }
+        ::umask(umaskBefore);
+        QCOMPARE(modeOf(path), 0600);
+
+        Connection c;
+        c.open(path, data::DatabaseKey);
+        data::Transaction t(c);
+        c.execute("INSERT INTO Vendors (Vendor) VALUES ('Delta')");
+        QVERIFY(QFile::exists(path + "-journal"));
+        QCOMPARE(modeOf(path + "-journal"), 0600);
     }
 
     void fileNeedsTheKey_data()

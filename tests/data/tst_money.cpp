@@ -1,6 +1,9 @@
 #include "data/Money.h"
 
 #include <QTest>
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<data::Money()>)
 
 using data::Money;
 
@@ -33,6 +36,15 @@ private slots:
         QTest::newRow("sign only") << "-" << false << 0LL;
         QTest::newRow("dollar only") << "$" << false << 0LL;
         QTest::newRow("double negative") << "(-5)" << false << 0LL;
+        QTest::newRow("largest") << "922337203685477.5807" << true << 9223372036854775807LL;
+        QTest::newRow("largest as currency") << "$922,337,203,685,477.58" << true << 9223372036854775800LL;
+        QTest::newRow("smallest") << "(922337203685477.5807)" << true << -9223372036854775807LL;
+        QTest::newRow("one beyond the largest") << "922337203685477.5808" << false << 0LL;
+        QTest::newRow("rounded beyond the largest") << "922337203685477.58075" << false << 0LL;
+        QTest::newRow("one beyond the smallest") << "-922337203685477.5808" << false << 0LL;
+        QTest::newRow("fifteen nines") << "999999999999999" << false << 0LL;
+        QTest::newRow("twenty digits") << "12345678901234567890" << false << 0LL;
+        QTest::newRow("leading zeros") << "0000000000000000012.5" << true << 125000LL;
     }
     void parse()
     {
@@ -79,6 +91,61 @@ private slots:
         // Proration-style arithmetic: $1,000 over 30 days, 17 of them.
         QCOMPARE(Money::fromDollars(1000).mulDiv(17, 30).toCurrencyText(), QStringLiteral("$566.67"));
         QCOMPARE(Money::fromDollars(-1000).mulDiv(17, 30).toCurrencyText(), QStringLiteral("($566.67)"));
+    }
+
+    // Arithmetic at the ends of the range: what fits is exact, what does not throws instead of wrapping around.
+    void arithmeticAtTheBounds_data()
+    {
+        QTest::addColumn<std::function<Money()>>("compute");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<qlonglong>("units");
+        using F = std::function<Money()>;
+        const Money max = Money::max();
+        const Money min = Money::min();
+        const Money unit = Money::fromUnits(1);
+        QTest::newRow("largest + 0") << F([=] { return max + Money(); }) << true << qlonglong(max.units());
+        QTest::newRow("largest + 1") << F([=] { return max + unit; }) << false << 0LL;
+        QTest::newRow("smallest - 1") << F([=] { return min - unit; }) << false << 0LL;
+        QTest::newRow("smallest + largest") << F([=] { return min + max; }) << true << 0LL;
+        QTest::newRow("largest - smallest") << F([=] { return max - min; }) << false << 0LL;
+        QTest::newRow("negated smallest") << F([=] { return -min; }) << true << qlonglong(max.units());
+        QTest::newRow("+= beyond") << F([=] { Money m = max; m += unit; return m; }) << false << 0LL;
+        QTest::newRow("-= beyond") << F([=] { Money m = min; m -= unit; return m; }) << false << 0LL;
+        QTest::newRow("largest * 1") << F([=] { return max * 1; }) << true << qlonglong(max.units());
+        QTest::newRow("smallest * -1") << F([=] { return min * -1; }) << true << qlonglong(max.units());
+        QTest::newRow("largest * 2") << F([=] { return max * 2; }) << false << 0LL;
+        QTest::newRow("largest * -2") << F([=] { return max * -2; }) << false << 0LL;
+        QTest::newRow("mulDiv back into range") << F([=] { return max.mulDiv(3, 3); }) << true
+                                                << qlonglong(max.units());
+        QTest::newRow("mulDiv beyond") << F([=] { return max.mulDiv(3, 2); }) << false << 0LL;
+        QTest::newRow("mulDiv by zero") << F([=] { return unit.mulDiv(1, 0); }) << false << 0LL;
+        QTest::newRow("mulDiv by smallest 64-bit") << F([=] { return max.mulDiv(INT64_MIN, INT64_MIN); }) << true
+                                                   << qlonglong(max.units());
+        QTest::newRow("dollars beyond") << F([] { return Money::fromDollars(922337203685478); }) << false << 0LL;
+        QTest::newRow("largest dollars") << F([] { return Money::fromDollars(922337203685477); }) << true
+                                         << 9223372036854770000LL;
+        QTest::newRow("cents beyond") << F([] { return Money::fromCents(-92233720368547759); }) << false << 0LL;
+        QTest::newRow("units beyond") << F([] { return Money::fromUnits(INT64_MIN); }) << false << 0LL;
+    }
+    void arithmeticAtTheBounds()
+    {
+        QFETCH(std::function<Money()>, compute);
+        QFETCH(bool, fits);
+        QFETCH(qlonglong, units);
+        if (fits)
+            QCOMPARE(compute().units(), units);
+        else
+            QVERIFY_THROWS_EXCEPTION(data::DbError, compute());
+    }
+
+    void formatsAtTheBounds()
+    {
+        QCOMPARE(Money::max().toCurrencyText(), QStringLiteral("$922,337,203,685,477.58"));
+        QCOMPARE(Money::min().toCurrencyText(), QStringLiteral("($922,337,203,685,477.58)"));
+        QCOMPARE(Money::max().toNumberText(), QStringLiteral("922337203685477.5807"));
+        QCOMPARE(Money::min().toPlainText(), QStringLiteral("-922337203685477.58"));
+        QCOMPARE(Money::min().roundedToCents().units(), -9223372036854775800LL);
+        QCOMPARE(*Money::parse(Money::min().toNumberText()), Money::min());
     }
 };
 

@@ -242,6 +242,49 @@ private slots:
         QCOMPARE(app.scalar("SELECT count(*) FROM Vendors WHERE Vendor = 'Delta'").toLongLong(), 1);
     }
 
+    // An amount the file holds is read exactly up to the ends of Money's range; beyond them (a damaged file) the
+    // read is refused with a clear error instead of wrapping around or reading as zero.
+    void storedAmountsAtTheBounds_data()
+    {
+        QTest::addColumn<QString>("stored"); // an SQL literal
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<qlonglong>("units");
+        QTest::newRow("largest") << "9223372036854775807" << true << 9223372036854775807LL;
+        QTest::newRow("smallest") << "-9223372036854775807" << true << -9223372036854775807LL;
+        QTest::newRow("largest as currency text") << "'$922,337,203,685,477.58'" << true << 9223372036854775800LL;
+        QTest::newRow("number with decimals") << "1200.5" << true << 12005000LL;
+        QTest::newRow("blank text") << "''" << true << 0LL;
+        QTest::newRow("one below the smallest") << "-9223372036854775808" << false << 0LL;
+        QTest::newRow("huge number with decimals") << "1e300" << false << 0LL;
+        QTest::newRow("beyond as decimals") << "930000000000000.5" << false << 0LL;
+        QTest::newRow("beyond as currency text") << "'$922,337,203,685,477.59'" << false << 0LL;
+        QTest::newRow("beyond as number text") << "'922337203685477.5808'" << false << 0LL;
+        QTest::newRow("twenty digits as text") << "'99999999999999999999'" << false << 0LL;
+        QTest::newRow("no amount") << "'ten dollars'" << false << 0LL;
+    }
+    void storedAmountsAtTheBounds()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, readable);
+        QFETCH(qlonglong, units);
+        TestApp app;
+        app.exec(QStringLiteral("INSERT INTO AccountsReceivable (Unit, Amount) VALUES ('12 Elm St', %1)").arg(stored));
+        Recordset rs(app.db());
+        rs.open("SELECT Unit, Amount FROM AccountsReceivable");
+        if (readable) {
+            QCOMPARE(rs.money("Amount").units(), units);
+            return;
+        }
+        try {
+            rs.value("Amount");
+            QFAIL("an amount beyond the range was read");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(QLatin1String("where an amount belongs")), e.what());
+        }
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.money("Amount"));
+        QCOMPARE(rs.text("Unit"), QStringLiteral("12 Elm St")); // the rest of the row still reads
+    }
+
     // A failed step inside a transaction leaves nothing of the transaction behind.
     void transactionAllOrNothing()
     {

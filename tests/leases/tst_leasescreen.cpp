@@ -2,6 +2,7 @@
 // terminated leases.
 #include "LeaseTestTexts.h"
 #include "TestApp.h"
+#include "data/DatabaseFile.h"
 #include "platform/Formats.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
@@ -278,6 +279,40 @@ private slots:
         QCOMPARE(s.w->Combo7->currentText(), s.patEntry());
         QCOMPARE(s.w->Text2->text(), QStringLiteral("6/15/2024"));
         QVERIFY(s.w->Text2->isEnabled());
+    }
+
+    // Another copy of the program reads the file while the assignment is saved and holds it past the wait: the
+    // save fails whole and the user is told; once the other copy lets go, the same press saves the lease, and it is
+    // there when the file is opened again.
+    void assignmentWhileAnotherCopyReads()
+    {
+        Screen s;
+        s.app.db().setBusyTimeout(20);
+        data::Connection other;
+        other.open(s.app.databasePath(), data::DatabaseKey);
+        other.execute("BEGIN");
+        other.scalar("SELECT count(*) FROM PropertyAssessment");
+        s.fillAssignment();
+        s.click(s.w->Image7);
+        const auto &last = s.app.platform.messages.last();
+        QCOMPARE(last.title, QStringLiteral("INFORMATION!"));
+        QVERIFY(last.text.contains(QStringLiteral("nothing was saved")));
+        QVERIFY(last.text.contains(QStringLiteral("database is locked")));
+        QCOMPARE(s.count("SELECT count(*) FROM AccountsReceivable"), 0);
+        QCOMPARE(s.app.scalar("SELECT Tenant FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toString(),
+                 QStringLiteral("Open"));
+        QCOMPARE(s.w->Combo7->currentText(), s.patEntry());
+
+        other.execute("COMMIT");
+        s.app.platform.clear();
+        s.click(s.w->Image7);
+        QCOMPARE(s.count("SELECT count(*) FROM AccountsReceivable"), 3);
+        other.close();
+        data::Connection reopened;
+        reopened.open(s.app.databasePath(), data::DatabaseKey);
+        QCOMPARE(reopened.scalar("SELECT count(*) FROM AccountsReceivable").toInt(), 3);
+        QCOMPARE(reopened.scalar("SELECT Tenant FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toString(),
+                 s.patEntry());
     }
 
     // A change stores the lease as the screen shows it; another tenant in the picker is refused and the unit is

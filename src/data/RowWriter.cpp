@@ -1,0 +1,84 @@
+#include "RowWriter.h"
+
+#include <QSet>
+
+namespace data {
+
+QString quoteIdentifier(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+RowWriter::RowWriter(Connection &connection, const QString &table)
+    : m_conn(connection), m_table(connection.tableInfo(table))
+{
+}
+
+RowWriter::Prepared RowWriter::prepare(const ColumnValues &values, Values form) const
+{
+    Prepared p;
+    QSet<int> seen;
+    for (const auto &[name, value] : values) {
+        const int i = m_table.indexOf(name);
+        if (i < 0)
+            throw DbError(QStringLiteral("There is no column %1 in %2.").arg(name, m_table.name));
+        if (seen.contains(i))
+            throw DbError(QStringLiteral("The column %1 of %2 is given twice.").arg(name, m_table.name));
+        seen.insert(i);
+        const TableColumn &c = m_table.columns[i];
+        p.columns << quoteIdentifier(c.name);
+        p.values << (form == Values::Program ? toStorage(value, c.type, c.name) : value);
+    }
+    return p;
+}
+
+QString RowWriter::keyColumn(const QString &name) const
+{
+    const int i = m_table.indexOf(name);
+    if (i >= 0)
+        return quoteIdentifier(m_table.columns[i].name);
+    if (name.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("rowid");
+    throw DbError(QStringLiteral("There is no column %1 in %2.").arg(name, m_table.name));
+}
+
+qint64 RowWriter::insert(const ColumnValues &values, Values form)
+{
+    const Prepared p = prepare(values, form);
+    if (p.columns.isEmpty()) {
+        m_conn.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table.name)));
+    } else {
+        const QStringList marks(p.columns.size(), QStringLiteral("?"));
+        m_conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(quoteIdentifier(m_table.name), p.columns.join(QLatin1String(", ")),
+                                marks.join(QLatin1String(", "))),
+                       p.values);
+    }
+    return m_conn.lastInsertId();
+}
+
+qint64 RowWriter::update(const QString &keyColumnName, const QVariant &key, const ColumnValues &values, Values form)
+{
+    const QString keyName = keyColumn(keyColumnName);
+    Prepared p = prepare(values, form);
+    if (p.columns.isEmpty())
+        return 0;
+    QStringList sets;
+    for (const QString &c : p.columns)
+        sets << c + QStringLiteral(" = ?");
+    p.values << key;
+    return m_conn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                              .arg(quoteIdentifier(m_table.name), sets.join(QLatin1String(", ")), keyName),
+                          p.values);
+}
+
+qint64 RowWriter::remove(const QString &keyColumnName, const QVariant &key)
+{
+    return m_conn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                              .arg(quoteIdentifier(m_table.name), keyColumn(keyColumnName)),
+                          {key});
+}
+
+} // namespace data
