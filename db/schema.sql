@@ -458,6 +458,13 @@ CREATE TABLE Calendar (
     UserID INTEGER,
     Employee TEXT COLLATE NOCASE
 );
+-- one employee's events and one day's events in date and time-of-day order ("hh:mm AM/PM" read as minutes)
+CREATE INDEX CalendarEmployeeDay ON Calendar (Employee, Date,
+    ((CAST(substr(Time,1,2) AS INTEGER) % 12) + (CASE WHEN substr(Time,7,2) = 'PM' THEN 12 ELSE 0 END)) * 60
+    + CAST(substr(Time,4,2) AS INTEGER), Time);
+CREATE INDEX CalendarDay ON Calendar (Date,
+    ((CAST(substr(Time,1,2) AS INTEGER) % 12) + (CASE WHEN substr(Time,7,2) = 'PM' THEN 12 ELSE 0 END)) * 60
+    + CAST(substr(Time,4,2) AS INTEGER), Time);
 
 -- one maintenance task a supervisor gives an employee, with the employee's reply
 CREATE TABLE TaskManager (

@@ -1,13 +1,285 @@
 #include "CalendarView.h"
 
+#include "data/Connection.h"
+#include "platform/Controls.h"
+#include "platform/Formats.h"
+#include "platform/Guard.h"
+#include "platform/Platform.h"
+#include "setup/LookupLists.h"
 #include "shell/GoToMenu.h"
+#include "shell/Session.h"
+#include "shell/SharedRoutines.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <exception>
 
 namespace calendar {
 
-CalendarView::CalendarView(QWidget *parent)
-    : shell::Screen(QStringLiteral("CalendarView"), QStringLiteral("Domira Property Management - Administrative Calendar"), parent)
+namespace {
+
+constexpr int FormWidth = 11520;
+constexpr int FormHeight = 9900;
+
+} // namespace
+
+CalendarView::CalendarView(QWidget *parent) : shell::Screen(QStringLiteral("CalendarView"), CalendarCaption, parent)
 {
     shell::installGoToMenu(this);
+    buildControls(controlTable(), FormWidth, FormHeight);
+    bindControls();
+    Image2->setAlignment(Qt::AlignCenter);
+    Label4->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    connectHandlers();
+}
+
+void CalendarView::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_CALENDAR_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
+}
+
+void CalendarView::connectHandlers()
+{
+    using Handler = void (CalendarView::*)();
+    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
+    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+        {Image1, &CalendarView::Image1_Click}, {Image7, &CalendarView::Image7_Click},
+        {Image9, &CalendarView::Image9_Click}, {Image8, &CalendarView::Image8_Click},
+        {Image10, &CalendarView::Image10_Click},
+    };
+    for (const auto &[button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, run(handler));
+
+    // A picker's handler runs when the user chooses an entry, not when code sets its text.
+    connect(Combo2, &QComboBox::activated, this, run(&CalendarView::Combo2_Click));
+    connect(Combo3, &QComboBox::activated, this, run(&CalendarView::Combo3_Click));
+    connect(Calendar1, &QCalendarWidget::clicked, this,
+            [this](const QDate &day) { platform::guarded([this, day] { Calendar1_DateClick(day); }); });
+
+    const QList<std::pair<QLineEdit *, Handler>> doubleClicks = {{Text3, &CalendarView::Text3_DblClick},
+                                                                 {Text4, &CalendarView::Text4_DblClick}};
+    for (const auto &[box, handler] : doubleClicks)
+        platform::watchEvents(box, [this, handler = handler](QEvent *e) {
+            if (e->type() != QEvent::MouseButtonDblClick)
+                return false;
+            platform::guarded([this, handler] { (this->*handler)(); });
+            return true;
+        });
+}
+
+void CalendarView::Form_Load()
+{
+    Combo1->clear();
+    for (const QString &type : setup::readLookupList(setup::LookupList::EventType))
+        platform::addItem(Combo1, type);
+    Combo1->setEditText(QString());
+
+    const CalendarPeople people = calendarPeople();
+    Combo2->clear();
+    Combo3->clear();
+    for (const QString &line : people.pickers)
+        platform::addItem(Combo2, line);
+    Combo3->addItems(people.emails);
+    platform::addItem(Combo2, AllEmployees);
+    Combo3->setEditText(QString());
+
+    Combo2->setEditText(shell::session().loggedOnUserLine);
+    CalendarDateText = platform::shortDate(platform::plat().today());
+    Combo2_Click();
+}
+
+void CalendarView::Form_Activate()
+{
+    showFavoritePicture();
+}
+
+void CalendarView::Combo2_Click()
+{
+    if (!mayActFor(Combo2->currentText())) {
+        refuseAccess();
+        return;
+    }
+    // TODO grid
+    Image10_Click();
+}
+
+void CalendarView::Calendar1_DateClick(const QDate &day)
+{
+    if (Combo2->currentText().isEmpty())
+        return;
+    if (!mayActFor(Combo2->currentText())) {
+        refuseAccess();
+        return;
+    }
+    CalendarDateText = platform::shortDate(day);
+    // TODO grid
+    Image10_Click();
+}
+
+void CalendarView::Image10_Click()
+{
+    Text3->clear();
+    Text4->clear();
+    Combo1->setEditText(QString());
+    Combo3->setEditText(QString());
+    Text1->clear();
+}
+
+void CalendarView::Text3_DblClick()
+{
+    Text3->setText(eventTimeText(platform::plat().now().time()));
+}
+
+void CalendarView::Text4_DblClick()
+{
+    Text4->setText(CalendarDateText);
+}
+
+void CalendarView::Combo3_Click()
+{
+    Combo3->setEditText(addressOfItem(Combo3->currentText()));
+}
+
+void CalendarView::showFavoritePicture()
+{
+    QPixmap picture;
+    try {
+        const QString name = favoritePictureName().value_or(QString());
+        Text2->setText(name);
+        const QString path = platform::plat().appFolder() + QStringLiteral("Pictures/") + name;
+        if (!name.isEmpty() && shell::FileExists(path))
+            picture.load(path);
+    } catch (const std::exception &) {
+        picture = QPixmap(); // an unreadable settings row shows no picture
+    }
+    if (picture.isNull())
+        Image2->clear();
+    else
+        Image2->setPixmap(picture);
+}
+
+void CalendarView::Image1_Click()
+{
+    const QString chosen = shell::ShowOpenDialog(this, QStringLiteral("All Files (*.*)|*.*"),
+                                                 QStringLiteral("Open Picture File"),
+                                                 platform::plat().appFolder() + QStringLiteral("Pictures"));
+    if (chosen.isEmpty())
+        return;
+    Text2->setText(shell::FileNameFromPath(chosen));
+    if (!platform::confirmYesNo(QStringLiteral("Do you want to make this your favorite picture?")))
+        return;
+    try {
+        if (!storeFavoritePictureName(Text2->text()))
+            platform::reportFailure(QStringLiteral("The favorite picture could not be stored."),
+                                    QStringLiteral("The settings row is missing."));
+    } catch (const std::exception &e) {
+        platform::reportFailure(QStringLiteral("The favorite picture could not be stored."),
+                                QString::fromUtf8(e.what()));
+    }
+    showFavoritePicture();
+}
+
+void CalendarView::Image7_Click()
+{
+    if (const auto refusal = checkEvent(EventWrite::Add, eventBoxes())) {
+        refuse(*refusal);
+        return;
+    }
+    if (!mayActFor(Combo2->currentText())) {
+        refuseAccess();
+        return;
+    }
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add this event?")))
+        return;
+    // TODO grid add
+    Image10_Click();
+}
+
+void CalendarView::Image9_Click()
+{
+    if (const auto refusal = checkEvent(EventWrite::Change, eventBoxes())) {
+        refuse(*refusal);
+        return;
+    }
+    if (leadingNumber(Text1->text()) <= 0) {
+        platform::inform(QStringLiteral("You must select an event to change."));
+        return;
+    }
+    if (!mayActFor(Combo2->currentText())) {
+        refuseAccess();
+        return;
+    }
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to Change this event?")))
+        return;
+    // TODO grid change
+    Image10_Click();
+}
+
+void CalendarView::Image8_Click()
+{
+    if (Combo2->currentText().isEmpty()) {
+        platform::inform(QStringLiteral("You forgot to select a user."), QString());
+        Combo2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // TODO grid: no rows
+    if (leadingNumber(Text1->text()) <= 0) {
+        platform::inform(QStringLiteral("You must select an event to delete."));
+        return;
+    }
+    if (!mayActFor(Combo2->currentText())) {
+        refuseAccess();
+        return;
+    }
+    platform::plat().beep();
+    if (platform::plat().messageBox(QStringLiteral("Are you sure you want to delete this event?"),
+                                    platform::Buttons::YesNo, platform::Icon::Question,
+                                    QStringLiteral("Delete Event")) == platform::Answer::Yes) {
+        // TODO grid delete
+    }
+    Image10_Click();
+}
+
+void CalendarView::refuse(const Refusal &r)
+{
+    platform::inform(r.text, r.title, r.beep);
+    if (QWidget *box = control(r.focus))
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+void CalendarView::refuseAccess()
+{
+    platform::inform(AdminAccessOnly, QString());
+}
+
+EventBoxes CalendarView::eventBoxes() const
+{
+    EventBoxes b;
+    b.loadedId = Text1->text();
+    b.user = Combo2->currentText();
+    b.date = Text4->text();
+    b.time = Text3->text();
+    b.event = Combo1->currentText();
+    return b;
+}
+
+EventValues CalendarView::typedEvent() const
+{
+    EventValues v;
+    v.date = eventDate(Text4->text()).value_or(QDate());
+    v.time = Text3->text();
+    v.event = Combo1->currentText();
+    v.userId = shell::session().loggedOnEmployeeId;
+    v.employee = Combo2->currentText();
+    return v;
 }
 
 } // namespace calendar

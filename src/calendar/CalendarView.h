@@ -1,12 +1,72 @@
 #pragma once
+// The administrative calendar: the staff events of one employee (all dates, or the day clicked on the month
+// calendar) or, for administrators, of everybody; the fields an event is loaded into and typed in; adding, changing
+// and deleting events; the favourite picture; and the event schedule.
+#include "CalendarRecords.h"
+#include "CalendarRules.h"
 #include "shell/Screen.h"
 
+class QCalendarWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
 namespace calendar {
+
+// Every control of the screen: its class and its name (also its objectName and its row in the control table).
+#define DOMIRA_CALENDAR_SCREEN_CONTROLS(X)                                                                             \
+    X(QCalendarWidget, Calendar1) X(QLabel, Image2) X(QToolButton, Image1) X(QLabel, Label4)                           \
+    X(QLabel, Label1) X(QComboBox, Combo2) X(QLabel, Label2) X(QComboBox, Combo3)                                      \
+    X(QLabel, Label5) X(QLineEdit, Text4) X(QLabel, Label6) X(QLineEdit, Text3) X(QLabel, Label7) X(QComboBox, Combo1) \
+    X(QLineEdit, Text1) X(QLineEdit, Text2)                                                                            \
+    X(QToolButton, Image7) X(QToolButton, Image9) X(QToolButton, Image8) X(QToolButton, Image10)                       \
+    X(QToolButton, Image5)
+
+inline const QString CalendarCaption = QStringLiteral("Domira Property Management - Administrative Calendar");
 
 class CalendarView : public shell::Screen {
     Q_OBJECT
 public:
     explicit CalendarView(QWidget *parent = nullptr);
+
+    // Every control with its place (twips), caption, label, list rules and design visibility.
+    static const platform::FormSpec &controlTable();
+
+    void Form_Load() override;     // fills the pickers and lists the logged-on employee's events
+    void Form_Activate() override; // shows the favourite picture
+
+    void Combo2_Click();                        // a user chosen: his events, or everybody's
+    void Calendar1_DateClick(const QDate &day); // a day clicked: its events
+    void Image10_Click();                       // Clear Fields
+    void Text3_DblClick();                      // the time now
+    void Text4_DblClick();                      // the day last clicked
+    void Combo3_Click();                        // an e-mail item chosen: its address
+    void Image1_Click();                        // Add a Favorite Picture
+    void Image7_Click();                        // Add
+    void Image9_Click();                        // Change
+    void Image8_Click();                        // Delete
+
+    // The day the screen works on, in the "Short Date" form: today after loading, then the day last clicked.
+    QString CalendarDateText;
+    // Set before Add and Delete move the grid's current row, so that the move loads nothing.
+    bool SkipGridRowChange = false;
+
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_CALENDAR_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
+
+private:
+    void bindControls();
+    void connectHandlers();
+    // Shows the favourite picture named in the settings row, or nothing.
+    void showFavoritePicture();
+    // Shows a refusal of Add or Change and moves the focus as it says.
+    void refuse(const Refusal &r);
+    // The access refusal of a pick, a day and a write.
+    void refuseAccess();
+    EventBoxes eventBoxes() const;
+    EventValues typedEvent() const;
 };
 
 } // namespace calendar

@@ -28,6 +28,7 @@ struct Refusal {
     QString title;
     QString focus;
     bool emptyFocus = false;
+    bool beep = true; // whether a beep comes before the message
 };
 
 // What Add and the supervisor's Change read of the Task Entry View.

@@ -41,21 +41,6 @@ const QString EntryHelp = QStringLiteral("The ''Task Entry View'' allows adminis
 const QString ReviewHelp = QStringLiteral("The ''Employee Task View'' allows employees to view and respond to assigned "
                                           "tasks . All white fields are response fields.");
 
-// Runs a rule on the events of one widget.
-class EventRule : public QObject {
-public:
-    EventRule(QObject *watched, std::function<bool(QEvent *)> rule) : QObject(watched), m_rule(std::move(rule))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override { return m_rule(e); }
-
-private:
-    std::function<bool(QEvent *)> m_rule;
-};
-
 // A list row; a header click sorts the rows by that column's text without regard to case.
 class ListRow : public QTreeWidgetItem {
 public:
@@ -159,7 +144,7 @@ void TaskView::connectHandlers()
     const QList<std::pair<QTreeWidget *, Handler>> lists = {{ListView1, &TaskView::ListView1_Click},
                                                             {ListView2, &TaskView::ListView2_Click}};
     for (const auto &[list, handler] : lists) {
-        new EventRule(list->viewport(), [this, handler = handler](QEvent *e) {
+        platform::watchEvents(list->viewport(), [this, handler = handler](QEvent *e) {
             if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
                 platform::guarded([this, handler] { (this->*handler)(); });
             return false;

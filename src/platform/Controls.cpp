@@ -122,7 +122,26 @@ private:
     QLineEdit *m_box;
 };
 
+class EventRule : public QObject {
+public:
+    EventRule(QObject *watched, std::function<bool(QEvent *)> rule) : QObject(watched), m_rule(std::move(rule))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return m_rule(e); }
+
+private:
+    std::function<bool(QEvent *)> m_rule;
+};
+
 } // namespace
+
+void watchEvents(QObject *watched, std::function<bool(QEvent *)> rule)
+{
+    new EventRule(watched, std::move(rule));
+}
 
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, bool beepFirst)
 {

@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
+class QEvent;
+class QObject;
 class QLineEdit;
 class QWidget;
 
@@ -41,5 +45,9 @@ void inform(const QString &text, const QString &title = QStringLiteral("INFORMAT
 // Text of any box the screens use (line edit, text area, combo box, label, check box as "1"/"0").
 QString textOf(const QWidget *w);
 void setTextOf(QWidget *w, const QString &text);
+
+// Lets `rule` see every event of `watched` first (a double click, a release in a list); true swallows the event.
+// The rule lives as long as the object.
+void watchEvents(QObject *watched, std::function<bool(QEvent *)> rule);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "FormBuilder.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -138,6 +139,12 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
             t->setHeaderLabels(c.items);
             t->setSortingEnabled(false);
             w = t;
+            break;
+        }
+        case ControlKind::MonthView: {
+            auto *m = new QCalendarWidget(parent);
+            m->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+            w = m;
             break;
         }
         }

@@ -24,6 +24,7 @@ enum class ControlKind {
     PictureButton,  // QToolButton that never takes the focus; its face text is the caption
     ListBox,        // QListWidget
     ListView,       // QTreeWidget with columns
+    MonthView,      // QCalendarWidget: a month of days to click
 };
 
 // Input rules of a control; they combine with |.
