@@ -1,5 +1,7 @@
 #include "FormBuilder.h"
 
+#include "DataGrid.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,6 +147,21 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
             auto *m = new QCalendarWidget(parent);
             m->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
             w = m;
+            break;
+        }
+        case ControlKind::DataControl:
+            w = new DataControl(parent);
+            static_cast<DataControl *>(w)->setCaption(c.caption);
+            break;
+        case ControlKind::DataGrid: {
+            auto *source = qobject_cast<DataControl *>(made.value(c.dataSource));
+            if (!source)
+                throw std::logic_error((c.name + QStringLiteral(" needs its data control ") + c.dataSource +
+                                        QStringLiteral(" earlier in the control table"))
+                                           .toStdString());
+            auto *g = new DataGrid(parent);
+            g->setDataControl(source);
+            w = g;
             break;
         }
         }
