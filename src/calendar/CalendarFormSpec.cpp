@@ -24,6 +24,9 @@ platform::FormSpec buildSpec()
     t.control(K::Image, QStringLiteral("Image2"), form, 7665, 120, 3735, 3375);
     t.picture(QStringLiteral("Image1"), form, 7665, 3555, 3735, 360, QStringLiteral("Add a Favorite Picture"));
     t.label(QStringLiteral("Label4"), form, 120, 3990, 3000, 285, QStringLiteral("Event Schedule"));
+    t.control(K::DataControl, QStringLiteral("Adodc1"), form, 120, 7335, 3600, 330);
+    t.control(K::DataGrid, QStringLiteral("DataGrid1"), form, 120, 4290, 11280, 3000).dataSource =
+        QStringLiteral("Adodc1");
 
     t.label(QStringLiteral("Label1"), form, 120, PickersTop, 4200, 255, QStringLiteral("Select an Existing User/Employee"));
     platform::ControlSpec &user = t.control(K::ComboBox, QStringLiteral("Combo2"), form, 120, PickersTop + 270, 4200, 315);

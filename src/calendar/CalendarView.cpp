@@ -27,7 +27,21 @@ namespace {
 constexpr int FormWidth = 11520;
 constexpr int FormHeight = 9900;
 
+const QString ErrorTitle = QStringLiteral("Error");
+
 } // namespace
+
+const QVector<int> &CalendarView::pickWidths()
+{
+    static const QVector<int> widths = {1500, 900, 1000, 6900, 0, 0};
+    return widths;
+}
+
+const QVector<int> &CalendarView::dayWidths()
+{
+    static const QVector<int> widths = {1500, 1200, 1000, 6900, 0, 0};
+    return widths;
+}
 
 CalendarView::CalendarView(QWidget *parent) : shell::Screen(QStringLiteral("CalendarView"), CalendarCaption, parent)
 {
@@ -61,6 +75,7 @@ void CalendarView::connectHandlers()
     // A picker's handler runs when the user chooses an entry, not when code sets its text.
     connect(Combo2, &QComboBox::activated, this, run(&CalendarView::Combo2_Click));
     connect(Combo3, &QComboBox::activated, this, run(&CalendarView::Combo3_Click));
+    connect(Adodc1, &platform::DataControl::rowChanged, this, run(&CalendarView::DataGrid1_RowColChange));
     connect(Calendar1, &QCalendarWidget::clicked, this,
             [this](const QDate &day) { platform::guarded([this, day] { Calendar1_DateClick(day); }); });
 
@@ -107,8 +122,7 @@ void CalendarView::Combo2_Click()
         refuseAccess();
         return;
     }
-    // TODO grid
-    Image10_Click();
+    listEvents(eventsOf(Combo2->currentText()), pickWidths(), true);
 }
 
 void CalendarView::Calendar1_DateClick(const QDate &day)
@@ -120,8 +134,48 @@ void CalendarView::Calendar1_DateClick(const QDate &day)
         return;
     }
     CalendarDateText = platform::shortDate(day);
-    // TODO grid
+    listEvents(eventsOn(Combo2->currentText(), day), dayWidths(), false);
+}
+
+void CalendarView::DataGrid1_RowColChange()
+{
+    if (SkipGridRowChange.absorb())
+        return;
     Image10_Click();
+    if (!Adodc1->hasCurrentRow())
+        return;
+    Text1->setText(Adodc1->fieldText(QStringLiteral("CalendarTrackingID")));
+    Text3->setText(shownTime(Adodc1->fieldText(QStringLiteral("Time"))));
+    Text4->setText(platform::shortDate(Adodc1->value(QStringLiteral("Date")).toDate()));
+    Combo1->setEditText(Adodc1->fieldText(QStringLiteral("Event")));
+    if (Combo2->currentText().trimmed() != AllEmployees)
+        Combo2->setEditText(Adodc1->fieldText(QStringLiteral("Employee")));
+    platform::recordPositionCaption(Adodc1);
+}
+
+void CalendarView::listEvents(const EventQuery &query, const QVector<int> &widths, bool timeFormat)
+{
+    Adodc1->setRecordSource(query.sql, query.params);
+    platform::GridLayout layout;
+    for (int w : widths)
+        layout.push_back(platform::GridColumn{w, {}});
+    if (timeFormat)
+        layout[2].format = [](const QVariant &v) { return shownTime(v.toString()); };
+    DataGrid1->applyLayout(layout);
+    Adodc1->refresh();
+    platform::recordPositionCaption(Adodc1);
+    Image10_Click();
+}
+
+void CalendarView::requeryEvents()
+{
+    listEvents({Adodc1->recordSource(), Adodc1->recordSourceParameters()}, dayWidths(), false);
+}
+
+void CalendarView::reportWriteError(const QString &what, const QString &why)
+{
+    platform::plat().messageBox(what + QStringLiteral(" : ") + why, platform::Buttons::Ok, platform::Icon::Exclamation,
+                                ErrorTitle);
 }
 
 void CalendarView::Image10_Click()
@@ -199,8 +253,16 @@ void CalendarView::Image7_Click()
     }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add this event?")))
         return;
-    // TODO grid add
-    Image10_Click();
+    SkipGridRowChange.set();
+    try {
+        Adodc1->addRow(eventRow(typedEvent()));
+    } catch (const std::exception &e) {
+        SkipGridRowChange.absorb();
+        reportWriteError(QStringLiteral("The event could not be added"), QString::fromUtf8(e.what()));
+        return;
+    }
+    SkipGridRowChange.absorb();
+    requeryEvents();
 }
 
 void CalendarView::Image9_Click()
@@ -219,8 +281,17 @@ void CalendarView::Image9_Click()
     }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to Change this event?")))
         return;
-    // TODO grid change
-    Image10_Click();
+    try {
+        if (Adodc1->changeRow(leadingNumber(Text1->text()), eventRow(typedEvent())) == 0) {
+            reportWriteError(QStringLiteral("The event could not be changed"),
+                             QStringLiteral("It is no longer in the calendar."));
+            return;
+        }
+    } catch (const std::exception &e) {
+        reportWriteError(QStringLiteral("The event could not be changed"), QString::fromUtf8(e.what()));
+        return;
+    }
+    requeryEvents();
 }
 
 void CalendarView::Image8_Click()
@@ -230,7 +301,11 @@ void CalendarView::Image8_Click()
         Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // TODO grid: no rows
+    if (!Adodc1->isLoaded() || Adodc1->recordCount() == 0) {
+        platform::plat().messageBox(QStringLiteral("No records to delete."), platform::Buttons::Ok,
+                                    platform::Icon::Information);
+        return;
+    }
     if (leadingNumber(Text1->text()) <= 0) {
         platform::inform(QStringLiteral("You must select an event to delete."));
         return;
@@ -243,7 +318,19 @@ void CalendarView::Image8_Click()
     if (platform::plat().messageBox(QStringLiteral("Are you sure you want to delete this event?"),
                                     platform::Buttons::YesNo, platform::Icon::Question,
                                     QStringLiteral("Delete Event")) == platform::Answer::Yes) {
-        // TODO grid delete
+        SkipGridRowChange.set();
+        QString failure;
+        try {
+            if (Adodc1->deleteRow(leadingNumber(Text1->text())) == 0)
+                failure = QStringLiteral("It is no longer in the calendar.");
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        SkipGridRowChange.absorb();
+        if (!failure.isEmpty()) {
+            platform::reportFailure(QStringLiteral("The event could not be deleted."), failure);
+            return;
+        }
     }
     Image10_Click();
 }

@@ -4,6 +4,7 @@
 // and deleting events; the favourite picture; and the event schedule.
 #include "CalendarRecords.h"
 #include "CalendarRules.h"
+#include "platform/DataGrid.h"
 #include "shell/Screen.h"
 
 class QCalendarWidget;
@@ -17,6 +18,7 @@ namespace calendar {
 // Every control of the screen: its class and its name (also its objectName and its row in the control table).
 #define DOMIRA_CALENDAR_SCREEN_CONTROLS(X)                                                                             \
     X(QCalendarWidget, Calendar1) X(QLabel, Image2) X(QToolButton, Image1) X(QLabel, Label4)                           \
+    X(platform::DataControl, Adodc1) X(platform::DataGrid, DataGrid1)                                                  \
     X(QLabel, Label1) X(QComboBox, Combo2) X(QLabel, Label2) X(QComboBox, Combo3)                                      \
     X(QLabel, Label5) X(QLineEdit, Text4) X(QLabel, Label6) X(QLineEdit, Text3) X(QLabel, Label7) X(QComboBox, Combo1) \
     X(QLineEdit, Text1) X(QLineEdit, Text2)                                                                            \
@@ -38,6 +40,7 @@ public:
 
     void Combo2_Click();                        // a user chosen: his events, or everybody's
     void Calendar1_DateClick(const QDate &day); // a day clicked: its events
+    void DataGrid1_RowColChange();              // a listed event chosen: loaded into the fields
     void Image10_Click();                       // Clear Fields
     void Text3_DblClick();                      // the time now
     void Text4_DblClick();                      // the day last clicked
@@ -50,11 +53,15 @@ public:
     // The day the screen works on, in the "Short Date" form: today after loading, then the day last clicked.
     QString CalendarDateText;
     // Set before Add and Delete move the grid's current row, so that the move loads nothing.
-    bool SkipGridRowChange = false;
+    platform::SkipGridRowChange SkipGridRowChange;
 
 #define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
     DOMIRA_CALENDAR_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
 #undef DOMIRA_DECLARE_CONTROL
+
+    // The grid's column widths (twips) after a user pick, and after a day click or a write.
+    static const QVector<int> &pickWidths();
+    static const QVector<int> &dayWidths();
 
 private:
     void bindControls();
@@ -67,6 +74,13 @@ private:
     void refuseAccess();
     EventBoxes eventBoxes() const;
     EventValues typedEvent() const;
+    // Lists the rows of the query with the widths given (the Time column in the event time form when asked),
+    // shows the position caption and empties the fields.
+    void listEvents(const EventQuery &query, const QVector<int> &widths, bool timeFormat);
+    // After a write: the same query again, with the widths of a day click, and the fields emptied.
+    void requeryEvents();
+    // A failed Add or Change: the reason, under "Error"; the fields stay as typed.
+    void reportWriteError(const QString &what, const QString &why);
 };
 
 } // namespace calendar
