@@ -314,32 +314,58 @@ struct Renderer {
         return true;
     }
 
-    // One line of a table: each control spans the grid's columns from its left edge to the next control's.
-    void gridLine(const ReportSection &s, const QVector<int> &edges, int row, const QString &trAttr)
+    // One line of a table, planned once: each control spans the grid's columns from its left edge to the next
+    // control's. `withWidths` puts the column widths on the cells (the first line of a table needs them).
+    struct Cell {
+        QString open;                       // the cell's opening tag
+        const ReportControl *c = nullptr;   // nullptr: an empty filler cell
+    };
+    QVector<Cell> planLine(const ReportSection &s, const QVector<int> &edges, bool withWidths, bool withSection)
     {
+        QVector<Cell> plan;
         const auto controls = visibleControls(s);
-        out += QStringLiteral("<tr%1>").arg(trAttr);
+        auto widthAttr = [&](int from, int to) {
+            return withWidths ? QStringLiteral(" width=\"%1\"").arg(px(edges.at(to) - edges.at(from))) : QString();
+        };
         int col = 0;
+        const int last = int(edges.size()) - 1;
         for (int k = 0; k < controls.size(); ++k) {
             const ReportControl &c = *controls.at(k);
-            const int start = int(std::lower_bound(edges.begin(), edges.end(), c.left) - edges.begin());
+            const int start = std::min(last - 1, int(std::lower_bound(edges.begin(), edges.end(), c.left) - edges.begin()));
             const int nextLeft = k + 1 < controls.size() ? controls.at(k + 1)->left : t.width;
-            const int end = int(std::lower_bound(edges.begin(), edges.end(), nextLeft) - edges.begin());
+            const int end = std::min(last, int(std::lower_bound(edges.begin(), edges.end(), nextLeft) - edges.begin()));
             if (start > col) {
-                out += QStringLiteral("<td colspan=\"%1\" width=\"%2\"></td>")
-                           .arg(start - col)
-                           .arg(px(edges.at(start) - edges.at(col)));
+                plan.append({QStringLiteral("<td colspan=\"%1\"%2>").arg(start - col).arg(widthAttr(col, start)),
+                             nullptr});
                 col = start;
             }
             const int span = std::max(1, end - col);
-            out += cellOpen(s, c, px(edges.at(std::min(int(edges.size()) - 1, col + span)) - edges.at(col)), span) +
-                   content(c, row) + QLatin1String("</td>");
+            QString open = QStringLiteral("<td class=\"%1\"").arg(classes.value(&c));
+            if (withSection)
+                open += QStringLiteral(" data-section=\"%1\"").arg(escapeReportText(s.name));
+            open += QStringLiteral(" data-control=\"%1\"").arg(escapeReportText(c.name));
+            open += widthAttr(col, std::min(last, col + span));
+            if (span > 1)
+                open += QStringLiteral(" colspan=\"%1\"").arg(span);
+            plan.append({open + QLatin1Char('>'), &c});
             col += span;
         }
-        if (col < edges.size() - 1)
-            out += QStringLiteral("<td colspan=\"%1\" width=\"%2\"></td>")
-                       .arg(edges.size() - 1 - col)
-                       .arg(px(edges.last() - edges.at(col)));
+        if (col < last)
+            plan.append({QStringLiteral("<td colspan=\"%1\"%2>").arg(last - col).arg(widthAttr(col, last)), nullptr});
+        return plan;
+    }
+
+    void gridLine(const QVector<Cell> &plan, int row, const QString &trAttr)
+    {
+        out += QLatin1String("<tr");
+        out += trAttr;
+        out += QLatin1Char('>');
+        for (const Cell &cell : plan) {
+            out += cell.open;
+            if (cell.c)
+                out += content(*cell.c, row);
+            out += QLatin1String("</td>");
+        }
         out += QLatin1String("</tr>");
     }
 
@@ -385,13 +411,16 @@ struct Renderer {
             out += QStringLiteral("<table class=\"g\" width=\"%1\">\n").arg(px(t.width));
             if (pageHeader.visible && !visibleControls(pageHeader).isEmpty()) {
                 out += QStringLiteral("<thead data-section=\"%1\">").arg(escapeReportText(pageHeader.name));
-                gridLine(pageHeader, edges, -1, QStringLiteral(" style=\"height:%1px\"").arg(px(pageHeader.height)));
+                gridLine(planLine(pageHeader, edges, true, true), -1, QString());
                 out += QLatin1String("</thead>\n");
             }
             out += QStringLiteral("<tbody data-section=\"%1\">\n").arg(escapeReportText(detail.name));
             if (detail.visible && !visibleControls(detail).isEmpty()) {
+                const QVector<Cell> firstLine = planLine(detail, edges, true, false);
+                const QVector<Cell> otherLines = planLine(detail, edges, false, false);
                 for (int r = first; r < last; ++r) {
-                    gridLine(detail, edges, r, QStringLiteral(" data-row=\"%1\"").arg(r));
+                    gridLine(r == first ? firstLine : otherLines, r,
+                             QLatin1String(" data-row=\"") + QString::number(r) + QLatin1Char('"'));
                     out += QLatin1Char('\n');
                 }
             } else {
