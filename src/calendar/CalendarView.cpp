@@ -1,10 +1,14 @@
 #include "CalendarView.h"
 
+#include "EventSchedule.h"
+
 #include "data/Connection.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
+#include "platform/ReportPreview.h"
+#include "reports/ReportMail.h"
 #include "setup/LookupLists.h"
 #include "shell/GoToMenu.h"
 #include "shell/Session.h"
@@ -67,7 +71,7 @@ void CalendarView::connectHandlers()
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image1, &CalendarView::Image1_Click}, {Image7, &CalendarView::Image7_Click},
         {Image9, &CalendarView::Image9_Click}, {Image8, &CalendarView::Image8_Click},
-        {Image10, &CalendarView::Image10_Click},
+        {Image10, &CalendarView::Image10_Click}, {Image5, &CalendarView::Image5_Click},
     };
     for (const auto &[button, handler] : clicks)
         connect(button, &QAbstractButton::clicked, this, run(handler));
@@ -333,6 +337,66 @@ void CalendarView::Image8_Click()
         }
     }
     Image10_Click();
+}
+
+void CalendarView::Image5_Click()
+{
+    const QString recipient = Combo3->currentText().trimmed();
+    const QString user = Combo2->currentText();
+    if (user.isEmpty()) {
+        platform::inform(QStringLiteral("You must select a user before you can create an Event Report."), QString());
+        Combo2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    reports::MailSettings mail = reports::readMailSettings();
+    const bool everybody = user.trimmed() == AllEmployees;
+    if (!mayActFor(user)) {
+        if (everybody) {
+            platform::inform(QStringLiteral("#00 Admin access only."), QString());
+        } else {
+            platform::inform(QStringLiteral("#001 Access Denied. Invalid Log-on!"));
+            Combo2->setEditText(QString());
+            Combo2->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    const QString caption = (everybody ? QStringLiteral("Event Schedule for All Employees as of ")
+                                       : QStringLiteral("Event Schedule as of "))
+                            + platform::shortDate(platform::plat().today());
+    const EventQuery query = scheduleOf(user);
+    platform::ReportRequest request;
+    request.source = query.sql;
+    request.params = query.params;
+    request.prepare = [caption](platform::ReportTemplate &t) {
+        t.setCaption(QStringLiteral("Section4"), QStringLiteral("Label1"), caption);
+    };
+    request.exportFile = true;
+    platform::ReportOutcome made;
+    try {
+        made = platform::produceReport(eventScheduleTemplate(), request);
+    } catch (const std::exception &e) {
+        // Nothing of an earlier run stays on show as if it were this one.
+        if (platform::ReportPreview *earlier = platform::ReportPreview::window(eventScheduleTemplate().name))
+            earlier->close();
+        platform::reportFailure(QStringLiteral("The event schedule could not be made."), QString::fromUtf8(e.what()));
+        return;
+    }
+
+    const QString title = QStringLiteral("Event Schedule");
+    mail.subject = title;
+    mail.body = title;
+    reports::MailRequest send;
+    send.recipient = recipient;
+    send.settings = mail;
+    send.attachments = {made.exportPath};
+    send.question = QStringLiteral("Do you want to email this event Schedule?");
+    send.sentText = QStringLiteral("Event schedule sent!");
+    send.failedText = made.exported ? QStringLiteral("Unable to email the event schedule. Please check email addresses "
+                                                     "and outgoing SMTP server name.")
+                                    : made.exportError + QStringLiteral("\nUnable to email report.");
+    send.deleteFiles = false; // the schedule stays in Reports/
+    send.filesWritten = made.exported;
+    reports::EmailReportFile(send);
 }
 
 void CalendarView::refuse(const Refusal &r)

@@ -49,6 +49,7 @@ public:
     void Image7_Click();                        // Add
     void Image9_Click();                        // Change
     void Image8_Click();                        // Delete
+    void Image5_Click();                        // Event Report
 
     // The day the screen works on, in the "Short Date" form: today after loading, then the day last clicked.
     QString CalendarDateText;

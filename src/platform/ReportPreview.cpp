@@ -272,6 +272,7 @@ ReportOutcome produceReport(const ReportTemplate &design, ReportRows rows,
         outcome.exportPath = reportExportPath(run);
         QString why;
         outcome.exported = exportReport(run, rows, &why);
+        outcome.exportError = why;
         if (!outcome.exported)
             plat().messageBox(QStringLiteral("The report could not be saved as %1: %2").arg(outcome.exportPath, why),
                               Buttons::Ok, Icon::Exclamation, QStringLiteral("INFORMATION!"));

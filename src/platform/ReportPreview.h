@@ -86,6 +86,7 @@ struct ReportRequest {
 struct ReportOutcome {
     QString exportPath;          // the export file ("" when the run does not export)
     bool exported = false;       // the export file was written
+    QString exportError;         // why it was not ("" when it was, or when the run does not export)
     ReportPreview *preview = nullptr;
 };
 

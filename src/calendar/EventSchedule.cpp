@@ -1,0 +1,64 @@
+#include "EventSchedule.h"
+
+namespace calendar {
+
+namespace {
+
+using platform::ReportColumn;
+
+platform::ReportTemplate build()
+{
+    platform::ListTemplateSpec spec;
+    spec.name = QStringLiteral("EventSchedule");
+    spec.title = QStringLiteral("Event Schedule");
+    spec.width = 10224;
+    spec.headerHeight = 540;
+    spec.titleLabel = {QStringLiteral("Label1"), 144, 0, 10080, 288, QStringLiteral("Event Schedule"), 12};
+    spec.pageHeaderHeight = 315;
+    spec.headingFont.points = 9;
+    spec.detailHeight = 330;
+    spec.detailFont.points = 9;
+    auto column = [](int left, int width, const QString &label, const QString &heading, const QString &box,
+                     const QString &field, int boxWidth) {
+        ReportColumn c;
+        c.left = left;
+        c.width = width;
+        c.headingName = label;
+        c.heading = heading;
+        c.boxName = box;
+        c.field = field;
+        c.boxWidth = boxWidth;
+        return c;
+    };
+    spec.columns = {
+        column(144, 1872, QStringLiteral("Label2"), QStringLiteral("Employee"), QStringLiteral("Text1"),
+               QStringLiteral("Employee"), 1872),
+        column(2160, 1155, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("Text2"),
+               QStringLiteral("Date"), 1152),
+        column(3456, 1290, QStringLiteral("Label4"), QStringLiteral("Time"), QStringLiteral("Text3"),
+               QStringLiteral("Time"), 1296),
+        column(4896, 5040, QStringLiteral("Label5"), QStringLiteral("Event"), QStringLiteral("Text4"),
+               QStringLiteral("Event"), 5040),
+    };
+    platform::ReportTemplate t = platform::makeListTemplate(spec);
+    t.margin = 500;
+    // Headings and boxes are a line high within their sections; the Event heading may grow, the boxes never do.
+    for (platform::ReportControl &heading : t.part(platform::ReportPart::PageHeader).controls)
+        heading.height = heading.name == QLatin1String("Label2") ? 288 : 285;
+    t.control(QStringLiteral("Section2"), QStringLiteral("Label5")).canGrow = true;
+    for (platform::ReportControl &box : t.part(platform::ReportPart::Detail).controls)
+        box.height = 288;
+    t.part(platform::ReportPart::PageFooter).height = 45;
+    t.part(platform::ReportPart::ReportFooter).height = 360;
+    return t;
+}
+
+} // namespace
+
+const platform::ReportTemplate &eventScheduleTemplate()
+{
+    static const platform::ReportTemplate t = build();
+    return t;
+}
+
+} // namespace calendar
