@@ -17,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -54,6 +55,10 @@ CalendarView::CalendarView(QWidget *parent) : shell::Screen(QStringLiteral("Cale
     bindControls();
     Image2->setAlignment(Qt::AlignCenter);
     Label4->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // The grid's narrow columns were laid out for a small face.
+    QFont small = DataGrid1->font();
+    small.setPointSizeF(8);
+    DataGrid1->setFont(small);
     connectHandlers();
 }
 
@@ -97,20 +102,18 @@ void CalendarView::connectHandlers()
 void CalendarView::Form_Load()
 {
     Combo1->clear();
-    for (const QString &type : setup::readLookupList(setup::LookupList::EventType))
-        platform::addItem(Combo1, type);
+    platform::addItems(Combo1, setup::readLookupList(setup::LookupList::EventType));
     Combo1->setEditText(QString());
 
     const CalendarPeople people = calendarPeople();
     Combo2->clear();
     Combo3->clear();
-    for (const QString &line : people.pickers)
-        platform::addItem(Combo2, line);
+    platform::addItems(Combo2, people.pickers + QStringList{AllEmployees});
     Combo3->addItems(people.emails);
-    platform::addItem(Combo2, AllEmployees);
     Combo3->setEditText(QString());
 
     Combo2->setEditText(shell::session().loggedOnUserLine);
+    Calendar1->setSelectedDate(platform::plat().today());
     CalendarDateText = platform::shortDate(platform::plat().today());
     Combo2_Click();
 }

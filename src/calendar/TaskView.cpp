@@ -52,15 +52,6 @@ public:
     }
 };
 
-// Fills a sorted list at once: the order adding each line in turn would give (without regard to case, equal lines
-// in the order given).
-void fillSorted(QComboBox *box, QStringList lines)
-{
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    box->addItems(lines);
-}
-
 void emptyBoxes(std::initializer_list<QWidget *> boxes)
 {
     for (QWidget *w : boxes)
@@ -161,16 +152,16 @@ void TaskView::connectHandlers()
 void TaskView::Form_Load()
 {
     const PeopleLists people = peopleLists();
-    fillSorted(Combo1, people.supervisors);
-    fillSorted(Combo5, people.others);
-    fillSorted(Combo2, people.others);
+    platform::addItems(Combo1, people.supervisors);
+    platform::addItems(Combo5, people.others);
+    platform::addItems(Combo2, people.others);
     for (QComboBox *box : {Combo1, Combo2, Combo5})
         box->setEditText(QString());
 
     Combo9->clear();
     QStringList units = unitAddresses();
     units << QStringLiteral("NA");
-    fillSorted(Combo9, units);
+    platform::addItems(Combo9, units);
     Combo9->setEditText(QString());
 
     Label27->setText(QStringLiteral("On"));
@@ -219,7 +210,7 @@ void TaskView::Combo1_Click()
     }
     const QStringList staff = staffLines(leadingNumber(Text4->text()));
     Combo2->clear();
-    fillSorted(Combo2, staff);
+    platform::addItems(Combo2, staff);
     Combo2->setEditText(employee);
     if (Label27->text() == QLatin1String("On"))
         setHeaders(ListView1, supervisorListColumns());

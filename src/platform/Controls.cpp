@@ -2,6 +2,8 @@
 
 #include "Formats.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,6 +185,26 @@ void addItem(QComboBox *box, const QString &text)
     while (i < box->count() && QString::compare(box->itemText(i), text, Qt::CaseInsensitive) <= 0)
         ++i;
     box->insertItem(i, text);
+}
+
+void addItems(QComboBox *box, const QStringList &items)
+{
+    if (!box->property("domiraSorted").toBool()) {
+        box->addItems(items);
+        return;
+    }
+    QStringList all;
+    all.reserve(box->count() + items.size());
+    for (int i = 0; i < box->count(); ++i)
+        all << box->itemText(i);
+    all << items;
+    // Stable: equal entries keep the order in which they came, as one insertion after another would.
+    std::stable_sort(all.begin(), all.end(),
+                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    const QString text = box->currentText();
+    box->clear();
+    box->addItems(all);
+    box->setEditText(text);
 }
 
 bool confirmYesNo(const QString &text, const QString &title)

@@ -36,6 +36,8 @@ void todayOnDoubleClick(QLineEdit *box);
 // Sorted lists keep their entries in alphabetical order without regard to case.
 void setSorted(QComboBox *box, bool sorted);
 void addItem(QComboBox *box, const QString &text);
+// Adds many entries at once, in the order adding each in turn would give (one sort for a sorted list).
+void addItems(QComboBox *box, const QStringList &items);
 
 // A beep, then the Yes/No question without icon; true unless the answer is No.
 bool confirmYesNo(const QString &text, const QString &title = QStringLiteral("CONFIRMATION!"));

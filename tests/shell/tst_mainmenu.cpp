@@ -135,13 +135,17 @@ private slots:
         QFETCH(QString, who);
         QFETCH(QString, destination);
         QFETCH(QString, refusal);
-        if (who == "employee" || who == "deleted")
+        // A log-on sets the label and the user line together (the calendar picks that line when it opens).
+        if (who == "employee" || who == "deleted") {
             shell::session().label3 = "3";
-        else if (who == "administrator")
+            shell::session().loggedOnUserLine = "O'Brien, Pat     3";
+        } else if (who == "administrator") {
             shell::session().label3 = "1";
-        else if (who == "deleted admin") {
+            shell::session().loggedOnUserLine = "Administrator, System     1";
+        } else if (who == "deleted admin") {
             m_app->insert("Employees", {{"EmployeeID", 5}, {"LastName", "Gone"}, {"Admin", true}});
             shell::session().label3 = "5";
+            shell::session().loggedOnUserLine = "Gone,      5";
             m_app->exec("DELETE FROM Employees WHERE EmployeeID = 5");
         }
         if (who == "deleted")
