@@ -4,8 +4,6 @@ namespace calendar {
 
 namespace {
 
-using platform::ReportColumn;
-
 platform::ReportTemplate build()
 {
     platform::ListTemplateSpec spec;
@@ -18,27 +16,16 @@ platform::ReportTemplate build()
     spec.headingFont.points = 9;
     spec.detailHeight = 330;
     spec.detailFont.points = 9;
-    auto column = [](int left, int width, const QString &label, const QString &heading, const QString &box,
-                     const QString &field, int boxWidth) {
-        ReportColumn c;
-        c.left = left;
-        c.width = width;
-        c.headingName = label;
-        c.heading = heading;
-        c.boxName = box;
-        c.field = field;
-        c.boxWidth = boxWidth;
-        return c;
-    };
+    // Left, heading width, heading, its caption, box, its column, format (General), grows, box width.
     spec.columns = {
-        column(144, 1872, QStringLiteral("Label2"), QStringLiteral("Employee"), QStringLiteral("Text1"),
-               QStringLiteral("Employee"), 1872),
-        column(2160, 1155, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("Text2"),
-               QStringLiteral("Date"), 1152),
-        column(3456, 1290, QStringLiteral("Label4"), QStringLiteral("Time"), QStringLiteral("Text3"),
-               QStringLiteral("Time"), 1296),
-        column(4896, 5040, QStringLiteral("Label5"), QStringLiteral("Event"), QStringLiteral("Text4"),
-               QStringLiteral("Event"), 5040),
+        {144, 1872, QStringLiteral("Label2"), QStringLiteral("Employee"), QStringLiteral("Text1"),
+         QStringLiteral("Employee"), QString(), false, 1872},
+        {2160, 1155, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("Text2"), QStringLiteral("Date"),
+         QString(), false, 1152},
+        {3456, 1290, QStringLiteral("Label4"), QStringLiteral("Time"), QStringLiteral("Text3"), QStringLiteral("Time"),
+         QString(), false, 1296},
+        {4896, 5040, QStringLiteral("Label5"), QStringLiteral("Event"), QStringLiteral("Text4"),
+         QStringLiteral("Event"), QString(), false, 5040},
     };
     platform::ReportTemplate t = platform::makeListTemplate(spec);
     t.margin = 500;
