@@ -6,18 +6,18 @@ namespace {
 
 platform::ReportTemplate build()
 {
-    platform::ListTemplateSpec spec;
-    spec.name = QStringLiteral("EventSchedule");
-    spec.title = QStringLiteral("Event Schedule");
-    spec.width = 10224;
-    spec.headerHeight = 540;
-    spec.titleLabel = {QStringLiteral("Label1"), 144, 0, 10080, 288, QStringLiteral("Event Schedule"), 12};
-    spec.pageHeaderHeight = 315;
-    spec.headingFont.points = 9;
-    spec.detailHeight = 330;
-    spec.detailFont.points = 9;
+    platform::ListTemplateSpec list;
+    list.name = QStringLiteral("EventSchedule");
+    list.title = QStringLiteral("Event Schedule");
+    list.width = 10224;
+    list.headerHeight = 540;
+    list.titleLabel = {QStringLiteral("Label1"), 144, 0, 10080, 288, QStringLiteral("Event Schedule"), 12};
+    list.pageHeaderHeight = 315;
+    list.headingFont.points = 9;
+    list.detailHeight = 330;
+    list.detailFont.points = 9;
     // Left, heading width, heading, its caption, box, its column, format (General), grows, box width.
-    spec.columns = {
+    list.columns = {
         {144, 1872, QStringLiteral("Label2"), QStringLiteral("Employee"), QStringLiteral("Text1"),
          QStringLiteral("Employee"), QString(), false, 1872},
         {2160, 1155, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("Text2"), QStringLiteral("Date"),
@@ -27,7 +27,7 @@ platform::ReportTemplate build()
         {4896, 5040, QStringLiteral("Label5"), QStringLiteral("Event"), QStringLiteral("Text4"),
          QStringLiteral("Event"), QString(), false, 5040},
     };
-    platform::ReportTemplate t = platform::makeListTemplate(spec);
+    platform::ReportTemplate t = platform::makeListTemplate(list);
     t.margin = 500;
     // Headings and boxes are a line high within their sections; the Event heading may grow, the boxes never do.
     for (platform::ReportControl &heading : t.part(platform::ReportPart::PageHeader).controls)
