@@ -55,7 +55,10 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
         QWidget *w = nullptr;
         switch (c.kind) {
         case ControlKind::Label: {
-            auto *l = new QLabel(c.caption, parent);
+            // Labels show data (names, notes typed by users): their text is never read as markup.
+            auto *l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);
+            l->setText(c.caption);
             l->setWordWrap(c.height > 300);
             w = l;
             break;
@@ -112,6 +115,7 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
             break;
         case ControlKind::Image: {
             auto *l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);
             l->setScaledContents(true);
             w = l;
             break;
