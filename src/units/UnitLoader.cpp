@@ -107,9 +107,9 @@ void AvailableUnitTenantAssignment::showWarning(const QString &warning)
 
 void AvailableUnitTenantAssignment::showPicture(const QString &fileName, bool emptyWhenMissing)
 {
-    const QString path = platform::plat().appFolder() + QStringLiteral("Pictures/") + fileName;
+    const QString path = pictureFile(platform::plat().appFolder(), fileName);
     QPixmap picture;
-    if (QFileInfo(path).isFile() && picture.load(path))
+    if (!path.isEmpty() && QFileInfo(path).isFile() && picture.load(path))
         Image1->setPixmap(picture);
     else if (emptyWhenMissing)
         Image1->clear();
