@@ -156,6 +156,15 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
     return made;
 }
 
+QHash<QString, QString> columnBindings(const FormSpec &table)
+{
+    QHash<QString, QString> boxes;
+    for (const ControlSpec &c : table)
+        if (!c.column.isEmpty() && !boxes.contains(c.column.toLower()))
+            boxes.insert(c.column.toLower(), c.name);
+    return boxes;
+}
+
 ControlSpec &FormTable::control(ControlKind kind, const QString &name, const QString &parent, int left, int top,
                                 int width, int height, const QString &caption, bool visible)
 {

@@ -100,6 +100,9 @@ inline int twips(int t) { return t / 15; }
 // The 59 state and territory codes the address boxes offer, "AK" to "WY".
 const QStringList &stateCodes();
 
+// Which control of the table shows each database column: the column's name in lower case → the control's name.
+QHash<QString, QString> columnBindings(const FormSpec &table);
+
 // Makes every control of the table as a child of `root` (or of its frame), named by objectName, with its rules.
 // Returns them by name. Frames must come before their children.
 QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table);

@@ -224,12 +224,15 @@ void AvailableUnitTenantAssignment::Combo7_Click()
 
 // ---- The save walk ----
 
+const QHash<QString, QString> &AvailableUnitTenantAssignment::columnBoxes()
+{
+    static const QHash<QString, QString> boxes = platform::columnBindings(formSpec());
+    return boxes;
+}
+
 QString AvailableUnitTenantAssignment::boxForColumn(const QString &column)
 {
-    for (const platform::ControlSpec &c : formSpec())
-        if (!c.column.isEmpty() && c.column.compare(column, Qt::CaseInsensitive) == 0)
-            return c.name;
-    return QString();
+    return columnBoxes().value(column.toLower());
 }
 
 QVariantMap AvailableUnitTenantAssignment::columnValues(const QStringList &columns) const
