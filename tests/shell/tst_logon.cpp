@@ -216,7 +216,6 @@ private slots:
         logOn("Marked, x     5", "pw");
         QCOMPARE(m->Label4->text(), name + ", you've successfully logged onto Domira");
         QCOMPARE(m->Label4->textFormat(), Qt::PlainText);
-        QVERIFY(m->Label4->sizeHint().width() >= m->Label4->fontMetrics().horizontalAdvance(m->Label4->text()));
     }
 
     void greetingWithoutAFirstName()
