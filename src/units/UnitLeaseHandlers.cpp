@@ -152,7 +152,7 @@ void AvailableUnitTenantAssignment::Command8_Click()
 
 void AvailableUnitTenantAssignment::Command9_Click()
 {
-    if (refused(*this, checkTerminationPanel(screenTexts(*this))))
+    if (refused(*this, checkTerminationPanel(screenTexts(*this), m_loadedTenant)))
         return;
     Combo6->clear();
     Combo6->setEditText(QString());

@@ -503,13 +503,31 @@ private slots:
         QVERIFY(!c->reloadUnit);
     }
 
+    // The panel opens only for a loaded unit with a tenant: the unit's own tenant (Text28) decides, not the picker.
+    void panelRefusedForAVacantUnit_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("unitTenant");
+        QTest::addColumn<bool>("refused");
+        const QString pat = QStringLiteral("O'Brien, Pat     3");
+        QTest::newRow("unit with its tenant") << "Combo7=" + pat << pat << false;
+        QTest::newRow("vacant unit, tenant chosen") << "Combo7=" + pat << "Open" << true;
+        QTest::newRow("vacant unit, picker empty") << "Combo7=" << "Open" << true;
+        QTest::newRow("picker says Open") << "Combo7=Open" << pat << true;
+        QTest::newRow("picker emptied") << "Combo7=" << pat << true;
+        QTest::newRow("no unit shown") << "Combo7=" + pat << "" << true;
+    }
     void panelRefusedForAVacantUnit()
     {
-        const Check c = checkTerminationPanel({{"Combo7", "Open"}});
-        QVERIFY(c.has_value());
-        QCOMPARE(c->text, QStringLiteral("Select a property with a tenant. You cannot terminate an open Property."));
-        QCOMPARE(c->focus, QStringLiteral("Combo8"));
-        QVERIFY(!checkTerminationPanel({{"Combo7", ""}}));
+        QFETCH(QString, screen);
+        QFETCH(QString, unitTenant);
+        QFETCH(bool, refused);
+        const Check c = checkTerminationPanel(with({}, screen), unitTenant);
+        QCOMPARE(c.has_value(), refused);
+        if (c) {
+            QCOMPARE(c->text, QStringLiteral("Select a property with a tenant. You cannot terminate an open Property."));
+            QCOMPARE(c->focus, QStringLiteral("Combo8"));
+        }
     }
 
     // After a termination the unit row is emptied of the lease and keeps the unit's own values.
