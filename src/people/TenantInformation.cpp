@@ -222,8 +222,14 @@ void TenantInformation::applyAdminView(bool admin)
 
 bool TenantInformation::refuseNonAdmin()
 {
-    if (shell::loggedOnIsAdmin())
+    const shell::AdminCheck check = shell::checkLoggedOnAdmin();
+    if (check.answer == shell::AdminAnswer::Admin)
         return false;
+    if (check.answer == shell::AdminAnswer::Unreadable) {
+        // A database another program holds for a moment says nothing about the user's rights: the view stays.
+        platform::reportFailure(shell::AdminUnreadable, check.error);
+        return true;
+    }
     applyAdminView(false);
     platform::inform(QStringLiteral("Admin access only."), QString());
     return true;
