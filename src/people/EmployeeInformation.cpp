@@ -49,9 +49,9 @@ platform::FormSpec makeControlTable()
     t.picture(QStringLiteral("Image9"), form, 2040, 120, 1845, 345, QStringLiteral("Property Owner"));
     t.control(K::TextArea, QStringLiteral("Text7"), form, 3960, 120, 6015, 495);
     t.picture(QStringLiteral("Image1"), form, 120, 720, 1230, 345, QStringLiteral("Add"));
-    t.picture(QStringLiteral("Image2"), form, 1365, 735, 1245, 315, QStringLiteral("Change"));
+    t.picture(QStringLiteral("Image2"), form, 1380, 720, 1230, 345, QStringLiteral("Change"));
     t.picture(QStringLiteral("Image3"), form, 2640, 720, 1260, 345, QStringLiteral("Delete"));
-    t.picture(QStringLiteral("Image4"), form, 3960, 720, 1260, 360, QStringLiteral("Clear Fields"));
+    t.picture(QStringLiteral("Image4"), form, 3960, 720, 1260, 345, QStringLiteral("Clear Fields"));
     t.control(K::CommandButton, QStringLiteral("Command5"), form, 5400, 720, 1215, 345, QStringLiteral("Add"), false);
     t.control(K::CommandButton, QStringLiteral("Command6"), form, 6720, 720, 1215, 345, QStringLiteral("Change"), false);
     t.control(K::CommandButton, QStringLiteral("Command7"), form, 8040, 720, 1215, 345, QStringLiteral("Delete"), false);
@@ -196,7 +196,7 @@ EmployeeInformation::EmployeeInformation(QWidget *parent)
     Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text7->document()->setDocumentMargin(1);
     QFont small = Text7->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    small.setPixelSize(shell::Screen::formFont().pixelSize() - 1);
     Text7->setFont(small);
     Text7->setPlainText(QStringLiteral("* Select ''Employee'' to enter employee information\n"
                                        "* Select ''Property Owner'' to enter legal property owner information\n"));
