@@ -114,9 +114,10 @@ platform::FormSpec makeControlTable()
     combo(QStringLiteral("Combo6"), QStringLiteral("  Zip Code"), QStringLiteral("ZipCode"), row[6], 1455, {},
           Rule::Sorted);
     field(QStringLiteral("Text12"), QStringLiteral("Email"), QStringLiteral("Email"), 3060, row[6], 510, 3735);
-    field(QStringLiteral("Text17"), QStringLiteral("Pets"), QStringLiteral("Pets"), left, row[7], leftLabel, 5775)
-        .height = 495;
-    t.rows.last().top -= 30;
+    ControlSpec &pets =
+        field(QStringLiteral("Text17"), QStringLiteral("Pets"), QStringLiteral("Pets"), left, row[7], leftLabel, 5775);
+    pets.top -= 30;
+    pets.height = 495;
     field(QStringLiteral("Text3"), QStringLiteral("Social"), QStringLiteral("RenterSocial"), right, row[0], rightLabel,
           rightWidth);
     field(QStringLiteral("Text16"), QStringLiteral("  DOB"), QStringLiteral("RenterDOB"), right, row[1], rightLabel,

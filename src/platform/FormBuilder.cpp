@@ -172,6 +172,14 @@ ControlSpec &FormTable::control(ControlKind kind, const QString &name, const QSt
     return rows.last();
 }
 
+ControlSpec &FormTable::find(const QString &name)
+{
+    for (ControlSpec &c : rows)
+        if (c.name == name)
+            return c;
+    throw std::logic_error((QStringLiteral("the control table has no control ") + name).toStdString());
+}
+
 ControlSpec &FormTable::frame(const QString &name, const QString &parent, int left, int top, int width, int height,
                               const QString &caption, bool visible)
 {

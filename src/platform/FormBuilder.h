@@ -88,6 +88,9 @@ public:
     ControlSpec &field(ControlKind kind, const QString &box, const QString &parent, const QString &labelName,
                        const QString &labelCaption, const QString &column, int left, int top, int labelWidth,
                        int boxWidth, Rule rules = Rule::None, bool visible = true, int height = RowHeight);
+    // The row of the control of that name, to set a field after the row is made; throws std::logic_error when the
+    // table has no such control.
+    ControlSpec &find(const QString &name);
     // A combo box with its label, as field(), with its fixed list and the refusal of a select-only list.
     ControlSpec &combo(const QString &box, const QString &parent, const QString &labelName,
                        const QString &labelCaption, const QString &column, int left, int top, int labelWidth,

@@ -74,11 +74,13 @@ FormSpec buildSpec()
     const QString f4 = QStringLiteral("Frame4"), f5 = QStringLiteral("Frame5"), f7 = QStringLiteral("Frame7"),
                   f12 = QStringLiteral("Frame12");
     t.frame(f4, QString(), 120, 1920, 3855, 735, QStringLiteral("Select an Existing Tenant"));
-    t.control(K::ComboBox, QStringLiteral("Combo7"), f4, 120, 300, 3615, 315).rules = Rule::SelectOnly | Rule::Sorted;
-    t.rows.last().refusal = QStringLiteral("You must select a tenant.");
+    ControlSpec &tenantPicker = t.control(K::ComboBox, QStringLiteral("Combo7"), f4, 120, 300, 3615, 315);
+    tenantPicker.rules = Rule::SelectOnly | Rule::Sorted;
+    tenantPicker.refusal = QStringLiteral("You must select a tenant.");
     t.frame(f5, QString(), 120, 2640, 3855, 735, QStringLiteral("Select an Existing Rental Unit"));
-    t.control(K::ComboBox, QStringLiteral("Combo8"), f5, 120, 300, 3615, 315).rules = Rule::SelectOnly | Rule::Sorted;
-    t.rows.last().refusal = QStringLiteral("You must select a unit.");
+    ControlSpec &unitPicker = t.control(K::ComboBox, QStringLiteral("Combo8"), f5, 120, 300, 3615, 315);
+    unitPicker.rules = Rule::SelectOnly | Rule::Sorted;
+    unitPicker.refusal = QStringLiteral("You must select a unit.");
     t.frame(f7, QString(), 120, 3360, 3855, 735, QStringLiteral("Property Agent"));
     ControlSpec &agent = t.control(K::ComboBox, QStringLiteral("Combo20"), f7, 120, 300, 3615, 315);
     agent.column = QStringLiteral("EmployeeName");
@@ -131,9 +133,9 @@ FormSpec buildSpec()
     t.field(K::TextBox, QStringLiteral("Text2"), f8, QStringLiteral("Label1"), QStringLiteral("Lease Start Date"),
             QStringLiteral("LeaseDate"), col(1), row(0), lw, bw, Rule::Date);
     t.field(K::TextBox, QStringLiteral("Text1"), f8, QStringLiteral("Label3"), QStringLiteral(" Lease End Date"),
-            QStringLiteral("LeaseEndDate"), col(2), row(0), lw, bw);
-    t.rows.last().enabled = false;
-    t.rows[t.rows.size() - 2].enabled = false;
+            QStringLiteral("LeaseEndDate"), col(2), row(0), lw, bw)
+        .enabled = false;
+    t.find(QStringLiteral("Label3")).enabled = false;
     t.control(K::CheckBox, QStringLiteral("Check2"), f8, col(0), row(1), lw, RowHeight, QStringLiteral("Prorate Date"));
     ControlSpec &prorate = t.control(K::TextBox, QStringLiteral("Text11"), f8, col(0) + lw + 30, row(1), bw, RowHeight,
                                      QString(), false);
@@ -292,7 +294,7 @@ FormSpec buildSpec()
           {"Text4", "Label4", " Application Fee", "ApplicationFee", platform::Rule::Money, true},
           {"Text33", "Label31", "Guarantor Application Fee", "CoSignApplicationFee", platform::Rule::Money, true}},
          2);
-    t.rows[t.rows.size() - 2].height = 480; // the guarantor fee's label takes two lines
+    t.find(QStringLiteral("Label31")).height = 480; // the guarantor fee's label takes two lines
 
     // Lease purchase.
     const QString f3 = QStringLiteral("Frame3");
