@@ -127,13 +127,13 @@ platform::FormSpec buildSpec()
             QStringLiteral("Check for four digit year date check. Uncheck for two digit year date check"), false);
     t.control(K::CheckBox, QStringLiteral("Check1"), QStringLiteral("Frame4"), 120, 270, 300, 240);
     // The buttons behind the pictures, never shown.
-    t.control(K::CommandButton, QStringLiteral("Command3"), f2, 11000, ListTop - 660, 600, 300, QStringLiteral("Add"),
+    t.control(K::CommandButton, QStringLiteral("Command3"), f2, 11000, ListTop - 660, 700, 300, QStringLiteral("Add"),
               false);
-    t.control(K::CommandButton, QStringLiteral("Command4"), f2, 11650, ListTop - 660, 600, 300,
+    t.control(K::CommandButton, QStringLiteral("Command4"), f2, 11720, ListTop - 660, 700, 300,
               QStringLiteral("Change"), false);
-    t.control(K::CommandButton, QStringLiteral("Command5"), f2, 12300, ListTop - 660, 600, 300,
+    t.control(K::CommandButton, QStringLiteral("Command5"), f2, 12440, ListTop - 660, 700, 300,
               QStringLiteral("Delete"), false);
-    t.control(K::CommandButton, QStringLiteral("Command6"), f2, 12950, ListTop - 660, 600, 300,
+    t.control(K::CommandButton, QStringLiteral("Command6"), f2, 13160, ListTop - 660, 700, 300,
               QStringLiteral("Change"), false);
     return t.rows;
 }

@@ -201,9 +201,10 @@ Check checkChangeTerms(const ScreenTexts &s)
     });
 }
 
-Check checkTerminationPanel(const ScreenTexts &s)
+Check checkTerminationPanel(const ScreenTexts &s, const QString &unitTenant)
 {
-    return needs(t(s, "Combo7") != QLatin1String("Open"),
+    const auto vacant = [](const QString &tenant) { return tenant.isEmpty() || tenant == QLatin1String("Open"); };
+    return needs(!vacant(unitTenant) && !vacant(t(s, "Combo7")),
                  "Select a property with a tenant. You cannot terminate an open Property.", "Combo8");
 }
 

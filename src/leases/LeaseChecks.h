@@ -17,8 +17,9 @@ Check checkChangeParties(const ScreenTexts &s, data::Connection &c = data::db())
 // Changing: rent, rent day and grace days given, lease-purchase dates sound.
 Check checkChangeTerms(const ScreenTexts &s);
 
-// Opening the termination panel: not for a vacant unit.
-Check checkTerminationPanel(const ScreenTexts &s);
+// The termination panel opens only for a unit with a tenant: `unitTenant` is the Tenant column of the unit the
+// screen shows ("" when none; "Open" when vacant), and the tenant picker must hold a tenant.
+Check checkTerminationPanel(const ScreenTexts &s, const QString &unitTenant);
 // Terminating: a type and a date, a tenant and a unit chosen, and the unit held by that tenant.
 Check checkTermination(const ScreenTexts &s, data::Connection &c = data::db());
 

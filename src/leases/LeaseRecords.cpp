@@ -4,7 +4,6 @@
 #include "LeaseDates.h"
 
 #include "data/Recordset.h"
-#include "units/AvailableUnitTenantAssignment.h"
 
 namespace leases {
 
@@ -18,13 +17,13 @@ struct Source {
     Kind kind;
 };
 
-// The box the unit screen binds to the column: the screen's one control table says which.
+// The box the unit screen binds to the column: the screen's bindings say which.
 const char *const Bound = "";
 
-QString controlOf(const Source &src)
+QString controlOf(const Source &src, const ColumnBoxes &boxes)
 {
     if (src.control && !*src.control)
-        return units::AvailableUnitTenantAssignment::boxForColumn(QLatin1String(src.column));
+        return boxes.value(QString::fromLatin1(src.column).toLower());
     return QLatin1String(src.control);
 }
 
@@ -185,12 +184,12 @@ Parties lookUpParties(qint64 agentId, qint64 renterId, data::Connection &c)
     return p;
 }
 
-RowValues unitLeaseColumns(const ScreenTexts &s, const Parties &p)
+RowValues unitLeaseColumns(const ScreenTexts &s, const ColumnBoxes &boxes, const Parties &p)
 {
     RowValues row;
     for (const Source &src : UnitLease) {
         const QString column = QLatin1String(src.column);
-        const QString source = controlOf(src);
+        const QString source = controlOf(src, boxes);
         switch (src.kind) {
         case Kind::Party:
             row << ColumnValue{column, partyValue(p, source)};
@@ -222,7 +221,7 @@ RowValues clearedLeaseColumns()
     return row;
 }
 
-RowValues terminatedLeaseColumns(const ScreenTexts &s, const QDate &today)
+RowValues terminatedLeaseColumns(const ScreenTexts &s, const ColumnBoxes &boxes, const QDate &today)
 {
     RowValues row;
     for (const Source &src : Terminated) {
@@ -237,7 +236,7 @@ RowValues terminatedLeaseColumns(const ScreenTexts &s, const QDate &today)
                                                                                        : s.value(QStringLiteral("Combo1"))};
             continue;
         }
-        const QString text = s.value(controlOf(src));
+        const QString text = s.value(controlOf(src, boxes));
         if (text.isEmpty())
             continue;
         row << ColumnValue{column, src.kind == Kind::Number ? QVariant(boxId(text)) : QVariant(text)};

@@ -22,16 +22,17 @@ struct Parties {
 // Looks up the agent and the renter by their ids; a row that is not there leaves its values empty.
 Parties lookUpParties(qint64 agentId, qint64 renterId, data::Connection &c = data::db());
 
-// The lease columns of the unit row, from the screen and the looked-up parties: texts as shown, money boxes as
-// their text (0 when empty). Text11 gives the prorate date as it stands.
-RowValues unitLeaseColumns(const ScreenTexts &s, const Parties &p);
+// The lease columns of the unit row, from the screen (each column from the box `boxes` binds it to) and the
+// looked-up parties: texts as shown, money boxes as their text (0 when empty). Text11 gives the prorate date as it
+// stands.
+RowValues unitLeaseColumns(const ScreenTexts &s, const ColumnBoxes &boxes, const Parties &p);
 
 // The lease columns a termination empties on the unit row; `Tenant` becomes "Open".
 RowValues clearedLeaseColumns();
 
 // The terminated-lease record copied from the screen: each box-sourced column only when its box is not empty;
 // EntryDate today, FirePlace from the fireplace box, Term "NA" when the term is empty.
-RowValues terminatedLeaseColumns(const ScreenTexts &s, const QDate &today);
+RowValues terminatedLeaseColumns(const ScreenTexts &s, const ColumnBoxes &boxes, const QDate &today);
 
 // The termination types offered, in table order, without the empty cells.
 QStringList terminationTypes(data::Connection &c = data::db());

@@ -13,6 +13,10 @@ namespace leases {
 // A control that is not in the table reads as the empty text.
 using ScreenTexts = QHash<QString, QString>;
 
+// Which box of the unit screen shows each unit-row column: the column's name in lower case → the control's name.
+// The screen gives its own bindings (platform::columnBindings of its control table).
+using ColumnBoxes = QHash<QString, QString>;
+
 // One column of a row to write, with the value the column receives.
 struct ColumnValue {
     QString column;

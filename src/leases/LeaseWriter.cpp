@@ -41,15 +41,15 @@ void requireTenant(const data::Recordset &r, const QString &tenant)
 
 } // namespace
 
-Assignment assignment(const ScreenTexts &screen, const Parties &p, const QVector<FeeCharge> &accepted,
-                      const QDate &today)
+Assignment assignment(const ScreenTexts &screen, const ColumnBoxes &boxes, const Parties &p,
+                      const QVector<FeeCharge> &accepted, const QDate &today)
 {
     ScreenTexts s = screen;
     if (s.value(QStringLiteral("Check2")) != QLatin1String("1"))
         s.insert(QStringLiteral("Text11"), QString());
     Assignment a;
     a.unitId = unitIdOf(s);
-    a.unitColumns = unitLeaseColumns(s, p);
+    a.unitColumns = unitLeaseColumns(s, boxes, p);
     for (const FeeCharge &charge : accepted)
         a.charges << feeChargeRow(s, charge, today);
     a.charges << firstRentRow(s, today);
@@ -82,7 +82,7 @@ void writeChange(qint64 unitId, const QString &tenant, const RowValues &unitColu
     tx.commit();
 }
 
-Termination termination(const ScreenTexts &s, const QDate &today)
+Termination termination(const ScreenTexts &s, const ColumnBoxes &boxes, const QDate &today)
 {
     Termination t;
     t.unitId = unitIdOf(s);
@@ -90,7 +90,7 @@ Termination termination(const ScreenTexts &s, const QDate &today)
     t.tenantId = boxId(s.value(QStringLiteral("Text28")));
     t.termDate = s.value(QStringLiteral("Text20"));
     t.termType = s.value(QStringLiteral("Combo6"));
-    t.record = terminatedLeaseColumns(s, today);
+    t.record = terminatedLeaseColumns(s, boxes, today);
     return t;
 }
 

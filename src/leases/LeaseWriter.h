@@ -15,7 +15,8 @@ struct Assignment {
     RowValues unitColumns;
     QVector<RowValues> charges;
 };
-Assignment assignment(const ScreenTexts &s, const Parties &p, const QVector<FeeCharge> &accepted, const QDate &today);
+Assignment assignment(const ScreenTexts &s, const ColumnBoxes &boxes, const Parties &p,
+                      const QVector<FeeCharge> &accepted, const QDate &today);
 
 // A new lease: the unit row takes the lease columns, then the receivable rows are added in their order. Refused
 // (nothing written) when the unit row is gone or already holds a tenant, so a lease is never charged twice.
@@ -38,7 +39,7 @@ struct Termination {
 };
 // The termination of the lease the screen shows: the unit of Text15 held by the tenant of the tenant picker, the
 // tenant's account from Text28, the date and type of the termination panel, and the screen copied as the record.
-Termination termination(const ScreenTexts &s, const QDate &today);
+Termination termination(const ScreenTexts &s, const ColumnBoxes &boxes, const QDate &today);
 void writeTermination(const Termination &t, data::Connection &c = data::db());
 
 // Deletes the terminated lease with this TermID; false when there is none.

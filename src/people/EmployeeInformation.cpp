@@ -1,16 +1,14 @@
-#include "platform/Formats.h"
-
 #include "EmployeeInformation.h"
-
-#include "shell/MainMenu.h"
 
 #include "EmployeeRules.h"
 #include "data/DbError.h"
 #include "data/Recordset.h"
 #include "platform/Controls.h"
+#include "platform/Formats.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
+#include "shell/MainMenu.h"
 #include "shell/Session.h"
 
 #include <QCheckBox>
@@ -34,164 +32,100 @@ const QString EmployeeCaption = QStringLiteral("Select an Existing Employee");
 const QString OwnerCaption = QStringLiteral("Select an Existing Property Owner");
 const QString AdminMarker = QStringLiteral("Admin");
 
-ControlSpec control(const QString &name, ControlKind kind, const QString &parent, int left, int top, int width,
-                    int height, const QString &caption = QString())
-{
-    return platform::makeControl(kind, name, parent, left, top, width, height, caption);
-}
-
-ControlSpec label(const QString &name, const QString &parent, int left, int top, int width, const QString &caption)
-{
-    return control(name, ControlKind::Label, parent, left, top, width, 285, caption);
-}
-
-// A box bound to an Employees column, with the label beside it.
-ControlSpec box(const QString &name, ControlKind kind, const QString &parent, int left, int top, int width,
-                const QString &labelName, const QString &column)
-{
-    ControlSpec c = control(name, kind, parent, left, top, width, 315);
-    c.label = labelName;
-    c.column = column;
-    return c;
-}
-
-ControlSpec selectOnly(ControlSpec c, const QString &refusal, const QStringList &items = {})
-{
-    c.rules |= platform::Rule::SelectOnly;
-    c.refusal = refusal;
-    c.items = items;
-    return c;
-}
-
-ControlSpec hidden(ControlSpec c)
-{
-    c.visible = false;
-    return c;
-}
-
 const QStringList WorkCodes = {QStringLiteral("01 - Supervisor "), QStringLiteral("02 - Assistant Supervisor"),
                                QStringLiteral("03 - Employee")};
 
 platform::FormSpec makeControlTable()
 {
+    using K = ControlKind;
+    using platform::Rule;
     const QString form;
     const QString f1 = QStringLiteral("Frame1");
     const QString f2 = QStringLiteral("Frame2");
     const QString f4 = QStringLiteral("Frame4");
-    const auto TB = ControlKind::TextBox;
-    const auto CB = ControlKind::ComboBox;
-    const auto PB = ControlKind::PictureButton;
-    const auto Btn = ControlKind::CommandButton;
+    platform::FormTable t;
+
+    t.picture(QStringLiteral("Image5"), form, 120, 120, 1830, 345, QStringLiteral("Employee"));
+    t.picture(QStringLiteral("Image9"), form, 2040, 120, 1845, 345, QStringLiteral("Property Owner"));
+    t.control(K::TextArea, QStringLiteral("Text7"), form, 3960, 120, 6015, 495);
+    t.picture(QStringLiteral("Image1"), form, 120, 720, 1230, 345, QStringLiteral("Add"));
+    t.picture(QStringLiteral("Image2"), form, 1380, 720, 1230, 345, QStringLiteral("Change"));
+    t.picture(QStringLiteral("Image3"), form, 2640, 720, 1260, 345, QStringLiteral("Delete"));
+    t.picture(QStringLiteral("Image4"), form, 3960, 720, 1260, 345, QStringLiteral("Clear Fields"));
+    t.control(K::CommandButton, QStringLiteral("Command5"), form, 5400, 720, 1215, 345, QStringLiteral("Add"), false);
+    t.control(K::CommandButton, QStringLiteral("Command6"), form, 6720, 720, 1215, 345, QStringLiteral("Change"), false);
+    t.control(K::CommandButton, QStringLiteral("Command7"), form, 8040, 720, 1215, 345, QStringLiteral("Delete"), false);
+    t.control(K::CommandButton, QStringLiteral("Command4"), form, 9360, 720, 1455, 345,
+              QStringLiteral("Clear All Data"), false);
+    t.control(K::TextBox, QStringLiteral("Text18"), form, 10200, 1320, 1095, 315, QString(), false).column =
+        QStringLiteral("EmployeeID");
+
+    t.frame(f1, form, 120, 1200, 3855, 855, EmployeeCaption);
+    ControlSpec &picker = t.control(K::ComboBox, QStringLiteral("Combo1"), f1, 120, 360, 3615, 315);
+    picker.rules = Rule::SelectOnly;
+    picker.refusal = QStringLiteral("You must select an employee.");
 
     // Frame2: a left column of seven rows, a right column of three beside the first three, notes underneath.
     auto row = [](int i) { return 330 + i * 400; };
-    const int leftLabel = 120, leftBox = 1200, leftWidth = 2700;
-    const int rightLabel = 4020, rightBox = 4860, rightWidth = 2550;
+    constexpr int left = 120, leftLabel = 1050, leftWidth = 2700;
+    constexpr int right = 4020, rightLabel = 810, rightWidth = 2550;
+    t.frame(f2, form, 120, 2160, 7575, 4335, QStringLiteral("Employee Information"));
+    t.field(K::TextBox, QStringLiteral("Text1"), f2, QStringLiteral("Label2"), QStringLiteral("Last Name"),
+            QStringLiteral("LastName"), left, row(0), leftLabel, leftWidth);
+    t.field(K::TextBox, QStringLiteral("Text2"), f2, QStringLiteral("Label3"), QStringLiteral("First Name"),
+            QStringLiteral("FirstName"), left, row(1), leftLabel, leftWidth);
+    t.field(K::TextBox, QStringLiteral("Text3"), f2, QStringLiteral("Label4"), QStringLiteral(" Middle"),
+            QStringLiteral("Middle"), left, row(2), leftLabel, leftWidth);
+    t.field(K::TextBox, QStringLiteral("Text4"), f2, QStringLiteral("Label1"), QStringLiteral("Address"),
+            QStringLiteral("Address"), left, row(3), leftLabel, leftWidth);
+    t.combo(QStringLiteral("Combo9"), f2, QStringLiteral("Label6"), QStringLiteral("City"), QStringLiteral("City"),
+            left, row(4), leftLabel, leftWidth, {});
+    t.combo(QStringLiteral("Combo10"), f2, QStringLiteral("Label7"), QStringLiteral("State"), QStringLiteral("State"),
+            left, row(5), leftLabel, 900, platform::stateCodes(), Rule::SelectOnly,
+            QStringLiteral("You must select a state."));
+    t.combo(QStringLiteral("Combo11"), f2, QStringLiteral("Label8"), QStringLiteral("Zip"), QStringLiteral("ZipCode"),
+            left, row(6), leftLabel, 1500, {});
+    t.field(K::TextBox, QStringLiteral("Text9"), f2, QStringLiteral("Label10"), QStringLiteral("Phone 1"),
+            QStringLiteral("Phone1"), right, row(0), rightLabel, rightWidth);
+    t.field(K::TextBox, QStringLiteral("Text10"), f2, QStringLiteral("Label11"), QStringLiteral("Phone 2"),
+            QStringLiteral("Phone2"), right, row(1), rightLabel, rightWidth);
+    t.field(K::TextBox, QStringLiteral("Text11"), f2, QStringLiteral("Label12"), QStringLiteral(" Email"),
+            QStringLiteral("EmailAddress"), right, row(2), rightLabel, rightWidth);
+    t.label(QStringLiteral("Label28"), f2, right, row(4), 800, 285, QString(), false);
+    t.field(K::TextArea, QStringLiteral("Text6"), f2, QStringLiteral("Label27"), QStringLiteral("Notes"),
+            QStringLiteral("Notes"), left, 3150, leftLabel, 6210, Rule::None, true, 1050);
+
     // Frame4: nine rows.
     auto line = [](int i) { return 300 + i * 420; };
-    const int empLabel = 100, empBox = 1380, empWidth = 2700;
+    constexpr int emp = 100, empLabel = 1250, empWidth = 2700;
+    t.frame(f4, form, 7800, 2160, 4215, 4335, QString());
+    t.field(K::TextBox, QStringLiteral("Text8"), f4, QStringLiteral("Label9"), QStringLiteral(" DOB"),
+            QStringLiteral("DOB"), emp, line(0), empLabel, 1320);
+    t.combo(QStringLiteral("Combo2"), f4, QStringLiteral("Label17"), QStringLiteral("Sex"), QStringLiteral("Sex"), 2760,
+            line(0), 390, 900, {QStringLiteral("M"), QStringLiteral("F")}, Rule::SelectOnly,
+            QStringLiteral("You must select a sex."));
+    t.combo(QStringLiteral("Combo3"), f4, QStringLiteral("Label18"), QStringLiteral("  Supervisor"),
+            QStringLiteral("Supervisor"), emp, line(1), empLabel, empWidth, {}, Rule::SelectOnly,
+            QStringLiteral("You must select a supervisor."));
+    t.combo(QStringLiteral("Combo7"), f4, QStringLiteral("Label22"), QStringLiteral("  Work Code"),
+            QStringLiteral("EmployeeCode"), emp, line(2), empLabel, empWidth, WorkCodes, Rule::SelectOnly,
+            QStringLiteral("You must select a work code."));
+    t.field(K::TextBox, QStringLiteral("Text5"), f4, QStringLiteral("Label5"), QStringLiteral(" Password"),
+            QStringLiteral("EmployeePassWord"), emp, line(3), empLabel, empWidth);
+    t.control(K::CheckBox, QStringLiteral("Check1"), f4, emp + empLabel + 30, line(4), empWidth, 315,
+              QStringLiteral("Administrator")).column = QStringLiteral("Admin");
+    t.field(K::TextBox, QStringLiteral("Text12"), f4, QStringLiteral("Label13"), QStringLiteral(" Emergency"),
+            QStringLiteral("Emergency"), emp, line(5), empLabel, empWidth);
+    t.field(K::TextBox, QStringLiteral("Text13"), f4, QStringLiteral("Label14"), QStringLiteral(" Relationship"),
+            QStringLiteral("Relationship"), emp, line(6), empLabel, empWidth);
+    t.field(K::TextBox, QStringLiteral("Text14"), f4, QStringLiteral("Label15"), QStringLiteral("Social"),
+            QStringLiteral("Social"), emp, line(7), empLabel, empWidth);
+    t.field(K::TextBox, QStringLiteral("Text15"), f4, QStringLiteral("Label16"), QStringLiteral("License/ID"),
+            QStringLiteral("LicenseID"), emp, line(8), empLabel, empWidth);
 
-    platform::FormSpec t = {
-        control(QStringLiteral("Image5"), PB, form, 120, 120, 1830, 345, QStringLiteral("Employee")),
-        control(QStringLiteral("Image9"), PB, form, 2040, 120, 1845, 345, QStringLiteral("Property Owner")),
-        control(QStringLiteral("Text7"), ControlKind::TextArea, form, 3960, 120, 6015, 495),
-        control(QStringLiteral("Image1"), PB, form, 120, 720, 1230, 345, QStringLiteral("Add")),
-        control(QStringLiteral("Image2"), PB, form, 1365, 735, 1245, 315, QStringLiteral("Change")),
-        control(QStringLiteral("Image3"), PB, form, 2640, 720, 1260, 345, QStringLiteral("Delete")),
-        control(QStringLiteral("Image4"), PB, form, 3960, 720, 1260, 360, QStringLiteral("Clear Fields")),
-        hidden(control(QStringLiteral("Command5"), Btn, form, 5400, 720, 1215, 345, QStringLiteral("Add"))),
-        hidden(control(QStringLiteral("Command6"), Btn, form, 6720, 720, 1215, 345, QStringLiteral("Change"))),
-        hidden(control(QStringLiteral("Command7"), Btn, form, 8040, 720, 1215, 345, QStringLiteral("Delete"))),
-        hidden(control(QStringLiteral("Command4"), Btn, form, 9360, 720, 1455, 345,
-                       QStringLiteral("Clear All Data"))),
-        hidden(box(QStringLiteral("Text18"), TB, form, 10200, 1320, 1095, {}, QStringLiteral("EmployeeID"))),
-
-        control(f1, ControlKind::Frame, form, 120, 1200, 3855, 855, EmployeeCaption),
-        selectOnly(control(QStringLiteral("Combo1"), CB, f1, 120, 360, 3615, 315),
-                   QStringLiteral("You must select an employee.")),
-
-        control(f2, ControlKind::Frame, form, 120, 2160, 7575, 4335, QStringLiteral("Employee Information")),
-        label(QStringLiteral("Label2"), f2, leftLabel, row(0), 1020, QStringLiteral("Last Name")),
-        box(QStringLiteral("Text1"), TB, f2, leftBox, row(0), leftWidth, QStringLiteral("Label2"),
-            QStringLiteral("LastName")),
-        label(QStringLiteral("Label3"), f2, leftLabel, row(1), 1020, QStringLiteral("First Name")),
-        box(QStringLiteral("Text2"), TB, f2, leftBox, row(1), leftWidth, QStringLiteral("Label3"),
-            QStringLiteral("FirstName")),
-        label(QStringLiteral("Label4"), f2, leftLabel, row(2), 1020, QStringLiteral(" Middle")),
-        box(QStringLiteral("Text3"), TB, f2, leftBox, row(2), leftWidth, QStringLiteral("Label4"),
-            QStringLiteral("Middle")),
-        label(QStringLiteral("Label1"), f2, leftLabel, row(3), 1020, QStringLiteral("Address")),
-        box(QStringLiteral("Text4"), TB, f2, leftBox, row(3), leftWidth, QStringLiteral("Label1"),
-            QStringLiteral("Address")),
-        label(QStringLiteral("Label6"), f2, leftLabel, row(4), 1020, QStringLiteral("City")),
-        box(QStringLiteral("Combo9"), CB, f2, leftBox, row(4), leftWidth, QStringLiteral("Label6"),
-            QStringLiteral("City")),
-        label(QStringLiteral("Label7"), f2, leftLabel, row(5), 1020, QStringLiteral("State")),
-        selectOnly(box(QStringLiteral("Combo10"), CB, f2, leftBox, row(5), 900, QStringLiteral("Label7"),
-                       QStringLiteral("State")),
-                   QStringLiteral("You must select a state."), platform::stateCodes()),
-        label(QStringLiteral("Label8"), f2, leftLabel, row(6), 1020, QStringLiteral("Zip")),
-        box(QStringLiteral("Combo11"), CB, f2, leftBox, row(6), 1500, QStringLiteral("Label8"),
-            QStringLiteral("ZipCode")),
-        label(QStringLiteral("Label10"), f2, rightLabel, row(0), 800, QStringLiteral("Phone 1")),
-        box(QStringLiteral("Text9"), TB, f2, rightBox, row(0), rightWidth, QStringLiteral("Label10"),
-            QStringLiteral("Phone1")),
-        label(QStringLiteral("Label11"), f2, rightLabel, row(1), 800, QStringLiteral("Phone 2")),
-        box(QStringLiteral("Text10"), TB, f2, rightBox, row(1), rightWidth, QStringLiteral("Label11"),
-            QStringLiteral("Phone2")),
-        label(QStringLiteral("Label12"), f2, rightLabel, row(2), 800, QStringLiteral(" Email")),
-        box(QStringLiteral("Text11"), TB, f2, rightBox, row(2), rightWidth, QStringLiteral("Label12"),
-            QStringLiteral("EmailAddress")),
-        hidden(label(QStringLiteral("Label28"), f2, rightLabel, row(4), 800, QString())),
-        label(QStringLiteral("Label27"), f2, leftLabel, 3180, 1020, QStringLiteral("Notes")),
-        [&] {
-            ControlSpec c = box(QStringLiteral("Text6"), ControlKind::TextArea, f2, leftBox, 3150, 6210,
-                                QStringLiteral("Label27"), QStringLiteral("Notes"));
-            c.height = 1050;
-            return c;
-        }(),
-
-        control(f4, ControlKind::Frame, form, 7800, 2160, 4215, 4335),
-        label(QStringLiteral("Label9"), f4, empLabel, line(0), 1260, QStringLiteral(" DOB")),
-        box(QStringLiteral("Text8"), TB, f4, empBox, line(0), 1320, QStringLiteral("Label9"), QStringLiteral("DOB")),
-        label(QStringLiteral("Label17"), f4, 2760, line(0), 400, QStringLiteral("Sex")),
-        selectOnly(box(QStringLiteral("Combo2"), CB, f4, 3180, line(0), 900, QStringLiteral("Label17"),
-                       QStringLiteral("Sex")),
-                   QStringLiteral("You must select a sex."), {QStringLiteral("M"), QStringLiteral("F")}),
-        label(QStringLiteral("Label18"), f4, empLabel, line(1), 1260, QStringLiteral("  Supervisor")),
-        selectOnly(box(QStringLiteral("Combo3"), CB, f4, empBox, line(1), empWidth, QStringLiteral("Label18"),
-                       QStringLiteral("Supervisor")),
-                   QStringLiteral("You must select a supervisor.")),
-        label(QStringLiteral("Label22"), f4, empLabel, line(2), 1260, QStringLiteral("  Work Code")),
-        selectOnly(box(QStringLiteral("Combo7"), CB, f4, empBox, line(2), empWidth, QStringLiteral("Label22"),
-                       QStringLiteral("EmployeeCode")),
-                   QStringLiteral("You must select a work code."), WorkCodes),
-        label(QStringLiteral("Label5"), f4, empLabel, line(3), 1260, QStringLiteral(" Password")),
-        box(QStringLiteral("Text5"), TB, f4, empBox, line(3), empWidth, QStringLiteral("Label5"),
-            QStringLiteral("EmployeePassWord")),
-        [&] {
-            ControlSpec c = box(QStringLiteral("Check1"), ControlKind::CheckBox, f4, empBox, line(4), empWidth, {},
-                                QStringLiteral("Admin"));
-            c.caption = QStringLiteral("Administrator");
-            return c;
-        }(),
-        label(QStringLiteral("Label13"), f4, empLabel, line(5), 1260, QStringLiteral(" Emergency")),
-        box(QStringLiteral("Text12"), TB, f4, empBox, line(5), empWidth, QStringLiteral("Label13"),
-            QStringLiteral("Emergency")),
-        label(QStringLiteral("Label14"), f4, empLabel, line(6), 1260, QStringLiteral(" Relationship")),
-        box(QStringLiteral("Text13"), TB, f4, empBox, line(6), empWidth, QStringLiteral("Label14"),
-            QStringLiteral("Relationship")),
-        label(QStringLiteral("Label15"), f4, empLabel, line(7), 1260, QStringLiteral("Social")),
-        box(QStringLiteral("Text14"), TB, f4, empBox, line(7), empWidth, QStringLiteral("Label15"),
-            QStringLiteral("Social")),
-        label(QStringLiteral("Label16"), f4, empLabel, line(8), 1260, QStringLiteral("License/ID")),
-        box(QStringLiteral("Text15"), TB, f4, empBox, line(8), empWidth, QStringLiteral("Label16"),
-            QStringLiteral("LicenseID")),
-
-        // The cover lies over everything below the top row until a mode is chosen; it comes last so it lies on top.
-        control(QStringLiteral("Frame5"), ControlKind::Frame, form, 120, 480, 11895, 6015),
-    };
-    return t;
+    // The cover lies over everything below the top row until a mode is chosen; it comes last so it lies on top.
+    t.frame(QStringLiteral("Frame5"), form, 120, 480, 11895, 6015, QString());
+    return t.rows;
 }
 
 // Empties a box; a list keeps its items.
@@ -256,13 +190,13 @@ EmployeeInformation::EmployeeInformation(QWidget *parent)
 {
     shell::installGoToMenu(this);
     buildControls(controlTable(), 12015, 6615);
-    takeControls();
+    bindControls();
     Text7->setReadOnly(true);
     Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text7->document()->setDocumentMargin(1);
     QFont small = Text7->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    small.setPixelSize(shell::Screen::formFont().pixelSize() - 1);
     Text7->setFont(small);
     Text7->setPlainText(QStringLiteral("* Select ''Employee'' to enter employee information\n"
                                        "* Select ''Property Owner'' to enter legal property owner information\n"));
@@ -274,67 +208,11 @@ EmployeeInformation::EmployeeInformation(QWidget *parent)
     applyAccess();
 }
 
-void EmployeeInformation::takeControls()
+void EmployeeInformation::bindControls()
 {
-    Image5 = control<QToolButton>(QStringLiteral("Image5"));
-    Image9 = control<QToolButton>(QStringLiteral("Image9"));
-    Text7 = control<QPlainTextEdit>(QStringLiteral("Text7"));
-    Image1 = control<QToolButton>(QStringLiteral("Image1"));
-    Image2 = control<QToolButton>(QStringLiteral("Image2"));
-    Image3 = control<QToolButton>(QStringLiteral("Image3"));
-    Image4 = control<QToolButton>(QStringLiteral("Image4"));
-    Command4 = control<QPushButton>(QStringLiteral("Command4"));
-    Command5 = control<QPushButton>(QStringLiteral("Command5"));
-    Command6 = control<QPushButton>(QStringLiteral("Command6"));
-    Command7 = control<QPushButton>(QStringLiteral("Command7"));
-    Text18 = control<QLineEdit>(QStringLiteral("Text18"));
-    Frame1 = control<QGroupBox>(QStringLiteral("Frame1"));
-    Combo1 = control<QComboBox>(QStringLiteral("Combo1"));
-    Frame2 = control<QGroupBox>(QStringLiteral("Frame2"));
-    Frame4 = control<QGroupBox>(QStringLiteral("Frame4"));
-    Frame5 = control<QGroupBox>(QStringLiteral("Frame5"));
-    Label2 = control<QLabel>(QStringLiteral("Label2"));
-    Text1 = control<QLineEdit>(QStringLiteral("Text1"));
-    Label3 = control<QLabel>(QStringLiteral("Label3"));
-    Text2 = control<QLineEdit>(QStringLiteral("Text2"));
-    Label4 = control<QLabel>(QStringLiteral("Label4"));
-    Text3 = control<QLineEdit>(QStringLiteral("Text3"));
-    Label1 = control<QLabel>(QStringLiteral("Label1"));
-    Text4 = control<QLineEdit>(QStringLiteral("Text4"));
-    Label6 = control<QLabel>(QStringLiteral("Label6"));
-    Combo9 = control<QComboBox>(QStringLiteral("Combo9"));
-    Label7 = control<QLabel>(QStringLiteral("Label7"));
-    Combo10 = control<QComboBox>(QStringLiteral("Combo10"));
-    Label8 = control<QLabel>(QStringLiteral("Label8"));
-    Combo11 = control<QComboBox>(QStringLiteral("Combo11"));
-    Label10 = control<QLabel>(QStringLiteral("Label10"));
-    Text9 = control<QLineEdit>(QStringLiteral("Text9"));
-    Label11 = control<QLabel>(QStringLiteral("Label11"));
-    Text10 = control<QLineEdit>(QStringLiteral("Text10"));
-    Label12 = control<QLabel>(QStringLiteral("Label12"));
-    Text11 = control<QLineEdit>(QStringLiteral("Text11"));
-    Label27 = control<QLabel>(QStringLiteral("Label27"));
-    Text6 = control<QPlainTextEdit>(QStringLiteral("Text6"));
-    Label28 = control<QLabel>(QStringLiteral("Label28"));
-    Label9 = control<QLabel>(QStringLiteral("Label9"));
-    Text8 = control<QLineEdit>(QStringLiteral("Text8"));
-    Label17 = control<QLabel>(QStringLiteral("Label17"));
-    Combo2 = control<QComboBox>(QStringLiteral("Combo2"));
-    Label18 = control<QLabel>(QStringLiteral("Label18"));
-    Combo3 = control<QComboBox>(QStringLiteral("Combo3"));
-    Label22 = control<QLabel>(QStringLiteral("Label22"));
-    Combo7 = control<QComboBox>(QStringLiteral("Combo7"));
-    Label5 = control<QLabel>(QStringLiteral("Label5"));
-    Text5 = control<QLineEdit>(QStringLiteral("Text5"));
-    Check1 = control<QCheckBox>(QStringLiteral("Check1"));
-    Label13 = control<QLabel>(QStringLiteral("Label13"));
-    Text12 = control<QLineEdit>(QStringLiteral("Text12"));
-    Label14 = control<QLabel>(QStringLiteral("Label14"));
-    Text13 = control<QLineEdit>(QStringLiteral("Text13"));
-    Label15 = control<QLabel>(QStringLiteral("Label15"));
-    Text14 = control<QLineEdit>(QStringLiteral("Text14"));
-    Label16 = control<QLabel>(QStringLiteral("Label16"));
-    Text15 = control<QLineEdit>(QStringLiteral("Text15"));
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_EMPLOYEE_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
 }
 
 void EmployeeInformation::connectHandlers()

@@ -19,6 +19,26 @@ class QToolButton;
 
 namespace people {
 
+// Every control of the screen: its class and its name (also its objectName and its row in the control table).
+// On the form: the Employee and Property Owner pictures, the instructions (Text7), Add, Change, Delete, Clear Fields
+// and the buttons behind them (never shown), the key of the loaded record (Text18, never shown), the selector
+// (Frame1; its caption is the mode), the shared boxes (Frame2), the employee-only boxes (Frame4) and the cover
+// (Frame5). Label28 holds "Admin" while the loaded employee is stored as an administrator; it is never shown.
+#define DOMIRA_EMPLOYEE_SCREEN_CONTROLS(X)                                                                             \
+    X(QToolButton, Image5) X(QToolButton, Image9) X(QPlainTextEdit, Text7) X(QToolButton, Image1)                      \
+    X(QToolButton, Image2) X(QToolButton, Image3) X(QToolButton, Image4) X(QPushButton, Command4)                      \
+    X(QPushButton, Command5) X(QPushButton, Command6) X(QPushButton, Command7) X(QLineEdit, Text18)                    \
+    X(QGroupBox, Frame1) X(QComboBox, Combo1) X(QGroupBox, Frame2) X(QGroupBox, Frame4) X(QGroupBox, Frame5)           \
+    X(QLabel, Label2) X(QLineEdit, Text1) X(QLabel, Label3) X(QLineEdit, Text2) X(QLabel, Label4)                      \
+    X(QLineEdit, Text3) X(QLabel, Label1) X(QLineEdit, Text4) X(QLabel, Label6) X(QComboBox, Combo9)                   \
+    X(QLabel, Label7) X(QComboBox, Combo10) X(QLabel, Label8) X(QComboBox, Combo11) X(QLabel, Label10)                 \
+    X(QLineEdit, Text9) X(QLabel, Label11) X(QLineEdit, Text10) X(QLabel, Label12) X(QLineEdit, Text11)                \
+    X(QLabel, Label27) X(QPlainTextEdit, Text6) X(QLabel, Label28) X(QLabel, Label9) X(QLineEdit, Text8)               \
+    X(QLabel, Label17) X(QComboBox, Combo2) X(QLabel, Label18) X(QComboBox, Combo3) X(QLabel, Label22)                 \
+    X(QComboBox, Combo7) X(QLabel, Label5) X(QLineEdit, Text5) X(QCheckBox, Check1) X(QLabel, Label13)                 \
+    X(QLineEdit, Text12) X(QLabel, Label14) X(QLineEdit, Text13) X(QLabel, Label15) X(QLineEdit, Text14)               \
+    X(QLabel, Label16) X(QLineEdit, Text15)
+
 class EmployeeInformation : public shell::Screen {
     Q_OBJECT
 public:
@@ -49,71 +69,12 @@ public:
     void Image3_Click();
     void Image4_Click();
 
-    // On the form.
-    QToolButton *Image5 = nullptr; // "Employee"
-    QToolButton *Image9 = nullptr; // "Property Owner"
-    QPlainTextEdit *Text7 = nullptr; // instructions
-    QToolButton *Image1 = nullptr; // "Add"
-    QToolButton *Image2 = nullptr; // "Change"
-    QToolButton *Image3 = nullptr; // "Delete"
-    QToolButton *Image4 = nullptr; // "Clear Fields"
-    QPushButton *Command4 = nullptr; // the buttons behind the pictures, never shown
-    QPushButton *Command5 = nullptr;
-    QPushButton *Command6 = nullptr;
-    QPushButton *Command7 = nullptr;
-    QLineEdit *Text18 = nullptr; // key of the loaded record; never shown
-    QGroupBox *Frame1 = nullptr; // the selector; its caption is the mode
-    QComboBox *Combo1 = nullptr;
-    QGroupBox *Frame2 = nullptr; // the boxes both kinds share
-    QGroupBox *Frame4 = nullptr; // the employee-only boxes
-    QGroupBox *Frame5 = nullptr; // the cover
-    // Frame2.
-    QLabel *Label2 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLineEdit *Text3 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text4 = nullptr;
-    QLabel *Label6 = nullptr;
-    QComboBox *Combo9 = nullptr;
-    QLabel *Label7 = nullptr;
-    QComboBox *Combo10 = nullptr;
-    QLabel *Label8 = nullptr;
-    QComboBox *Combo11 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLineEdit *Text9 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLineEdit *Text10 = nullptr;
-    QLabel *Label12 = nullptr;
-    QLineEdit *Text11 = nullptr;
-    QLabel *Label27 = nullptr;
-    QPlainTextEdit *Text6 = nullptr;
-    QLabel *Label28 = nullptr; // "Admin" while the loaded employee is stored as an administrator; never shown
-    // Frame4.
-    QLabel *Label9 = nullptr;
-    QLineEdit *Text8 = nullptr;
-    QLabel *Label17 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    QLabel *Label18 = nullptr;
-    QComboBox *Combo3 = nullptr;
-    QLabel *Label22 = nullptr;
-    QComboBox *Combo7 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLineEdit *Text5 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    QLabel *Label13 = nullptr;
-    QLineEdit *Text12 = nullptr;
-    QLabel *Label14 = nullptr;
-    QLineEdit *Text13 = nullptr;
-    QLabel *Label15 = nullptr;
-    QLineEdit *Text14 = nullptr;
-    QLabel *Label16 = nullptr;
-    QLineEdit *Text15 = nullptr;
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_EMPLOYEE_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
 private:
-    void takeControls();
+    void bindControls();
     void connectHandlers();
     // The cover and the commands: usable only by an administrator once a mode is chosen.
     void applyAccess();

@@ -60,131 +60,95 @@ const QString AppDateMessage =
 const QString RequiredMessage =
     QStringLiteral("''Last Name thru ''Phone1'' must be filled out before you can add tenant information.");
 
-ControlSpec frame(const QString &name, int left, int top, int width, int height, const QString &caption)
-{
-    return platform::makeControl(ControlKind::Frame, name, QString(), left, top, width, height, caption);
-}
-
-ControlSpec label(const QString &box, const QString &parent, int left, int top, int width, const QString &caption)
-{
-    return platform::makeControl(ControlKind::Label, QStringLiteral("lbl") + box, parent, left, top, width, 255,
-                                 caption);
-}
-
-ControlSpec box(const QString &name, ControlKind kind, const QString &parent, int left, int top, int width,
-                const QString &column, platform::Rule rules = platform::Rule::None, int height = 285)
-{
-    ControlSpec c = platform::makeControl(kind, name, parent, left, top, width, height);
-    c.column = column;
-    c.rules = rules;
-    if (!parent.isEmpty() && kind != ControlKind::TextArea)
-        c.label = QStringLiteral("lbl") + name;
-    return c;
-}
-
-ControlSpec button(const QString &name, ControlKind kind, int left, int width, int height, const QString &caption,
-                   bool visible)
-{
-    return platform::makeControl(kind, name, QString(), left, 120, width, height, caption, visible);
-}
-
 platform::FormSpec makeControlTable()
 {
     using K = ControlKind;
-    const QString f2 = QStringLiteral("Frame2"), f3 = QStringLiteral("Frame3"), f11 = QStringLiteral("Frame11"),
-                  f10 = QStringLiteral("Frame10");
-    // Rows of the tenant and co-tenant frames.
-    const int row[] = {330, 720, 1110, 1500, 1890, 2280, 2670, 3060};
-    const int leftLabel = 120, leftBox = 1560, leftWidth = 2415; // left column
-    const int rightLabel = 4080, rightBox = 5040, rightWidth = 2295; // right column
+    using platform::Rule;
+    const QString form, f2 = QStringLiteral("Frame2"), f3 = QStringLiteral("Frame3"), f11 = QStringLiteral("Frame11"),
+                        f10 = QStringLiteral("Frame10");
+    platform::FormTable t;
 
-    platform::FormSpec t;
-    t << button(QStringLiteral("Image2"), K::PictureButton, 120, 1245, 345, QStringLiteral("Add"), true)
-      << button(QStringLiteral("Image3"), K::PictureButton, 1440, 1245, 360, QStringLiteral("Change"), true)
-      << button(QStringLiteral("Image4"), K::PictureButton, 2760, 1245, 345, QStringLiteral("Delete"), true)
-      << button(QStringLiteral("Image5"), K::PictureButton, 10440, 1245, 345, QStringLiteral("Clear Fields"), true)
-      << button(QStringLiteral("Command1"), K::CommandButton, 4200, 1215, 345, QStringLiteral("Clear All Data"), false)
-      << button(QStringLiteral("Command2"), K::CommandButton, 5520, 1215, 345, QStringLiteral("Add"), false)
-      << button(QStringLiteral("Command3"), K::CommandButton, 6840, 1215, 345, QStringLiteral("Change"), false)
-      << button(QStringLiteral("Command4"), K::CommandButton, 8160, 1215, 345, QStringLiteral("Delete"), false);
+    t.picture(QStringLiteral("Image2"), form, 120, 120, 1245, 345, QStringLiteral("Add"));
+    t.picture(QStringLiteral("Image3"), form, 1440, 120, 1245, 345, QStringLiteral("Change"));
+    t.picture(QStringLiteral("Image4"), form, 2760, 120, 1245, 345, QStringLiteral("Delete"));
+    t.picture(QStringLiteral("Image5"), form, 10440, 120, 1245, 345, QStringLiteral("Clear Fields"));
+    t.control(K::CommandButton, QStringLiteral("Command1"), form, 4200, 120, 1215, 345, QStringLiteral("Clear All Data"),
+              false);
+    t.control(K::CommandButton, QStringLiteral("Command2"), form, 5520, 120, 1215, 345, QStringLiteral("Add"), false);
+    t.control(K::CommandButton, QStringLiteral("Command3"), form, 6840, 120, 1215, 345, QStringLiteral("Change"), false);
+    t.control(K::CommandButton, QStringLiteral("Command4"), form, 8160, 120, 1215, 345, QStringLiteral("Delete"), false);
 
     // The tenant picker.
-    t << frame(f2, 120, 600, 3615, 735, QStringLiteral("Select an Existing Tenant"));
-    ControlSpec picker = box(QStringLiteral("Combo3"), K::ComboBox, f2, 180, 300, 3255, QString(),
-                             platform::Rule::SelectOnly | platform::Rule::Sorted, 315);
-    picker.label.clear();
+    t.frame(f2, form, 120, 600, 3615, 735, QStringLiteral("Select an Existing Tenant"));
+    ControlSpec &picker = t.control(K::ComboBox, QStringLiteral("Combo3"), f2, 180, 300, 3255, 315);
+    picker.rules = Rule::SelectOnly | Rule::Sorted;
     picker.refusal = QStringLiteral("You must select an existing tenant.");
-    t << picker;
 
-    // The tenant.
-    t << frame(f3, 120, 1440, 7455, 3615, QStringLiteral("Tenant Information"));
-    // The longest caption starts nearer the frame's edge so that it shows whole.
-    t << label(QStringLiteral("Text33"), f3, 45, row[0], 1500, QStringLiteral("Application Date"))
-      << box(QStringLiteral("Text33"), K::TextBox, f3, leftBox, row[0], leftWidth, QStringLiteral("ApplicationDate"),
-             platform::Rule::Date)
-      << label(QStringLiteral("Text2"), f3, leftLabel, row[1], 1380, QStringLiteral("Last Name"))
-      << box(QStringLiteral("Text2"), K::TextBox, f3, leftBox, row[1], leftWidth, QStringLiteral("LastName"))
-      << label(QStringLiteral("Text50"), f3, leftLabel, row[2], 1380, QStringLiteral("First Name"))
-      << box(QStringLiteral("Text50"), K::TextBox, f3, leftBox, row[2], leftWidth, QStringLiteral("FirstName"))
-      << label(QStringLiteral("Text7"), f3, leftLabel, row[3], 1380, QStringLiteral("Address"))
-      << box(QStringLiteral("Text7"), K::TextBox, f3, leftBox, row[3], leftWidth, QStringLiteral("Address"))
-      << label(QStringLiteral("Combo5"), f3, leftLabel, row[4], 1380, QStringLiteral(" City"))
-      << [&] {
-             ControlSpec c = box(QStringLiteral("Combo5"), K::ComboBox, f3, leftBox, row[4], leftWidth,
-                                 QStringLiteral("City"), platform::Rule::Sorted, 315);
-             c.items = CityNames;
-             return c;
-         }()
-      << label(QStringLiteral("Combo2"), f3, leftLabel, row[5], 1380, QStringLiteral("  State"))
-      << [&] {
-             ControlSpec c = box(QStringLiteral("Combo2"), K::ComboBox, f3, leftBox, row[5], 855,
-                                 QStringLiteral("State"), platform::Rule::SelectOnly | platform::Rule::Sorted, 315);
-             c.items = platform::stateCodes();
-             c.refusal = QStringLiteral("You must select a state.");
-             return c;
-         }()
-      << label(QStringLiteral("Combo6"), f3, leftLabel, row[6], 1380, QStringLiteral("  Zip Code"))
-      << box(QStringLiteral("Combo6"), K::ComboBox, f3, leftBox, row[6], 1455, QStringLiteral("ZipCode"),
-             platform::Rule::Sorted, 315)
-      << label(QStringLiteral("Text12"), f3, 3060, row[6], 500, QStringLiteral("Email"))
-      << box(QStringLiteral("Text12"), K::TextBox, f3, 3600, row[6], 3735, QStringLiteral("Email"))
-      << label(QStringLiteral("Text17"), f3, leftLabel, row[7], 1380, QStringLiteral("Pets"))
-      << box(QStringLiteral("Text17"), K::TextBox, f3, leftBox, row[7] - 30, 5775, QStringLiteral("Pets"),
-             platform::Rule::None, 495)
-      << label(QStringLiteral("Text3"), f3, rightLabel, row[0], 900, QStringLiteral("Social"))
-      << box(QStringLiteral("Text3"), K::TextBox, f3, rightBox, row[0], rightWidth, QStringLiteral("RenterSocial"))
-      << label(QStringLiteral("Text16"), f3, rightLabel, row[1], 900, QStringLiteral("  DOB"))
-      << box(QStringLiteral("Text16"), K::TextBox, f3, rightBox, row[1], rightWidth, QStringLiteral("RenterDOB"),
-             platform::Rule::TodayOnDoubleClick)
-      << label(QStringLiteral("Text8"), f3, rightLabel, row[2], 900, QStringLiteral("Phone 1"))
-      << box(QStringLiteral("Text8"), K::TextBox, f3, rightBox, row[2], rightWidth, QStringLiteral("Phone1"))
-      << label(QStringLiteral("Text9"), f3, rightLabel, row[3], 900, QStringLiteral("Phone 2"))
-      << box(QStringLiteral("Text9"), K::TextBox, f3, rightBox, row[3], rightWidth, QStringLiteral("Phone2"))
-      << label(QStringLiteral("Text10"), f3, rightLabel, row[4], 900, QStringLiteral("Phone 3"))
-      << box(QStringLiteral("Text10"), K::TextBox, f3, rightBox, row[4], rightWidth, QStringLiteral("Phone3"))
-      << label(QStringLiteral("Text11"), f3, rightLabel, row[5], 900, QStringLiteral("  Fax"))
-      << box(QStringLiteral("Text11"), K::TextBox, f3, rightBox, row[5], rightWidth, QStringLiteral("Fax"));
+    // The tenant: a left column of eight rows, a right column of six. Each label is named after its box.
+    const int row[] = {330, 720, 1110, 1500, 1890, 2280, 2670, 3060};
+    constexpr int left = 120, leftLabel = 1410, leftWidth = 2415;
+    constexpr int right = 4080, rightLabel = 930, rightWidth = 2295;
+    auto field = [&](const QString &box, const QString &caption, const QString &column, int l, int top, int labelWidth,
+                     int width, Rule rules = Rule::None) -> ControlSpec & {
+        return t.field(K::TextBox, box, f3, QStringLiteral("lbl") + box, caption, column, l, top, labelWidth, width,
+                       rules);
+    };
+    auto combo = [&](const QString &box, const QString &caption, const QString &column, int top, int width,
+                     const QStringList &items, Rule rules, const QString &refusal = QString()) -> ControlSpec & {
+        return t.combo(box, f3, QStringLiteral("lbl") + box, caption, column, left, top, leftLabel, width, items, rules,
+                       refusal);
+    };
+    t.frame(f3, form, 120, 1440, 7455, 3615, QStringLiteral("Tenant Information"));
+    field(QStringLiteral("Text33"), QStringLiteral("Application Date"), QStringLiteral("ApplicationDate"), left, row[0],
+          leftLabel, leftWidth, Rule::Date);
+    field(QStringLiteral("Text2"), QStringLiteral("Last Name"), QStringLiteral("LastName"), left, row[1], leftLabel,
+          leftWidth);
+    field(QStringLiteral("Text50"), QStringLiteral("First Name"), QStringLiteral("FirstName"), left, row[2], leftLabel,
+          leftWidth);
+    field(QStringLiteral("Text7"), QStringLiteral("Address"), QStringLiteral("Address"), left, row[3], leftLabel,
+          leftWidth);
+    combo(QStringLiteral("Combo5"), QStringLiteral(" City"), QStringLiteral("City"), row[4], leftWidth, CityNames,
+          Rule::Sorted);
+    combo(QStringLiteral("Combo2"), QStringLiteral("  State"), QStringLiteral("State"), row[5], 855,
+          platform::stateCodes(), Rule::SelectOnly | Rule::Sorted, QStringLiteral("You must select a state."));
+    combo(QStringLiteral("Combo6"), QStringLiteral("  Zip Code"), QStringLiteral("ZipCode"), row[6], 1455, {},
+          Rule::Sorted);
+    field(QStringLiteral("Text12"), QStringLiteral("Email"), QStringLiteral("Email"), 3060, row[6], 510, 3735);
+    ControlSpec &pets =
+        field(QStringLiteral("Text17"), QStringLiteral("Pets"), QStringLiteral("Pets"), left, row[7], leftLabel, 5775);
+    pets.top -= 30;
+    pets.height = 495;
+    field(QStringLiteral("Text3"), QStringLiteral("Social"), QStringLiteral("RenterSocial"), right, row[0], rightLabel,
+          rightWidth);
+    field(QStringLiteral("Text16"), QStringLiteral("  DOB"), QStringLiteral("RenterDOB"), right, row[1], rightLabel,
+          rightWidth, Rule::TodayOnDoubleClick);
+    field(QStringLiteral("Text8"), QStringLiteral("Phone 1"), QStringLiteral("Phone1"), right, row[2], rightLabel,
+          rightWidth);
+    field(QStringLiteral("Text9"), QStringLiteral("Phone 2"), QStringLiteral("Phone2"), right, row[3], rightLabel,
+          rightWidth);
+    field(QStringLiteral("Text10"), QStringLiteral("Phone 3"), QStringLiteral("Phone3"), right, row[4], rightLabel,
+          rightWidth);
+    field(QStringLiteral("Text11"), QStringLiteral("  Fax"), QStringLiteral("Fax"), right, row[5], rightLabel,
+          rightWidth);
 
     // The co-tenant.
-    t << frame(f11, 7680, 1440, 3975, 3615, QStringLiteral("Co-tenant  Information"));
-    t << label(QStringLiteral("Text13"), f11, 120, row[0], 660, QStringLiteral("Name"))
-      << box(QStringLiteral("Text13"), K::TextBox, f11, 840, row[0], 3000, QStringLiteral("CoRenter"))
-      << label(QStringLiteral("Text14"), f11, 120, row[1], 660, QStringLiteral("Social"))
-      << box(QStringLiteral("Text14"), K::TextBox, f11, 840, row[1], 3000, QStringLiteral("CoRenterSocial"))
-      << label(QStringLiteral("Text15"), f11, 120, row[2], 660, QStringLiteral("DOB"))
-      << box(QStringLiteral("Text15"), K::TextBox, f11, 840, row[2], 3000, QStringLiteral("CoRenterDOB"),
-             platform::Rule::TodayOnDoubleClick);
+    t.frame(f11, form, 7680, 1440, 3975, 3615, QStringLiteral("Co-tenant  Information"));
+    auto coTenant = [&](const QString &box, const QString &caption, const QString &column, int top,
+                        Rule rules = Rule::None) {
+        t.field(K::TextBox, box, f11, QStringLiteral("lbl") + box, caption, column, 120, top, 690, 3000, rules);
+    };
+    coTenant(QStringLiteral("Text13"), QStringLiteral("Name"), QStringLiteral("CoRenter"), row[0]);
+    coTenant(QStringLiteral("Text14"), QStringLiteral("Social"), QStringLiteral("CoRenterSocial"), row[1]);
+    coTenant(QStringLiteral("Text15"), QStringLiteral("DOB"), QStringLiteral("CoRenterDOB"), row[2],
+             Rule::TodayOnDoubleClick);
 
     // The notes.
-    t << frame(f10, 120, 5040, 11535, 2175, QStringLiteral("Tenant Notes"))
-      << box(QStringLiteral("Text57"), K::TextArea, f10, 120, 270, 11295, QStringLiteral("Notes"), platform::Rule::None,
-             1785);
+    t.frame(f10, form, 120, 5040, 11535, 2175, QStringLiteral("Tenant Notes"));
+    t.control(K::TextArea, QStringLiteral("Text57"), f10, 120, 270, 11295, 1785).column = QStringLiteral("Notes");
 
     // The key of the loaded tenant, never shown.
-    ControlSpec key = box(QStringLiteral("Text1"), K::TextBox, QString(), 0, 0, 600, RenterIdColumn);
-    key.visible = false;
-    t << key;
-    return t;
+    t.control(K::TextBox, QStringLiteral("Text1"), form, 0, 0, 600, 285, QString(), false).column = RenterIdColumn;
+    return t.rows;
 }
 
 // The hourglass while the screen reads the table.
@@ -209,39 +173,9 @@ TenantInformation::TenantInformation(QWidget *parent)
     shell::installGoToMenu(this);
     buildControls(controlTable(), 11775, 7350);
 
-    Frame2 = control<QGroupBox>(QStringLiteral("Frame2"));
-    Frame3 = control<QGroupBox>(QStringLiteral("Frame3"));
-    Frame11 = control<QGroupBox>(QStringLiteral("Frame11"));
-    Frame10 = control<QGroupBox>(QStringLiteral("Frame10"));
-    Combo3 = control<QComboBox>(QStringLiteral("Combo3"));
-    Text33 = control<QLineEdit>(QStringLiteral("Text33"));
-    Text2 = control<QLineEdit>(QStringLiteral("Text2"));
-    Text50 = control<QLineEdit>(QStringLiteral("Text50"));
-    Text7 = control<QLineEdit>(QStringLiteral("Text7"));
-    Combo5 = control<QComboBox>(QStringLiteral("Combo5"));
-    Combo2 = control<QComboBox>(QStringLiteral("Combo2"));
-    Combo6 = control<QComboBox>(QStringLiteral("Combo6"));
-    Text17 = control<QLineEdit>(QStringLiteral("Text17"));
-    Text3 = control<QLineEdit>(QStringLiteral("Text3"));
-    Text16 = control<QLineEdit>(QStringLiteral("Text16"));
-    Text8 = control<QLineEdit>(QStringLiteral("Text8"));
-    Text9 = control<QLineEdit>(QStringLiteral("Text9"));
-    Text10 = control<QLineEdit>(QStringLiteral("Text10"));
-    Text11 = control<QLineEdit>(QStringLiteral("Text11"));
-    Text12 = control<QLineEdit>(QStringLiteral("Text12"));
-    Text13 = control<QLineEdit>(QStringLiteral("Text13"));
-    Text14 = control<QLineEdit>(QStringLiteral("Text14"));
-    Text15 = control<QLineEdit>(QStringLiteral("Text15"));
-    Text57 = control<QPlainTextEdit>(QStringLiteral("Text57"));
-    Text1 = control<QLineEdit>(QStringLiteral("Text1"));
-    Image2 = control<QToolButton>(QStringLiteral("Image2"));
-    Image3 = control<QToolButton>(QStringLiteral("Image3"));
-    Image4 = control<QToolButton>(QStringLiteral("Image4"));
-    Image5 = control<QToolButton>(QStringLiteral("Image5"));
-    Command1 = control<QPushButton>(QStringLiteral("Command1"));
-    Command2 = control<QPushButton>(QStringLiteral("Command2"));
-    Command3 = control<QPushButton>(QStringLiteral("Command3"));
-    Command4 = control<QPushButton>(QStringLiteral("Command4"));
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_TENANT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
 
     Text57->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int i = 1; i < TabOrder.size(); ++i)
@@ -289,8 +223,14 @@ void TenantInformation::applyAdminView(bool admin)
 
 bool TenantInformation::refuseNonAdmin()
 {
-    if (shell::loggedOnIsAdmin())
+    const shell::AdminCheck check = shell::checkLoggedOnAdmin();
+    if (check.answer == shell::AdminAnswer::Admin)
         return false;
+    if (check.answer == shell::AdminAnswer::Unreadable) {
+        // A database another program holds for a moment says nothing about the user's rights: the view stays.
+        platform::reportFailure(shell::AdminUnreadable, check.error);
+        return true;
+    }
     applyAdminView(false);
     platform::inform(QStringLiteral("Admin access only."), QString());
     return true;

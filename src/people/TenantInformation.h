@@ -17,6 +17,18 @@ class QToolButton;
 
 namespace people {
 
+// Every control of the screen: its class and its name (also its objectName and its row in the control table).
+// The frames, the tenant picker and the boxes (Text1 holds the RenterID of the loaded tenant and is never shown),
+// the picture buttons and the hidden command buttons they run.
+#define DOMIRA_TENANT_SCREEN_CONTROLS(X)                                                                               \
+    X(QGroupBox, Frame2) X(QGroupBox, Frame3) X(QGroupBox, Frame11) X(QGroupBox, Frame10) X(QComboBox, Combo3)         \
+    X(QLineEdit, Text33) X(QLineEdit, Text2) X(QLineEdit, Text50) X(QLineEdit, Text7) X(QComboBox, Combo5)             \
+    X(QComboBox, Combo2) X(QComboBox, Combo6) X(QLineEdit, Text17) X(QLineEdit, Text3) X(QLineEdit, Text16)            \
+    X(QLineEdit, Text8) X(QLineEdit, Text9) X(QLineEdit, Text10) X(QLineEdit, Text11) X(QLineEdit, Text12)             \
+    X(QLineEdit, Text13) X(QLineEdit, Text14) X(QLineEdit, Text15) X(QPlainTextEdit, Text57) X(QLineEdit, Text1)       \
+    X(QToolButton, Image2) X(QToolButton, Image3) X(QToolButton, Image4) X(QToolButton, Image5)                        \
+    X(QPushButton, Command1) X(QPushButton, Command2) X(QPushButton, Command3) X(QPushButton, Command4)
+
 class TenantInformation : public shell::Screen {
     Q_OBJECT
 public:
@@ -39,42 +51,9 @@ public:
     void Image4_Click();
     void Image5_Click();
 
-    // Frames.
-    QGroupBox *Frame2 = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    QGroupBox *Frame11 = nullptr;
-    QGroupBox *Frame10 = nullptr;
-    // The tenant picker and the boxes.
-    QComboBox *Combo3 = nullptr;
-    QLineEdit *Text33 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QLineEdit *Text50 = nullptr;
-    QLineEdit *Text7 = nullptr;
-    QComboBox *Combo5 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    QComboBox *Combo6 = nullptr;
-    QLineEdit *Text17 = nullptr;
-    QLineEdit *Text3 = nullptr;
-    QLineEdit *Text16 = nullptr;
-    QLineEdit *Text8 = nullptr;
-    QLineEdit *Text9 = nullptr;
-    QLineEdit *Text10 = nullptr;
-    QLineEdit *Text11 = nullptr;
-    QLineEdit *Text12 = nullptr;
-    QLineEdit *Text13 = nullptr;
-    QLineEdit *Text14 = nullptr;
-    QLineEdit *Text15 = nullptr;
-    QPlainTextEdit *Text57 = nullptr;
-    QLineEdit *Text1 = nullptr; // RenterID of the loaded tenant; never shown
-    // Picture buttons and the hidden command buttons they run.
-    QToolButton *Image2 = nullptr;
-    QToolButton *Image3 = nullptr;
-    QToolButton *Image4 = nullptr;
-    QToolButton *Image5 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QPushButton *Command4 = nullptr;
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_TENANT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
 private:
     void applyAdminView(bool admin);

@@ -58,7 +58,10 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
         QWidget *w = nullptr;
         switch (c.kind) {
         case ControlKind::Label: {
-            auto *l = new QLabel(c.caption, parent);
+            // Labels show data (names, notes typed by users): their text is never read as markup.
+            auto *l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);
+            l->setText(c.caption);
             l->setWordWrap(c.height > 300);
             w = l;
             break;
@@ -115,6 +118,7 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
             break;
         case ControlKind::Image: {
             auto *l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);
             l->setScaledContents(true);
             w = l;
             break;
@@ -176,11 +180,28 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
     return made;
 }
 
+QHash<QString, QString> columnBindings(const FormSpec &table)
+{
+    QHash<QString, QString> boxes;
+    for (const ControlSpec &c : table)
+        if (!c.column.isEmpty() && !boxes.contains(c.column.toLower()))
+            boxes.insert(c.column.toLower(), c.name);
+    return boxes;
+}
+
 ControlSpec &FormTable::control(ControlKind kind, const QString &name, const QString &parent, int left, int top,
                                 int width, int height, const QString &caption, bool visible)
 {
     rows << makeControl(kind, name, parent, left, top, width, height, caption, visible);
     return rows.last();
+}
+
+ControlSpec &FormTable::find(const QString &name)
+{
+    for (ControlSpec &c : rows)
+        if (c.name == name)
+            return c;
+    throw std::logic_error((QStringLiteral("the control table has no control ") + name).toStdString());
 }
 
 ControlSpec &FormTable::frame(const QString &name, const QString &parent, int left, int top, int width, int height,

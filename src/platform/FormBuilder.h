@@ -92,6 +92,9 @@ public:
     ControlSpec &field(ControlKind kind, const QString &box, const QString &parent, const QString &labelName,
                        const QString &labelCaption, const QString &column, int left, int top, int labelWidth,
                        int boxWidth, Rule rules = Rule::None, bool visible = true, int height = RowHeight);
+    // The row of the control of that name, to set a field after the row is made; throws std::logic_error when the
+    // table has no such control.
+    ControlSpec &find(const QString &name);
     // A combo box with its label, as field(), with its fixed list and the refusal of a select-only list.
     ControlSpec &combo(const QString &box, const QString &parent, const QString &labelName,
                        const QString &labelCaption, const QString &column, int left, int top, int labelWidth,
@@ -103,6 +106,9 @@ inline int twips(int t) { return t / 15; }
 
 // The 59 state and territory codes the address boxes offer, "AK" to "WY".
 const QStringList &stateCodes();
+
+// Which control of the table shows each database column: the column's name in lower case → the control's name.
+QHash<QString, QString> columnBindings(const FormSpec &table);
 
 // Makes every control of the table as a child of `root` (or of its frame), named by objectName, with its rules.
 // Returns them by name. Frames must come before their children.

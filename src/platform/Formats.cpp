@@ -1,5 +1,7 @@
 #include "Formats.h"
 
+#include <QRegularExpression>
+
 namespace platform {
 
 using data::Money;
@@ -26,7 +28,17 @@ std::optional<QDate> parseDate(const QString &text)
 
 bool isNumericText(const QString &text)
 {
-    return Money::parse(text).has_value();
+    // A sign or parentheses, the currency sign, digits with thousands separators, one decimal point. The
+    // separators are not checked for their places, so every text typed on the way to "1,200" passes.
+    static const QString body = QStringLiteral(R"((?:\d[\d,]*)?(?:\.\d*)?)");
+    static const QRegularExpression number(QStringLiteral(R"(^\s*(?:\(\s*\$?\s*%1\s*\)|[-+]?\s*\$?\s*%1|\$\s*[-+]\s*%1)\s*$)")
+                                               .arg(body));
+    if (!number.match(text).hasMatch())
+        return false;
+    for (const QChar c : text)
+        if (c.isDigit())
+            return true;
+    return false;
 }
 
 QString currencyOnLostFocus(const QString &text)

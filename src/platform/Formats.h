@@ -20,7 +20,9 @@ QString currency(const data::Money &amount);
 std::optional<data::Money> parseMoney(const QString &text);
 std::optional<QDate> parseDate(const QString &text);
 // Whether a box's text is a number (the rule of every money box): digits with an optional sign, point,
-// thousands separators, "$" and parentheses, as the "Currency" format writes them. The empty text is not.
+// thousands separators, "$" and parentheses, as the "Currency" format writes them. The separators may stand
+// anywhere among the whole digits, so every text typed on the way to an amount ("1,", "1,2", "$1,200") passes.
+// A text without a digit, or the empty text, is not a number.
 bool isNumericText(const QString &text);
 
 // What a box shows when it loses the focus: the text in the "Currency" format when it is a number, and

@@ -58,4 +58,9 @@ QString fileNameFromPath(const QString &path);
 // Whether an address may be opened: an existing local path or an http(s) address.
 bool isOpenableTarget(const QString &pathOrAddress);
 
+// What opening a document really opens: an http(s) address as it stands, or the absolute path of an existing
+// regular file (a relative path is taken from `appFolder`). Programs are never started this way: executables,
+// shared libraries, scripts, desktop launchers and executable files of no known document type give "".
+QString documentToOpen(const QString &pathOrAddress, const QString &appFolder);
+
 } // namespace platform

@@ -18,6 +18,8 @@ Answer QtPlatform::messageBox(const QString &text, Buttons buttons, Icon icon, c
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? AppTitle : title);
+    // Messages carry user text (a tenant's name): shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -49,14 +51,13 @@ void QtPlatform::beep()
 
 bool QtPlatform::openDocument(const QString &target)
 {
-    if (!isOpenableTarget(target))
+    const QString document = documentToOpen(target, appFolder());
+    if (document.isEmpty())
         return false;
-    const QUrl url(target, QUrl::StrictMode);
-    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        return QDesktopServices::openUrl(url);
-    if (!QFileInfo::exists(target))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
+    const QUrl address(document, QUrl::StrictMode);
+    if (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"))
+        return QDesktopServices::openUrl(address);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(document));
 }
 
 QString QtPlatform::openFileDialog(QWidget *owner, const QString &filter, const QString &title,

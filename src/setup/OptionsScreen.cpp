@@ -139,29 +139,9 @@ OptionsScreen::OptionsScreen(QWidget *parent)
 
 void OptionsScreen::bindControls()
 {
-    bind(Frame2, QStringLiteral("Frame2"));
-    bind(Label1, QStringLiteral("Label1"));
-    bind(Label3, QStringLiteral("Label3"));
-    bind(Label5, QStringLiteral("Label5"));
-    bind(Label2, QStringLiteral("Label2"));
-    bind(Label7, QStringLiteral("Label7"));
-    bind(Label6, QStringLiteral("Label6"));
-    bind(Label11, QStringLiteral("Label11"));
-    bind(Frame1, QStringLiteral("Frame1"));
-    bind(Combo1, QStringLiteral("Combo1"));
-    bind(Image6, QStringLiteral("Image6"));
-    bind(Image7, QStringLiteral("Image7"));
-    bind(Image3, QStringLiteral("Image3"));
-    bind(Frame4, QStringLiteral("Frame4"));
-    bind(Label9, QStringLiteral("Label9"));
-    bind(Text3, QStringLiteral("Text3"));
-    bind(Label10, QStringLiteral("Label10"));
-    bind(Text4, QStringLiteral("Text4"));
-    bind(Image2, QStringLiteral("Image2"));
-    bind(Command1, QStringLiteral("Command1"));
-    bind(Command3, QStringLiteral("Command3"));
-    bind(Command4, QStringLiteral("Command4"));
-    bind(Command5, QStringLiteral("Command5"));
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_OPTIONS_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
 }
 
 void OptionsScreen::connectHandlers()

@@ -15,6 +15,18 @@ class QToolButton;
 
 namespace setup {
 
+// Every control of the screen: its class and its name (also its objectName and its row in the control table).
+// The lookup-list group: the seven list labels, the editor panel Frame1 (its caption names the list shown) with its
+// list and the "Add Category", "Delete Category" and "Cancel" pictures. The e-mail group: the SMTP server (Text3),
+// the sender address (Text4) and "Change". The buttons behind the pictures are never shown.
+#define DOMIRA_OPTIONS_SCREEN_CONTROLS(X)                                                                              \
+    X(QGroupBox, Frame2) X(QLabel, Label1) X(QLabel, Label3) X(QLabel, Label5) X(QLabel, Label2) X(QLabel, Label7)    \
+    X(QLabel, Label6) X(QLabel, Label11) X(QGroupBox, Frame1) X(QComboBox, Combo1) X(QToolButton, Image6)             \
+    X(QToolButton, Image7) X(QToolButton, Image3)                                                                      \
+    X(QGroupBox, Frame4) X(QLabel, Label9) X(QLineEdit, Text3) X(QLabel, Label10) X(QLineEdit, Text4)                 \
+    X(QToolButton, Image2)                                                                                             \
+    X(QPushButton, Command1) X(QPushButton, Command3) X(QPushButton, Command4) X(QPushButton, Command5)
+
 class OptionsScreen : public shell::Screen {
     Q_OBJECT
 public:
@@ -45,32 +57,9 @@ public:
     void Image3_Click();
     void Image2_Click();
 
-    // The lookup-list group.
-    QGroupBox *Frame2 = nullptr;
-    QLabel *Label1 = nullptr;  // "Company Expense Category"
-    QLabel *Label3 = nullptr;  // "Charge Type Category"
-    QLabel *Label5 = nullptr;  // "   Credit Card Type Category"
-    QLabel *Label2 = nullptr;  // "   Payment Method Category"
-    QLabel *Label7 = nullptr;  // "  Termination Type Category"
-    QLabel *Label6 = nullptr;  // "Vendor Type Category"
-    QLabel *Label11 = nullptr; // " Event Type Category"
-    QGroupBox *Frame1 = nullptr; // the editor panel; its caption names the list shown
-    QComboBox *Combo1 = nullptr;
-    QToolButton *Image6 = nullptr; // "Add Category"
-    QToolButton *Image7 = nullptr; // "Delete Category"
-    QToolButton *Image3 = nullptr; // "Cancel"
-    // The e-mail group.
-    QGroupBox *Frame4 = nullptr;
-    QLabel *Label9 = nullptr;
-    QLineEdit *Text3 = nullptr; // SMTP server
-    QLabel *Label10 = nullptr;
-    QLineEdit *Text4 = nullptr; // sender address
-    QToolButton *Image2 = nullptr; // "Change"
-    // The buttons behind the pictures, never shown.
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QPushButton *Command4 = nullptr;
-    QPushButton *Command5 = nullptr;
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_OPTIONS_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
 private:
     void bindControls();

@@ -1,5 +1,3 @@
-#include "platform/Formats.h"
-
 #include "MainMenu.h"
 
 #include "AboutWindows.h"
@@ -9,6 +7,7 @@
 #include "data/DbError.h"
 #include "data/Recordset.h"
 #include "platform/Controls.h"
+#include "platform/Formats.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 
@@ -69,39 +68,24 @@ const QVector<MenuItem> &mainMenuItems()
     return items;
 }
 
-// The controls are named by field; the fields a control does not name keep their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 FormSpec controlTable()
 {
     using K = ControlKind;
     const QString f1 = QStringLiteral("Frame1");
-    return {
-        {.name = f1, .kind = K::Frame, .left = 2400, .top = 1500, .width = 4800, .height = 1500,
-         .caption = QStringLiteral("Log-on to Domira")},
-        {.name = QStringLiteral("Label1"), .kind = K::Label, .parent = f1, .left = 120, .top = 420, .width = 1200,
-         .height = 285, .caption = QStringLiteral(" User Name")},
-        {.name = QStringLiteral("Combo1"), .kind = K::ComboBox, .parent = f1, .left = 1380, .top = 360,
-         .width = 3240, .height = 315, .rules = platform::Rule::Sorted},
-        {.name = QStringLiteral("Label2"), .kind = K::Label, .parent = f1, .left = 120, .top = 900, .width = 1200,
-         .height = 285, .caption = QStringLiteral("Password")},
-        {.name = QStringLiteral("Text1"), .kind = K::TextBox, .parent = f1, .left = 1380, .top = 840, .width = 2520,
-         .height = 315, .rules = platform::Rule::Password},
-        {.name = QStringLiteral("Image3"), .kind = K::PictureButton, .parent = f1, .left = 4020, .top = 840,
-         .width = 600, .height = 315, .caption = QStringLiteral("\u2192")},
-        {.name = QStringLiteral("Command1"), .kind = K::CommandButton, .left = 4080, .top = 3180, .width = 1200,
-         .height = 375, .caption = QStringLiteral("Log-on")},
-        {.name = QStringLiteral("Label3"), .kind = K::Label, .left = 120, .top = 120, .width = 600, .height = 255,
-         .caption = NobodyLoggedOn, .visible = false},
-        {.name = QStringLiteral("Label4"), .kind = K::Label, .left = 2400, .top = 1800, .width = 7200,
-         .height = 375, .visible = false},
-        {.name = QStringLiteral("Text3"), .kind = K::TextBox, .left = 120, .top = 480, .width = 1500, .height = 285,
-         .visible = false},
-        {.name = QStringLiteral("Label14"), .kind = K::Label, .left = 2400, .top = 5400, .width = 4800,
-         .height = 285, .caption = MainMenu::WebAddress},
-    };
+    FormTable t;
+    t.frame(f1, QString(), 2400, 1500, 4800, 1500, QStringLiteral("Log-on to Domira"));
+    t.label(QStringLiteral("Label1"), f1, 120, 420, 1200, 285, QStringLiteral(" User Name"));
+    t.control(K::ComboBox, QStringLiteral("Combo1"), f1, 1380, 360, 3240, 315).rules = Rule::Sorted;
+    t.label(QStringLiteral("Label2"), f1, 120, 900, 1200, 285, QStringLiteral("Password"));
+    t.control(K::TextBox, QStringLiteral("Text1"), f1, 1380, 840, 2520, 315).rules = Rule::Password;
+    t.picture(QStringLiteral("Image3"), f1, 4020, 840, 600, 315, QStringLiteral("\u2192"));
+    t.control(K::CommandButton, QStringLiteral("Command1"), QString(), 4080, 3180, 1200, 375, QStringLiteral("Log-on"));
+    t.label(QStringLiteral("Label3"), QString(), 120, 120, 600, 255, NobodyLoggedOn, false);
+    t.label(QStringLiteral("Label4"), QString(), 2400, 1800, 7200, 375, QString(), false);
+    t.control(K::TextBox, QStringLiteral("Text3"), QString(), 120, 480, 1500, 285, QString(), false);
+    t.label(QStringLiteral("Label14"), QString(), 2400, 5400, 4800, 285, MainMenu::WebAddress);
+    return t.rows;
 }
-#pragma GCC diagnostic pop
 
 } // namespace
 
@@ -113,17 +97,9 @@ MainMenu::MainMenu(QWidget *parent)
     g_mainMenu = this;
 
     buildControls(controlTable(), 9600, 6300);
-    Frame1 = control<QGroupBox>(QStringLiteral("Frame1"));
-    Label1 = control<QLabel>(QStringLiteral("Label1"));
-    Combo1 = control<QComboBox>(QStringLiteral("Combo1"));
-    Label2 = control<QLabel>(QStringLiteral("Label2"));
-    Text1 = control<QLineEdit>(QStringLiteral("Text1"));
-    Image3 = control<QToolButton>(QStringLiteral("Image3"));
-    Command1 = control<QPushButton>(QStringLiteral("Command1"));
-    Label3 = control<QLabel>(QStringLiteral("Label3"));
-    Label4 = control<QLabel>(QStringLiteral("Label4"));
-    Text3 = control<QLineEdit>(QStringLiteral("Text3"));
-    Label14 = control<QLabel>(QStringLiteral("Label14"));
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
 
     // What is typed into the user box stays as typed: a name without an id names nobody.
     Combo1->setCompleter(nullptr);

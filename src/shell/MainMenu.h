@@ -14,6 +14,12 @@ class QToolButton;
 
 namespace shell {
 
+// Every control of the main menu: its class and its name (also its objectName and its row in the control table).
+#define DOMIRA_MAIN_MENU_CONTROLS(X)                                                                                   \
+    X(QGroupBox, Frame1) X(QLabel, Label1) X(QComboBox, Combo1) X(QLabel, Label2) X(QLineEdit, Text1)                 \
+    X(QToolButton, Image3) X(QPushButton, Command1) X(QLabel, Label3) X(QLabel, Label4) X(QLineEdit, Text3)           \
+    X(QLabel, Label14)
+
 class MainMenu : public Screen {
     Q_OBJECT
 public:
@@ -53,20 +59,11 @@ public:
     // The number of wrong passwords typed since the program started.
     int failedAttempts() const;
 
-    // The log-on panel.
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QToolButton *Image3 = nullptr;
-    QPushButton *Command1 = nullptr;
-    // Hidden state: who is logged on ("_" for nobody) and the wrong-password count.
-    QLabel *Label3 = nullptr;
-    QLineEdit *Text3 = nullptr;
-    // The greeting after a log-on, and the web link.
-    QLabel *Label4 = nullptr;
-    QLabel *Label14 = nullptr;
+    // The log-on panel; hidden state: who is logged on (Label3, "_" for nobody) and the wrong-password count (Text3);
+    // the greeting after a log-on (Label4) and the web link (Label14).
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
     // The menu.
     QMenu *Opts = nullptr;

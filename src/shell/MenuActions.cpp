@@ -11,11 +11,7 @@ using namespace platform;
 
 bool AdminGate(const QString &refusal)
 {
-    if (loggedOnIsAdmin())
-        return true;
-    plat().beep();
-    plat().messageBox(refusal, Buttons::Ok, Icon::None, QString());
-    return false;
+    return !refuseUnlessAdmin(refusal);
 }
 
 void OpenCalculator(bool beepFirst)

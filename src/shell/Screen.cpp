@@ -29,11 +29,29 @@ Screen::~Screen()
         g_lastActive = nullptr;
 }
 
+QFont Screen::formFont()
+{
+    // A sans-serif face of fixed pixel size: the positions are in pixels, so the captions must not grow with the
+    // desktop's font settings. Liberation Sans has the metrics of the face the screens were designed with.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
 void Screen::buildControls(const platform::FormSpec &table, int widthTwips, int heightTwips)
 {
+    m_table = table;
+    m_area->setFont(formFont());
     const auto made = platform::buildForm(m_area, table);
     for (auto it = made.begin(); it != made.end(); ++it)
         m_controls.insert(it.key(), it.value());
+    for (const platform::ControlSpec &c : table) {
+        if (!c.parent.isEmpty())
+            continue;
+        widthTwips = std::max(widthTwips, c.left + c.width + EdgeMargin);
+        heightTwips = std::max(heightTwips, c.top + c.height + EdgeMargin);
+    }
     m_area->setMinimumSize(platform::twips(widthTwips), platform::twips(heightTwips));
     resize(platform::twips(widthTwips), platform::twips(heightTwips) + 24);
 }

@@ -3,6 +3,7 @@
 // handlers the registry runs.
 #include "platform/FormBuilder.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 
@@ -37,8 +38,16 @@ public:
 
     // The area the controls are laid on.
     QWidget *formArea() const { return m_area; }
-    // Builds the controls of the table onto the form area and sizes the window around them.
+    // Builds the controls of the table onto the form area in the screens' font and sizes the window around them:
+    // at least the given size, and wide and high enough that every control keeps a margin to the window's edge.
     void buildControls(const platform::FormSpec &table, int widthTwips, int heightTwips);
+    // The control table the screen was built from (empty for a screen without one).
+    const platform::FormSpec &builtTable() const { return m_table; }
+
+    // The font every screen is laid out in; the captions of the control tables are sized for it.
+    static QFont formFont();
+    // The margin between the outermost controls and the window's edge, in twips.
+    static constexpr int EdgeMargin = 120;
 
     // Runs Form_Activate when the screen was not the last of ours to be active.
     void activateFromOtherWindow();
@@ -51,6 +60,7 @@ protected:
 private:
     [[noreturn]] void missingControl(const QString &name) const;
     QWidget *m_area;
+    platform::FormSpec m_table;
 };
 
 } // namespace shell

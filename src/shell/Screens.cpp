@@ -15,9 +15,12 @@
 #include "reports/ReportScreen.h"
 #include "calendar/CalendarView.h"
 #include "calendar/TaskView.h"
+#include "MainMenu.h"
 #include "platform/Guard.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QScreen>
 #include <QHash>
 #include <QPointer>
 #include <functional>
@@ -58,6 +61,25 @@ QHash<QString, QPointer<Screen>> &instances()
 
 } // namespace
 
+void placeOnOpening(Screen *s)
+{
+    const MainMenu *menu = MainMenu::instance();
+    const QScreen *screen = menu ? menu->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (!s->testAttribute(Qt::WA_Resized))
+        s->adjustSize(); // the size it will show at
+    const QRect area = screen->availableGeometry();
+    QPoint topLeft = area.center() - QPoint(s->width() / 2, s->height() / 2);
+    if (menu) {
+        const QPoint panel = menu->Frame1->mapToGlobal(QPoint(0, 0));
+        topLeft.setX(std::max(topLeft.x(), panel.x() + LogOnPanelInSight));
+    }
+    topLeft.setX(std::max(topLeft.x(), area.left()));
+    topLeft.setY(std::max(topLeft.y(), area.top()));
+    s->move(topLeft);
+}
+
 QStringList screenClassNames()
 {
     QStringList names;
@@ -84,6 +106,7 @@ Screen *openScreen(const QString &className)
         if (!s)
             return nullptr;
         instances().insert(className, s);
+        placeOnOpening(s);
         platform::guarded([s] { s->Form_Load(); });
     }
     s->show();

@@ -1,6 +1,9 @@
 #include "Session.h"
 
 #include "data/Connection.h"
+#include "data/DbError.h"
+#include "platform/Guard.h"
+#include "platform/Platform.h"
 
 namespace shell {
 
@@ -20,19 +23,40 @@ bool isLoggedOn()
     return session().label3 != QLatin1String("_");
 }
 
-bool loggedOnIsAdmin()
+AdminCheck checkLoggedOnAdmin()
 {
     bool ok = false;
     const qint64 id = session().label3.toLongLong(&ok);
     if (!ok)
-        return false;
+        return {};
     try {
         const QVariant admin =
             data::db().scalar(QStringLiteral("SELECT Admin FROM Employees WHERE EmployeeID = ?"), {id});
-        return !admin.isNull() && admin.toLongLong() != 0;
-    } catch (...) {
-        return false;
+        return {!admin.isNull() && admin.toLongLong() != 0 ? AdminAnswer::Admin : AdminAnswer::NotAdmin, {}};
+    } catch (const data::DbError &e) {
+        return {AdminAnswer::Unreadable, e.message()};
+    } catch (const std::exception &e) {
+        return {AdminAnswer::Unreadable, QString::fromUtf8(e.what())};
     }
+}
+
+bool loggedOnIsAdmin()
+{
+    return checkLoggedOnAdmin().answer == AdminAnswer::Admin;
+}
+
+bool refuseUnlessAdmin(const QString &refusal)
+{
+    const AdminCheck check = checkLoggedOnAdmin();
+    if (check.answer == AdminAnswer::Admin)
+        return false;
+    if (check.answer == AdminAnswer::Unreadable) {
+        platform::reportFailure(AdminUnreadable, check.error);
+        return true;
+    }
+    platform::plat().beep();
+    platform::plat().messageBox(refusal, platform::Buttons::Ok, platform::Icon::None, QString());
+    return true;
 }
 
 } // namespace shell

@@ -20,4 +20,22 @@ bool isLoggedOn();
 // logged on, the employee's row is gone, or the row cannot be read.
 bool loggedOnIsAdmin();
 
+// The same check, telling a database that cannot be read (locked by another program, damaged) apart from an
+// employee who is no administrator.
+enum class AdminAnswer { Admin, NotAdmin, Unreadable };
+struct AdminCheck {
+    AdminAnswer answer = AdminAnswer::NotAdmin;
+    QString error; // why the database could not be read
+};
+AdminCheck checkLoggedOnAdmin();
+
+// What a refused administrator command says when the check could not read the database.
+inline const QString AdminUnreadable =
+    QStringLiteral("Administrator access could not be checked: the database could not be read. Try again in a moment.");
+
+// Refuses an administrator command: true (after the message) unless the logged-on employee is an administrator.
+// A non-administrator is shown `refusal` (a beep first, OK, no icon, the application title); a database that
+// cannot be read is reported as such, never as a missing right.
+bool refuseUnlessAdmin(const QString &refusal);
+
 } // namespace shell

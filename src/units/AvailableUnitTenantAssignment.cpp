@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -82,11 +83,6 @@ AvailableUnitTenantAssignment::AvailableUnitTenantAssignment(QWidget *parent)
     buildControls(formSpec(), 12645, 10095);
     bindControls();
 
-    // The screen was designed for a small font; its boxes are sized for it.
-    QFont small = formArea()->font();
-    small.setPointSize(8);
-    formArea()->setFont(small);
-
     // Design state the table does not carry.
     Check1->setChecked(true);
     Text41->setText(QStringLiteral("TenantReportName"));
@@ -109,6 +105,9 @@ AvailableUnitTenantAssignment::AvailableUnitTenantAssignment(QWidget *parent)
         "The Monthly Deduction off Purchase field is used to show the purchaser how much money is being deducted from "
         "the purchased property at the end of the lease agreement."));
     Image1->setFrameShape(QFrame::Box);
+    // Two lines show in each of the two text areas of the rental frame.
+    for (QPlainTextEdit *twoLines : {Text37, Text8})
+        twoLines->document()->setDocumentMargin(1);
     // Panels that cover others when shown lie in front of them.
     for (QGroupBox *front : {Frame4, Frame9, Frame13}) {
         front->setAutoFillBackground(true);
@@ -117,9 +116,6 @@ AvailableUnitTenantAssignment::AvailableUnitTenantAssignment(QWidget *parent)
 
     installInputRules();
     connectHandlers();
-
-    if (const QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
 }
 
 void AvailableUnitTenantAssignment::bindControls()

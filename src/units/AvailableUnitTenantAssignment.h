@@ -1,7 +1,8 @@
 #pragma once
 // The unit screen: one rental unit with its current lease, chosen from the unit or the tenant picker, in one of four
-// modes (unit information, tenant assignment, terminating a lease, terminated leases). The unit commands live in
-// units/, the lease commands in leases/; both work on the same controls and the same column bindings.
+// modes (unit information, tenant assignment, terminating a lease, terminated leases). The unit commands
+// (UnitCommands.cpp) and the lease commands (UnitLeaseHandlers.cpp) work on the same controls and the same column
+// bindings; the lease commands hand those bindings down to the lease records and rules of leases/.
 #include "shell/Screen.h"
 
 #include <QStringList>
@@ -150,6 +151,8 @@ public:
     QVariantMap columnValues(const QStringList &columns) const;
     // The name of the box bound to a column ("" when none).
     static QString boxForColumn(const QString &column);
+    // Every column binding of the control table: the column's name in lower case → the box's name.
+    static const QHash<QString, QString> &columnBoxes();
 
     // The unit key on the screen (Text15), 0 when none.
     qint64 unitKey() const;

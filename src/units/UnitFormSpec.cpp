@@ -74,11 +74,13 @@ FormSpec buildSpec()
     const QString f4 = QStringLiteral("Frame4"), f5 = QStringLiteral("Frame5"), f7 = QStringLiteral("Frame7"),
                   f12 = QStringLiteral("Frame12");
     t.frame(f4, QString(), 120, 1920, 3855, 735, QStringLiteral("Select an Existing Tenant"));
-    t.control(K::ComboBox, QStringLiteral("Combo7"), f4, 120, 300, 3615, 315).rules = Rule::SelectOnly | Rule::Sorted;
-    t.rows.last().refusal = QStringLiteral("You must select a tenant.");
+    ControlSpec &tenantPicker = t.control(K::ComboBox, QStringLiteral("Combo7"), f4, 120, 300, 3615, 315);
+    tenantPicker.rules = Rule::SelectOnly | Rule::Sorted;
+    tenantPicker.refusal = QStringLiteral("You must select a tenant.");
     t.frame(f5, QString(), 120, 2640, 3855, 735, QStringLiteral("Select an Existing Rental Unit"));
-    t.control(K::ComboBox, QStringLiteral("Combo8"), f5, 120, 300, 3615, 315).rules = Rule::SelectOnly | Rule::Sorted;
-    t.rows.last().refusal = QStringLiteral("You must select a unit.");
+    ControlSpec &unitPicker = t.control(K::ComboBox, QStringLiteral("Combo8"), f5, 120, 300, 3615, 315);
+    unitPicker.rules = Rule::SelectOnly | Rule::Sorted;
+    unitPicker.refusal = QStringLiteral("You must select a unit.");
     t.frame(f7, QString(), 120, 3360, 3855, 735, QStringLiteral("Property Agent"));
     ControlSpec &agent = t.control(K::ComboBox, QStringLiteral("Combo20"), f7, 120, 300, 3615, 315);
     agent.column = QStringLiteral("EmployeeName");
@@ -87,7 +89,7 @@ FormSpec buildSpec()
 
     // The command buttons, hidden: the pictures run their commands.
     const QString f1 = QStringLiteral("Frame1");
-    t.frame(f1, QString(), 120, 4320, 3495, 3135, QStringLiteral("Frame1"), false);
+    t.frame(f1, QString(), 120, 4320, 5160, 3135, QStringLiteral("Frame1"), false);
     const QList<std::pair<QString, QString>> buttons = {
         {QStringLiteral("Command1"), QStringLiteral("Add a Unit")},
         {QStringLiteral("Command5"), QStringLiteral("Change Unit Entry")},
@@ -108,7 +110,7 @@ FormSpec buildSpec()
     };
     for (int i = 0; i < buttons.size(); ++i) {
         const bool ownHidden = buttons[i].first == QLatin1String("Command12") || buttons[i].first == QLatin1String("Command14");
-        t.control(K::CommandButton, buttons[i].first, f1, 120 + (i % 2) * 1680, 240 + (i / 2) * 330, 1620, 300,
+        t.control(K::CommandButton, buttons[i].first, f1, 120 + (i % 2) * 2490, 240 + (i / 2) * 330, 2430, 300,
                   buttons[i].second, !ownHidden);
     }
     t.control(K::TextBox, QStringLiteral("Text41"), f1, 120, 2940, 3255, 150).column = QStringLiteral("TenantReportName");
@@ -122,7 +124,7 @@ FormSpec buildSpec()
     const QString f8 = QStringLiteral("Frame8");
     t.frame(f8, QString(), 4080, 480, 8415, 2895, QStringLiteral("Rental  Information"));
     auto col = [](int c) { return 120 + c * 2760; };
-    constexpr int lw = 1250, bw = 1350;
+    constexpr int lw = 1335, bw = 1265;
     t.combo(QStringLiteral("Combo1"), f8, QStringLiteral("Label62"), QStringLiteral(" Term"), QStringLiteral("Term"),
             col(0), row(0), lw, bw,
             {QStringLiteral("1 Year"), QStringLiteral("2 Year"), QStringLiteral("3 Year"), QStringLiteral("4 Year"),
@@ -131,9 +133,9 @@ FormSpec buildSpec()
     t.field(K::TextBox, QStringLiteral("Text2"), f8, QStringLiteral("Label1"), QStringLiteral("Lease Start Date"),
             QStringLiteral("LeaseDate"), col(1), row(0), lw, bw, Rule::Date);
     t.field(K::TextBox, QStringLiteral("Text1"), f8, QStringLiteral("Label3"), QStringLiteral(" Lease End Date"),
-            QStringLiteral("LeaseEndDate"), col(2), row(0), lw, bw);
-    t.rows.last().enabled = false;
-    t.rows[t.rows.size() - 2].enabled = false;
+            QStringLiteral("LeaseEndDate"), col(2), row(0), lw, bw)
+        .enabled = false;
+    t.find(QStringLiteral("Label3")).enabled = false;
     t.control(K::CheckBox, QStringLiteral("Check2"), f8, col(0), row(1), lw, RowHeight, QStringLiteral("Prorate Date"));
     ControlSpec &prorate = t.control(K::TextBox, QStringLiteral("Text11"), f8, col(0) + lw + 30, row(1), bw, RowHeight,
                                      QString(), false);
@@ -162,10 +164,11 @@ FormSpec buildSpec()
             QStringLiteral("PetWeight"), col(1), row(4), lw, bw, Rule::None, false);
     t.combo(QStringLiteral("Combo4"), f8, QStringLiteral("Label37"), QStringLiteral("Escrow Bank"),
             QStringLiteral("EscrowBank"), col(2), row(4), lw, bw, {});
+    // The two text areas below the rows show two lines each.
     t.field(K::TextArea, QStringLiteral("Text37"), f8, QStringLiteral("Label43"), QStringLiteral("Exempt Utilities"),
-            QStringLiteral("ExemptUtility"), col(0), row(5), lw, 6855);
+            QStringLiteral("ExemptUtility"), col(0), row(5), lw, 6770, Rule::None, true, 480);
     t.field(K::TextArea, QStringLiteral("Text8"), f8, QStringLiteral("Label9"), QStringLiteral("Rental Terms"),
-            QStringLiteral("Terms"), col(0), row(6) + 30, lw, 6855, Rule::None, true, 525);
+            QStringLiteral("Terms"), col(0), row(5) + 510, lw, 6770, Rule::None, true, 480);
 
     // The owner.
     t.frame(f12, QString(), 4080, 3360, 4695, 735, QStringLiteral("Property Owner"));
@@ -183,10 +186,10 @@ FormSpec buildSpec()
     // The unit.
     const QString f2 = QStringLiteral("Frame2");
     t.frame(f2, QString(), 120, 4080, 8655, 5655, QStringLiteral("Unit Rental Information"));
-    constexpr int al = 120, aw = 900, abw = 1150; // left column: label, box
-    constexpr int bl = 2280, blw = 770, bbw = 900; // right column
+    constexpr int al = 120, aw = 960, abw = 1090; // left column: label, box
+    constexpr int bl = 2280, blw = 810, bbw = 860; // right column
     t.field(K::TextBox, QStringLiteral("Text18"), f2, QStringLiteral("Label35"), QStringLiteral(" Address"),
-            QStringLiteral("Address"), al, row(0), aw, 2930);
+            QStringLiteral("Address"), al, row(0), aw, 2870);
     t.field(K::TextBox, QStringLiteral("Text19"), f2, QStringLiteral("Label34"), QStringLiteral("City"),
             QStringLiteral("City"), al, row(1), aw, abw);
     t.combo(QStringLiteral("Combo5"), f2, QStringLiteral("Label33"), QStringLiteral("State"), QStringLiteral("State"),
@@ -291,7 +294,7 @@ FormSpec buildSpec()
           {"Text4", "Label4", " Application Fee", "ApplicationFee", platform::Rule::Money, true},
           {"Text33", "Label31", "Guarantor Application Fee", "CoSignApplicationFee", platform::Rule::Money, true}},
          2);
-    t.rows[t.rows.size() - 2].height = 480; // the guarantor fee's label takes two lines
+    t.find(QStringLiteral("Label31")).height = 480; // the guarantor fee's label takes two lines
 
     // Lease purchase.
     const QString f3 = QStringLiteral("Frame3");
@@ -314,8 +317,8 @@ FormSpec buildSpec()
           std::tuple{QStringLiteral("Text28"), QStringLiteral("Label55"), QStringLiteral("TenantID"), QString(), 10080},
           std::tuple{QStringLiteral("Text42"), QStringLiteral("Label53"), QStringLiteral("TermID"),
                      QStringLiteral("TermID"), 11280}}) {
-        t.control(K::Label, label, QString(), l, 9720, 600, 300, caption, false);
-        ControlSpec &key = t.control(K::TextBox, box, QString(), l + 600, 9720, 600, 300, QString(), false);
+        t.control(K::Label, label, QString(), l, 9720, 750, 300, caption, false);
+        ControlSpec &key = t.control(K::TextBox, box, QString(), l + 750, 9720, 450, 300, QString(), false);
         key.column = column;
         key.label = label;
     }

@@ -107,9 +107,9 @@ void AvailableUnitTenantAssignment::showWarning(const QString &warning)
 
 void AvailableUnitTenantAssignment::showPicture(const QString &fileName, bool emptyWhenMissing)
 {
-    const QString path = platform::plat().appFolder() + QStringLiteral("Pictures/") + fileName;
+    const QString path = pictureFile(platform::plat().appFolder(), fileName);
     QPixmap picture;
-    if (QFileInfo(path).isFile() && picture.load(path))
+    if (!path.isEmpty() && QFileInfo(path).isFile() && picture.load(path))
         Image1->setPixmap(picture);
     else if (emptyWhenMissing)
         Image1->clear();
@@ -224,12 +224,15 @@ void AvailableUnitTenantAssignment::Combo7_Click()
 
 // ---- The save walk ----
 
+const QHash<QString, QString> &AvailableUnitTenantAssignment::columnBoxes()
+{
+    static const QHash<QString, QString> boxes = platform::columnBindings(formSpec());
+    return boxes;
+}
+
 QString AvailableUnitTenantAssignment::boxForColumn(const QString &column)
 {
-    for (const platform::ControlSpec &c : formSpec())
-        if (!c.column.isEmpty() && c.column.compare(column, Qt::CaseInsensitive) == 0)
-            return c.name;
-    return QString();
+    return columnBoxes().value(column.toLower());
 }
 
 QVariantMap AvailableUnitTenantAssignment::columnValues(const QStringList &columns) const

@@ -1,6 +1,7 @@
 #include "UnitRules.h"
 
 #include "platform/Formats.h"
+#include "platform/Platform.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -74,6 +75,14 @@ QString displayText(const QVariant &value)
     if (value.metaType().id() == QMetaType::QDateTime)
         return platform::shortDate(value.toDateTime().date());
     return value.toString();
+}
+
+QString pictureFile(const QString &appFolder, const QString &storedName)
+{
+    const QString name = platform::fileNameFromPath(storedName);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return appFolder + QStringLiteral("Pictures/") + name;
 }
 
 } // namespace units

@@ -2,6 +2,7 @@
 // What the lease tests share: amounts written as text, and screen texts changed by "name=text;name=text".
 #include "data/Money.h"
 #include "leases/LeaseTypes.h"
+#include "units/AvailableUnitTenantAssignment.h"
 
 #include <QStringList>
 
@@ -17,4 +18,10 @@ inline leases::ScreenTexts with(leases::ScreenTexts s, const QString &changes)
         s.insert(pair.left(eq), pair.mid(eq + 1));
     }
     return s;
+}
+
+// The unit screen's column bindings, as the screen gives them to the lease records.
+inline const leases::ColumnBoxes &unitBoxes()
+{
+    return units::AvailableUnitTenantAssignment::columnBoxes();
 }

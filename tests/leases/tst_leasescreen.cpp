@@ -421,6 +421,24 @@ private slots:
         QVERIFY(s.w->Image15->isVisible());
     }
 
+    // On the assignment view a vacant unit (its tenant picker empty or holding a tenant being assigned) never opens
+    // the termination panel.
+    void terminationRefusedForAVacantUnit()
+    {
+        Screen s;
+        s.pick(s.w->Combo8, "9 Oak Ave");
+        for (bool tenantChosen : {false, true}) {
+            if (tenantChosen)
+                s.pick(s.w->Combo7, s.patEntry());
+            s.app.platform.clear();
+            s.click(s.w->Image14);
+            QCOMPARE(s.texts(), QStringList{"Select a property with a tenant. You cannot terminate an open Property."});
+            QVERIFY(!s.w->Frame9->isVisible());
+            QVERIFY(s.w->Frame8->isVisible());
+            QCOMPARE(s.w->Label52->text(), QStringLiteral("TENANT ASSIGNMENT"));
+        }
+    }
+
     // Cancel closes the panel; what was typed stays.
     void cancelTermination()
     {

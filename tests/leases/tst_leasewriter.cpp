@@ -90,7 +90,7 @@ struct Lease {
     void assign(const ScreenTexts &s)
     {
         const Parties p = lookUpParties(platform::pickerId(s.value("Combo20")), tenantIdOf(s), app.db());
-        writeAssignment(assignment(s, p, offeredCharges(s), app.platform.today()), app.db());
+        writeAssignment(assignment(s, unitBoxes(), p, offeredCharges(s), app.platform.today()), app.db());
     }
 
     qint64 count(const QString &table) { return app.scalar("SELECT count(*) FROM " + table).toLongLong(); }
@@ -314,7 +314,7 @@ private slots:
         Lease l;
         const ScreenTexts s = l.screen();
         const QVector<FeeCharge> offered = offeredCharges(s);
-        writeAssignment(assignment(s, lookUpParties(l.agent, l.renter, l.app.db()), {offered.at(1)}, QDate(2024, 6, 10)),
+        writeAssignment(assignment(s, unitBoxes(), lookUpParties(l.agent, l.renter, l.app.db()), {offered.at(1)}, QDate(2024, 6, 10)),
                         l.app.db());
         QCOMPARE(l.app.scalar("SELECT group_concat(ChargeType, '|') FROM AccountsReceivable").toString(),
                  QStringLiteral("Application Fee|Monthly Rent"));
@@ -389,7 +389,7 @@ private slots:
         ScreenTexts s = l.screen();
         if (fault == "late fee")
             s = with(s, "Text40=fifty");
-        Assignment a = assignment(s, lookUpParties(l.agent, l.renter, l.app.db()), offeredCharges(s), QDate(2024, 6, 10));
+        Assignment a = assignment(s, unitBoxes(), lookUpParties(l.agent, l.renter, l.app.db()), offeredCharges(s), QDate(2024, 6, 10));
         if (fault == "unit")
             a.unitId = 9999;
         if (fault == "charge")
@@ -460,7 +460,7 @@ private slots:
         const ScreenTexts s = with(l.screen(), "Text3=$1,250.00;Combo1=2 Year;Text40=;Text11=6/20/2024");
         QVERIFY(!checkChangeParties(s, l.app.db()));
         QVERIFY(!checkChangeTerms(s));
-        writeChange(unitIdOf(s), l.tenant, unitLeaseColumns(s, lookUpParties(l.agent, l.renter, l.app.db())),
+        writeChange(unitIdOf(s), l.tenant, unitLeaseColumns(s, unitBoxes(), lookUpParties(l.agent, l.renter, l.app.db())),
                     l.app.db());
         Recordset r(l.app.db());
         r.open("SELECT * FROM PropertyAssessment WHERE TrackingID = ?", {l.unit});
@@ -468,7 +468,7 @@ private slots:
                           {"LateFeeAmount", Money()}, {"ProrateDate", "6/20/2024"}, {"Tenant", l.tenant}}));
         QCOMPARE(l.count("AccountsReceivable"), 3);
 
-        QVERIFY_THROWS_EXCEPTION(DbError, writeChange(l.unit, "Lee, Kim     77", unitLeaseColumns(s, {}), l.app.db()));
+        QVERIFY_THROWS_EXCEPTION(DbError, writeChange(l.unit, "Lee, Kim     77", unitLeaseColumns(s, unitBoxes(), {}), l.app.db()));
         QCOMPARE(l.app.scalar("SELECT Tenant FROM PropertyAssessment WHERE TrackingID = ?", {l.unit}).toString(), l.tenant);
     }
 
@@ -503,13 +503,31 @@ private slots:
         QVERIFY(!c->reloadUnit);
     }
 
+    // The panel opens only for a loaded unit with a tenant: the unit's own tenant (Text28) decides, not the picker.
+    void panelRefusedForAVacantUnit_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("unitTenant");
+        QTest::addColumn<bool>("refused");
+        const QString pat = QStringLiteral("O'Brien, Pat     3");
+        QTest::newRow("unit with its tenant") << "Combo7=" + pat << pat << false;
+        QTest::newRow("vacant unit, tenant chosen") << "Combo7=" + pat << "Open" << true;
+        QTest::newRow("vacant unit, picker empty") << "Combo7=" << "Open" << true;
+        QTest::newRow("picker says Open") << "Combo7=Open" << pat << true;
+        QTest::newRow("picker emptied") << "Combo7=" << pat << true;
+        QTest::newRow("no unit shown") << "Combo7=" + pat << "" << true;
+    }
     void panelRefusedForAVacantUnit()
     {
-        const Check c = checkTerminationPanel({{"Combo7", "Open"}});
-        QVERIFY(c.has_value());
-        QCOMPARE(c->text, QStringLiteral("Select a property with a tenant. You cannot terminate an open Property."));
-        QCOMPARE(c->focus, QStringLiteral("Combo8"));
-        QVERIFY(!checkTerminationPanel({{"Combo7", ""}}));
+        QFETCH(QString, screen);
+        QFETCH(QString, unitTenant);
+        QFETCH(bool, refused);
+        const Check c = checkTerminationPanel(with({}, screen), unitTenant);
+        QCOMPARE(c.has_value(), refused);
+        if (c) {
+            QCOMPARE(c->text, QStringLiteral("Select a property with a tenant. You cannot terminate an open Property."));
+            QCOMPARE(c->focus, QStringLiteral("Combo8"));
+        }
     }
 
     // After a termination the unit row is emptied of the lease and keeps the unit's own values.
@@ -520,7 +538,7 @@ private slots:
                                    "Text23=7/1/2025;Check2=1;Text11=6/20/2024"));
         const ScreenTexts s = with(l.screen(), "Combo6=Eviction;Text20=7/31/2024;Text28=" + QString::number(l.renter));
         QVERIFY(!checkTermination(s, l.app.db()));
-        writeTermination(termination(s, QDate(2024, 7, 1)), l.app.db());
+        writeTermination(termination(s, unitBoxes(), QDate(2024, 7, 1)), l.app.db());
         Recordset r(l.app.db());
         r.open("SELECT * FROM PropertyAssessment WHERE TrackingID = ?", {l.unit});
         QVERIFY(rowIs(r, {
@@ -549,7 +567,7 @@ private slots:
                                    "Combo6=Eviction;Text20=7/31/2024;Text28=" + QString::number(l.renter)
                                        + ";Text18=12 Elm St;Text19=Springfield;Combo5=IL;Combo16=3;Combo15=2;"
                                          "Text36=   ;Check4=1;Text11=06/20/2024;Text30=$75.00;Combo17=Acme Mgmt     4");
-        writeTermination(termination(s, QDate(2024, 7, 1)), l.app.db());
+        writeTermination(termination(s, unitBoxes(), QDate(2024, 7, 1)), l.app.db());
         Recordset r(l.app.db());
         r.open("LeaseTerminations");
         QCOMPARE(r.recordCount(), 1);
@@ -574,7 +592,7 @@ private slots:
 
     void terminatedRecordRules()
     {
-        const RowValues row = terminatedLeaseColumns({{"Combo7", "X"}, {"Check4", "0"}, {"Text3", ""}}, QDate(2024, 7, 1));
+        const RowValues row = terminatedLeaseColumns({{"Combo7", "X"}, {"Check4", "0"}, {"Text3", ""}}, unitBoxes(), QDate(2024, 7, 1));
         QCOMPARE(valueOf(row, "Term").toString(), QStringLiteral("NA"));
         QCOMPARE(valueOf(row, "FirePlace").toBool(), false);
         QVERIFY(valueOf(row, "FirePlace").isValid());
@@ -590,7 +608,7 @@ private slots:
         l.assign(l.screen());
         writeTermination(termination(with(l.screen(), "Combo6=Lease Ended;Text20=7/31/2024;Text28="
                                                           + QString::number(l.renter)),
-                                     QDate(2024, 7, 1)),
+                                     unitBoxes(), QDate(2024, 7, 1)),
                          l.app.db());
         Recordset r(l.app.db());
         r.open("SELECT ReceivableTrackingID, TerminationDate, TerminationType FROM AccountsReceivable "
@@ -618,7 +636,7 @@ private slots:
         l.assign(l.screen());
         const ScreenTexts s = with(l.screen(), "Combo6=Eviction;Text20=7/31/2024;Text28=" + QString::number(l.renter)
                                                    + ";" + changes);
-        QVERIFY_THROWS_EXCEPTION(DbError, writeTermination(termination(s, QDate(2024, 7, 1)), l.app.db()));
+        QVERIFY_THROWS_EXCEPTION(DbError, writeTermination(termination(s, unitBoxes(), QDate(2024, 7, 1)), l.app.db()));
         QCOMPARE(l.app.scalar("SELECT Tenant FROM PropertyAssessment WHERE TrackingID = ?", {l.unit}).toString(), l.tenant);
         QCOMPARE(l.app.scalar("SELECT Term FROM PropertyAssessment WHERE TrackingID = ?", {l.unit}).toString(),
                  QStringLiteral("1 Year"));
@@ -630,7 +648,8 @@ private slots:
     {
         Lease l;
         l.assign(l.screen());
-        const Termination t = termination(with(l.screen(), "Combo6=Eviction;Text20=7/31/2024"), QDate(2024, 7, 1));
+        const Termination t = termination(with(l.screen(), "Combo6=Eviction;Text20=7/31/2024"), unitBoxes(),
+                                          QDate(2024, 7, 1));
         writeTermination(t, l.app.db());
         QVERIFY_THROWS_EXCEPTION(DbError, writeTermination(t, l.app.db()));
         QCOMPARE(l.count("LeaseTerminations"), 1);

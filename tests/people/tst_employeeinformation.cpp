@@ -69,7 +69,14 @@ class TestEmployeeInformation : public QObject {
         return screen;
     }
     QString text(const QString &box) const { return platform::textOf(screen->control(box)); }
-    void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // A check box is clicked on its square, as a user does; other buttons in their middle.
+    void click(QAbstractButton *b)
+    {
+        if (qobject_cast<QCheckBox *>(b))
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        else
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
     // Chooses an entry of a list the way a user does: moving through it with the arrow key.
     void choose(QComboBox *box, const QString &entry)
     {

@@ -1,6 +1,8 @@
 // The tenant screen driven through its widgets: the picker, loading and storing every box, Add's checks, the
 // administrator view, and a tenant named O'Brien added, found, changed and deleted.
 #include "TestApp.h"
+#include "data/Connection.h"
+#include "data/DatabaseFile.h"
 #include "people/TenantInformation.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
@@ -433,6 +435,30 @@ private slots:
         QCOMPARE(column(id, "FirstName"), QStringLiteral("Ann"));
         QVERIFY(!s->Image2->isVisibleTo(s));
         QVERIFY(!s->Text3->isVisibleTo(s));
+    }
+
+    // A database another program holds while an administrator presses Add is reported as unreadable, not as a
+    // refused right; nothing is written, the administrator's view stays, and Add works once the file is free.
+    void adminCheckOnALockedDatabase()
+    {
+        m_app->db().setBusyTimeout(20);
+        fillRequired();
+        {
+            data::Connection other;
+            other.open(m_app->databasePath(), data::DatabaseKey);
+            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            s->Image2->click();
+            QCOMPARE(fake().messages.size(), 1);
+            QVERIFY(fake().messages[0].text.startsWith(shell::AdminUnreadable));
+            QVERIFY(fake().messages[0].text != QStringLiteral("Admin access only."));
+            QVERIFY(s->Image2->isVisibleTo(s));
+            QVERIFY(s->Text3->isVisibleTo(s));
+            other.execute(QStringLiteral("ROLLBACK"));
+        }
+        QCOMPARE(tenantCount(), qint64(0));
+        fake().clear();
+        s->Image2->click();
+        QCOMPARE(tenantCount(), qint64(1));
     }
 
     void tenantNamedOBrien()

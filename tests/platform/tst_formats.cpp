@@ -8,6 +8,31 @@ using namespace platform;
 class TestFormats : public QObject {
     Q_OBJECT
 private slots:
+    // The numbers-only rule of the money boxes: every text on the way to an amount passes while it is typed.
+    void numericText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        for (const char *t : {"1", "12", "1,", "1,2", "1,20", "1,200", "1,200.", "1,200.5", "1,200.50", "$", "$1",
+                              "$1,", "$1,200", "$1,200.00", "($1,200.00)", "(100)", "-5", "-", "-$5", "$-5", "+5",
+                              "0.5", ".5", "5.", "1,234,567.89", " 42 ", "12,34"}) {
+            const QString text = QString::fromLatin1(t);
+            bool digit = false;
+            for (QChar c : text)
+                digit = digit || c.isDigit();
+            QTest::newRow(t) << text << digit;
+        }
+        for (const char *t : {"", " ", "12a", "a", "1.2.3", "1.2,3", ",5", "$$5", "--5", "-$-5", "(5", "5)", "1 2",
+                              "1e5", "$ 1,200 x", "12/5", "(-5)"})
+            QTest::newRow(t[0] ? t : "empty") << QString::fromLatin1(t) << false;
+    }
+    void numericText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(isNumericText(text), number);
+    }
+
     void dateText_data()
     {
         QTest::addColumn<QString>("text");

@@ -346,9 +346,14 @@ private slots:
         type(screen->Combo1, QStringLiteral("Arson"));
         click(screen->Image6);
 
+        // A let unit, whose lease the panel would end.
+        const qint64 renter = app->insert("RenterInformation", {{"LastName", "Lee"}, {"FirstName", "Kim"}});
+        app->insert("PropertyAssessment", {{"Address", "12 Elm St"}, {"Tenant", "Lee, Kim     " + QString::number(renter)}});
         auto *unit = shell::openScreen<units::AvailableUnitTenantAssignment>(QStringLiteral("AvailableUnitTenantAssignment"));
         QApplication::setActiveWindow(unit);
         click(unit->Image17);
+        unit->Combo8->setCurrentIndex(unit->Combo8->findText(QStringLiteral("12 Elm St")));
+        emit unit->Combo8->activated(unit->Combo8->currentIndex());
         click(unit->Image14);
         QVERIFY(unit->Frame9->isVisible());
         QStringList offered;

@@ -207,6 +207,17 @@ private slots:
         QVERIFY(m->isVisible());
     }
 
+    // A first name with markup is greeted as typed: the label renders no tags and fetches no file.
+    void greetingShowsMarkupLiterally()
+    {
+        const QString name = QStringLiteral("Pat <b>O'Brien</b><img src=\"/etc/hosts\">");
+        m_app->insert("Employees", {{"EmployeeID", 5}, {"LastName", "Marked"}, {"FirstName", name},
+                                    {"EmployeePassWord", "pw"}, {"Admin", false}});
+        logOn("Marked, x     5", "pw");
+        QCOMPARE(m->Label4->text(), name + ", you've successfully logged onto Domira");
+        QCOMPARE(m->Label4->textFormat(), Qt::PlainText);
+    }
+
     void greetingWithoutAFirstName()
     {
         logOn("Nofirst,      4", "pw");

@@ -586,6 +586,22 @@ private slots:
             click(s->Image12);
             QCOMPARE(shownColour(), QColor(Qt::red));
         }
+        // A stored name is only a file name in Pictures/: a path reaching elsewhere shows nothing from there.
+        QImage outside(40, 30, QImage::Format_RGB32);
+        outside.fill(Qt::green);
+        QVERIFY(outside.save(m_app->folder() + "secret.png"));
+        for (const QString &name : {QStringLiteral("../secret.png"), m_app->folder() + "secret.png",
+                                    QStringLiteral("..\\secret.png"), QStringLiteral(".."), QStringLiteral("../")}) {
+            set("Text25", name);
+            click(s->Image12);
+            QCOMPARE(shownColour(), QColor(Qt::red));
+        }
+        for (const QString &name : {QStringLiteral("../map.png"), QStringLiteral("/etc/map.png")}) {
+            click(s->Image11);
+            set("Text25", name);
+            click(s->Image12);
+            QCOMPARE(shownColour(), QColor(Qt::blue));
+        }
         QVERIFY(fake().messages.isEmpty());
         // A unit without a picture shows none.
         choose(s->Combo8, "3 Ash Ln");

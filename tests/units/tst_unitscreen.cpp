@@ -739,6 +739,16 @@ private slots:
         QTest::keyClick(e, Qt::Key_Tab);
         QCOMPARE(e->text(), QStringLiteral("$1,200.00"));
         QCOMPARE(fake().messages.size(), 1);
+        // Thousands separators are numbers too, at every key on the way.
+        for (const char *typed : {"1,200", "12,345.5"}) {
+            e->setFocus();
+            e->clear();
+            QTest::keyClicks(e, typed);
+            QCOMPARE(e->text(), QString::fromLatin1(typed));
+            QTest::keyClick(e, Qt::Key_Tab);
+            QCOMPARE(fake().messages.size(), 1);
+        }
+        QCOMPARE(e->text(), QStringLiteral("$12,345.50"));
     }
 
     void moneyBoxEdgeCases()

@@ -1,16 +1,13 @@
 // The lease commands of the unit screen: assign a tenant to a unit, change the assignment, terminate the lease
 // (the termination panel with its Terminate and Cancel), and delete a terminated lease.
-// Formats.h comes before the screen's header: its `Money` must be declared ahead of the control rules' own.
-#include "platform/Formats.h"
+#include "AvailableUnitTenantAssignment.h"
 
-#include "units/AvailableUnitTenantAssignment.h"
-
+#include "data/DbError.h"
 #include "leases/LeaseChecks.h"
 #include "leases/LeaseDates.h"
 #include "leases/LeaseWriter.h"
-
-#include "data/DbError.h"
 #include "platform/Controls.h"
+#include "platform/Formats.h"
 #include "platform/Guard.h"
 
 #include <QCheckBox>
@@ -114,7 +111,7 @@ void AvailableUnitTenantAssignment::Command7_Click()
         if (platform::confirmYesNo(charge.question))
             accepted << charge;
     try {
-        writeAssignment(assignment(s, parties, accepted, platform::plat().today()));
+        writeAssignment(assignment(s, columnBoxes(), parties, accepted, platform::plat().today()));
     } catch (const data::DbError &e) {
         platform::reportFailure(QStringLiteral("The tenant could not be assigned to the unit; nothing was saved."),
                                 e.message());
@@ -144,7 +141,7 @@ void AvailableUnitTenantAssignment::Command8_Click()
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to assign this tenant to selected unit?")))
         return;
     try {
-        writeChange(unitIdOf(s), Combo7->currentText(), unitLeaseColumns(s, parties));
+        writeChange(unitIdOf(s), Combo7->currentText(), unitLeaseColumns(s, columnBoxes(), parties));
     } catch (const data::DbError &e) {
         platform::reportFailure(QStringLiteral("The tenant assignment could not be changed; nothing was saved."),
                                 e.message());
@@ -155,7 +152,7 @@ void AvailableUnitTenantAssignment::Command8_Click()
 
 void AvailableUnitTenantAssignment::Command9_Click()
 {
-    if (refused(*this, checkTerminationPanel(screenTexts(*this))))
+    if (refused(*this, checkTerminationPanel(screenTexts(*this), m_loadedTenant)))
         return;
     Combo6->clear();
     Combo6->setEditText(QString());
@@ -191,7 +188,7 @@ void AvailableUnitTenantAssignment::Command10_Click()
         return;
     }
     try {
-        writeTermination(termination(s, platform::plat().today()));
+        writeTermination(termination(s, columnBoxes(), platform::plat().today()));
     } catch (const data::DbError &e) {
         platform::reportFailure(QStringLiteral("The lease could not be terminated; nothing was saved."), e.message());
         return;
