@@ -78,13 +78,13 @@ platform::FormSpec buildTable()
         QStringLiteral("Adodc1");
 
     // Category row.
-    t.label(QStringLiteral("Label24"), QString(), 120, 7560, 2300, 285, QStringLiteral("Select Receivable Category"));
-    ControlSpec &c10 = t.control(ControlKind::ComboBox, QStringLiteral("Combo10"), QString(), 2460, 7530, 1800, 315);
+    t.label(QStringLiteral("Label24"), QString(), 120, 7560, 2700, 285, QStringLiteral("Select Receivable Category"));
+    ControlSpec &c10 = t.control(ControlKind::ComboBox, QStringLiteral("Combo10"), QString(), 2880, 7530, 1800, 315);
     c10.items = {QStringLiteral("Tenant"), QStringLiteral("Vendor"), QStringLiteral("Other")};
     c10.rules = Rule::SelectOnly;
     c10.refusal = QStringLiteral("You must select a tenant or vendor.");
     c10.column = QStringLiteral("PayeeCategory");
-    t.label(QStringLiteral("Label23"), QString(), 4500, 7560, 3000, 285, QString());
+    t.label(QStringLiteral("Label23"), QString(), 4860, 7560, 3000, 285, QString());
     t.label(QStringLiteral("Label14"), QString(), 9000, 7560, 2000, 285, QStringLiteral("Receivable Tracking ID"),
             false);
     t.label(QStringLiteral("Label15"), QString(), 11040, 7560, 1200, 285, QString(), false).column =
@@ -99,19 +99,19 @@ platform::FormSpec buildTable()
         return at;
     };
     fieldAbove(t, ControlKind::ComboBox, QStringLiteral("Combo2"), QStringLiteral("Label2"),
-               QStringLiteral("Tenant/Payee"), QStringLiteral("Tenant"), next(2700), 240, 2700, Rule::Sorted);
+               QStringLiteral("Tenant/Payee"), QStringLiteral("Tenant"), next(2500), 240, 2500, Rule::Sorted);
     fieldAbove(t, ControlKind::ComboBox, QStringLiteral("Combo1"), QStringLiteral("Label5"), QStringLiteral("Unit"),
-               QStringLiteral("Unit"), next(2300), 240, 2300, Rule::Sorted | Rule::SelectOnly,
+               QStringLiteral("Unit"), next(2200), 240, 2200, Rule::Sorted | Rule::SelectOnly,
                QStringLiteral("You must select a unit."));
     fieldAbove(t, ControlKind::TextBox, QStringLiteral("txtAmount"), QStringLiteral("Label30"),
-               QStringLiteral("Amount Charged"), QStringLiteral("Amount"), next(1500), 240, 1500, Rule::Money);
+               QStringLiteral("Amount Charged"), QStringLiteral("Amount"), next(1600), 240, 1600, Rule::Money);
     fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text4"), QStringLiteral("Label31"),
-               QStringLiteral("Prorated Amount"), QStringLiteral("ProRatedAmount"), next(1500), 240, 1500,
+               QStringLiteral("Prorated Amount"), QStringLiteral("ProRatedAmount"), next(1600), 240, 1600,
                Rule::ReadOnly);
     fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text1"), QStringLiteral("Label32"),
                QStringLiteral("Amount Paid"), QStringLiteral("Paid"), next(1500), 240, 1500, Rule::Money);
     fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text2"), QStringLiteral("Label33"), QStringLiteral(" LateFee"),
-               QStringLiteral("LateFee"), next(1200), 240, 1200, Rule::ReadOnly);
+               QStringLiteral("LateFee"), next(1100), 240, 1100, Rule::ReadOnly);
     fieldAbove(t, ControlKind::ComboBox, QStringLiteral("Combo5"), QStringLiteral("Label34"),
                QStringLiteral("Charge Type"), QStringLiteral("ChargeType"), next(1800), 240, 1800,
                Rule::Sorted | Rule::SelectOnly, QStringLiteral("You must select a charge type."));
@@ -126,19 +126,19 @@ platform::FormSpec buildTable()
     fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text10"), QStringLiteral("Label38"),
                QStringLiteral("Payment Date"), QStringLiteral("EntryDate"), next(1300), 960, 1300,
                Rule::TodayOnDoubleClick);
-    t.label(QStringLiteral("Label39"), f4, 5580, 1230, 800, 285, QStringLiteral(" Remarks"));
-    ControlSpec &remarks = t.control(ControlKind::TextArea, QStringLiteral("Text3"), f4, 6400, 1200, 3300, 720);
+    t.label(QStringLiteral("Label39"), f4, 5640, 1230, 900, 285, QStringLiteral(" Remarks"));
+    ControlSpec &remarks = t.control(ControlKind::TextArea, QStringLiteral("Text3"), f4, 6560, 1200, 3000, 720);
     remarks.label = QStringLiteral("Label39");
     remarks.column = QStringLiteral("ChargeDescription");
-    t.control(ControlKind::CheckBox, QStringLiteral("Check2"), f4, 9840, 1200, 1900, 285,
+    t.control(ControlKind::CheckBox, QStringLiteral("Check2"), f4, 9700, 1200, 2400, 285,
               QStringLiteral("Payment deposited"))
         .column = QStringLiteral("Deposited");
-    t.label(QStringLiteral("Label17"), f4, 9840, 1560, 1700, 285, QStringLiteral("Deposit Grouping ID"));
-    t.label(QStringLiteral("Label25"), f4, 11560, 1560, 700, 285, QString()).column =
+    t.label(QStringLiteral("Label17"), f4, 9700, 1560, 1900, 285, QStringLiteral("Deposit Grouping ID"));
+    t.label(QStringLiteral("Label25"), f4, 11620, 1560, 600, 285, QString()).column =
         QStringLiteral("ReceivableDepositGroupID");
-    t.label(QStringLiteral("Label21"), f4, 11880, 1230, 1700, 285, QStringLiteral("Deposit Tracking ID"));
-    t.label(QStringLiteral("Label22"), f4, 13560, 1230, 700, 285, QString()).column = QStringLiteral("ReceivableID");
-    t.picture(QStringLiteral("Image6"), f4, 13080, 1560, 1500, 375, QStringLiteral("Clear Fields"));
+    t.label(QStringLiteral("Label21"), f4, 12200, 1230, 1900, 285, QStringLiteral("Deposit Tracking ID"));
+    t.label(QStringLiteral("Label22"), f4, 14100, 1230, 600, 285, QString()).column = QStringLiteral("ReceivableID");
+    t.picture(QStringLiteral("Image6"), f4, 12900, 1560, 1500, 375, QStringLiteral("Clear Fields"));
 
     // Panels shown in place; their contents come with the operations they serve.
     t.frame(QStringLiteral("Frame5"), QString(), 120, 4860, 14880, 2220,
