@@ -52,6 +52,24 @@ private:
     bool m_beep;
 };
 
+// The numbers-only rule at one key release; returns whether the text was refused (and the box emptied).
+bool refuseNonNumeric(QLineEdit *box)
+{
+    const QString t = box->text();
+    if (t.isEmpty() || isNumericText(t))
+        return false;
+    QPointer<QLineEdit> guard = box;
+    plat().beep();
+    plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
+                      QStringLiteral("INPUT ERROR!"));
+    if (guard) {
+        guard->clear();
+        guard->setFocus(Qt::OtherFocusReason);
+    }
+    plat().setBusy(false);
+    return true;
+}
+
 class NumericOnlyFilter : public QObject {
 public:
     explicit NumericOnlyFilter(QLineEdit *box) : QObject(box), m_box(box) {}
@@ -59,25 +77,33 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyRelease) {
-            const QString t = m_box->text();
-            if (!t.isEmpty() && !isNumericText(t)) {
-                QPointer<QLineEdit> box = m_box;
-                plat().beep();
-                plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
-                                  QStringLiteral("INPUT ERROR!"));
-                if (box) {
-                    box->clear();
-                    box->setFocus(Qt::OtherFocusReason);
-                }
-                plat().setBusy(false);
-            }
-        }
+        if (e->type() == QEvent::KeyRelease)
+            refuseNonNumeric(m_box);
         return false;
     }
 
 private:
     QLineEdit *m_box;
+};
+
+// One box of an amount pair: the numbers-only rule, then the other box shows the zero text.
+class AmountPairFilter : public QObject {
+public:
+    AmountPairFilter(QLineEdit *box, QLineEdit *other, QString zero)
+        : QObject(box), m_box(box), m_other(other), m_zero(std::move(zero)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease && !refuseNonNumeric(m_box) && m_other)
+            m_other->setText(m_zero);
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    QPointer<QLineEdit> m_other;
+    QString m_zero;
 };
 
 class LostFocusFilter : public QObject {
@@ -137,6 +163,12 @@ void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title
 void makeNumericOnly(QLineEdit *box)
 {
     box->installEventFilter(new NumericOnlyFilter(box));
+}
+
+void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero)
+{
+    first->installEventFilter(new AmountPairFilter(first, second, zero));
+    second->installEventFilter(new AmountPairFilter(second, first, zero));
 }
 
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
