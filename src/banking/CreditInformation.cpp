@@ -30,7 +30,7 @@ platform::FormSpec buildTable()
     t.picture(QStringLiteral("Image4"), QString(), 11760, 3810, 1560, 375, QStringLiteral("Clear All Data"));
 
     // The entry fields in tab order: the left column, then the right one.
-    constexpr int leftLabel = 1440, leftBox = 4320, rightLeft = 6600, rightLabel = 1560, rightBox = 4440;
+    constexpr int leftLabel = 1620, leftBox = 4200, rightLeft = 6600, rightLabel = 1620, rightBox = 4440;
     t.field(K::TextBox, QStringLiteral("Text1"), QString(), QStringLiteral("Label1"),
             QStringLiteral(" Credit Company"), QStringLiteral("CreditCompany"), 120, row(0), leftLabel, leftBox);
     t.field(K::TextBox, QStringLiteral("Text2"), QString(), QStringLiteral("Label2"), QStringLiteral("Contact"),

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTextEdit>
 
 namespace platform {
@@ -95,7 +96,14 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyRelease && !refuseNonNumeric(m_box) && m_other)
+        // A key counts where it was pressed: the release of the Tab (or Shift) that brought the focus here from the
+        // other box belongs to that box, not to this one.
+        if (e->type() == QEvent::FocusIn)
+            m_pressed.clear();
+        else if (e->type() == QEvent::KeyPress)
+            m_pressed.insert(static_cast<QKeyEvent *>(e)->key());
+        else if (e->type() == QEvent::KeyRelease && m_pressed.remove(static_cast<QKeyEvent *>(e)->key())
+                 && !refuseNonNumeric(m_box) && m_other)
             m_other->setText(m_zero);
         return false;
     }
@@ -104,6 +112,7 @@ private:
     QLineEdit *m_box;
     QPointer<QLineEdit> m_other;
     QString m_zero;
+    QSet<int> m_pressed;
 };
 
 class LostFocusFilter : public QObject {
