@@ -48,3 +48,9 @@ INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Mon
 INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Late Fee', 'Money Order');
 INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Repair Charge', 'Credit Card');
 INSERT INTO Generic (ChargeTypeCategories) VALUES ('Utility Charge');
+
+-- the usual credit-card types, so that the company's cards can be kept from the start
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('Visa');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('MasterCard');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('American Express');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('Discover');
