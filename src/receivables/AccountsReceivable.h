@@ -166,6 +166,10 @@ private:
     void refuse(const QString &text, QWidget *focus = nullptr, bool resetPointer = true);
     bool refusedWhileDepositing();
     bool remarksDeclined(); // the remarks question: true when the user wants to add remarks
+    bool refusedDates(bool resetPointerOnForm);
+    bool refusedPayment(); // amount, charge type, payment number, method and the paid amount against the method
+    void showAmountsAsCurrency();
+    void showAmountsPlain();
     void loadRowIntoFields();
     void offerForDeposit();
     void showPostingPanel(bool allTenants);

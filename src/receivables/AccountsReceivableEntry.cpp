@@ -83,6 +83,74 @@ bool AccountsReceivable::remarksDeclined()
     return false;
 }
 
+bool AccountsReceivable::refusedDates(bool resetPointerOnForm)
+{
+    const bool fourDigits = Check1->isChecked();
+    if (Text7->text().isEmpty()) {
+        refuse(QStringLiteral("Missing due date."), Text7);
+        return true;
+    }
+    if (badDate(Text7->text(), fourDigits)) {
+        refuse(InvalidDueDate, Text7, resetPointerOnForm);
+        return true;
+    }
+    if (Text10->text().isEmpty()) {
+        refuse(QStringLiteral("Missing payment date."), Text10);
+        return true;
+    }
+    if (badDate(Text10->text(), fourDigits)) {
+        refuse(InvalidPaymentDate, Text10, resetPointerOnForm);
+        return true;
+    }
+    return false;
+}
+
+bool AccountsReceivable::refusedPayment()
+{
+    if (txtAmount->text().isEmpty()) {
+        refuse(QStringLiteral("Enter amount."), txtAmount);
+        return true;
+    }
+    if (Combo5->currentText().isEmpty()) {
+        refuse(QStringLiteral("Select charge type."), Combo5);
+        return true;
+    }
+    if (Combo4->currentText().isEmpty()) {
+        refuse(QStringLiteral("Check/Money/Credit Card No missing"), Combo4);
+        return true;
+    }
+    if (Combo3->currentText().isEmpty()) {
+        refuse(QStringLiteral("Payment method missing"), Combo3);
+        return true;
+    }
+    // The paid amount is checked as "#######0.00" shows it; a refusal leaves it so.
+    Text1->setText(plainAmountText(Text1->text()));
+    const Money paid = boxAmount(Text1->text());
+    const bool nonPayment = Combo3->currentText() == NonPayment;
+    if (paid > Money() && nonPayment) {
+        refuse(QStringLiteral("You enterd a paid amount, but selected ''Non Payment'' as a payment method."), Text1);
+        return true;
+    }
+    if (paid == Money() && !nonPayment) {
+        refuse(QStringLiteral("You selected a payment method, but did not enter amount paid."), Text1);
+        return true;
+    }
+    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
+    return false;
+}
+
+void AccountsReceivable::showAmountsAsCurrency()
+{
+    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
+    txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+}
+
+void AccountsReceivable::showAmountsPlain()
+{
+    Text1->setText(plainAmountText(Text1->text()));
+    txtAmount->setText(plainAmountText(txtAmount->text()));
+}
+
 // ---- Choices ----
 
 void AccountsReceivable::Combo10_Click()
@@ -192,44 +260,21 @@ void AccountsReceivable::Command3_Click()
                               "it.\nClick the Clear All Data button, to add a new entry"));
         return;
     }
-    const bool fourDigits = Check1->isChecked();
-    if (Text7->text().isEmpty())
-        return refuse(QStringLiteral("Missing due date."), Text7);
-    if (badDate(Text7->text(), fourDigits))
-        return refuse(InvalidDueDate, Text7, false);
-    if (Text10->text().isEmpty())
-        return refuse(QStringLiteral("Missing payment date."), Text10);
-    if (badDate(Text10->text(), fourDigits))
-        return refuse(InvalidPaymentDate, Text10, false);
+    if (refusedDates(false))
+        return;
     if (Combo2->currentText().isEmpty())
         return refuse(QStringLiteral("Payee must be entered."), Combo2);
     if (Combo1->currentText().isEmpty())
         return refuse(QStringLiteral("Select unit."), Combo1);
-    if (txtAmount->text().isEmpty())
-        return refuse(QStringLiteral("Enter amount."), txtAmount);
-    if (Combo5->currentText().isEmpty())
-        return refuse(QStringLiteral("Select charge type."), Combo5);
-    if (Combo4->currentText().isEmpty())
-        return refuse(QStringLiteral("Check/Money/Credit Card No missing"), Combo4);
-    if (Combo3->currentText().isEmpty())
-        return refuse(QStringLiteral("Payment method missing"), Combo3);
-    Text1->setText(plainAmountText(Text1->text()));
-    const Money paid = boxAmount(Text1->text());
-    const bool nonPayment = Combo3->currentText() == NonPayment;
-    if (paid > Money() && nonPayment)
-        return refuse(QStringLiteral("You enterd a paid amount, but selected ''Non Payment'' as a payment method."),
-                      Text1);
-    if (paid == Money() && !nonPayment)
-        return refuse(QStringLiteral("You selected a payment method, but did not enter amount paid."), Text1);
-    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
+    if (refusedPayment())
+        return;
     if (remarksDeclined())
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add accounts receivable entry to database?"))) {
         plat().setBusy(false);
         return;
     }
-    Text1->setText(plainAmountText(Text1->text()));
-    txtAmount->setText(plainAmountText(txtAmount->text()));
+    showAmountsPlain();
     const EntryFields entry = fieldsOf(*this);
     QString reportName;
     if (entry.chargeType != QLatin1String("Monthly Rent")) {
@@ -241,14 +286,12 @@ void AccountsReceivable::Command3_Click()
         Adodc1->addRow(addedEntryColumns(entry, plat().today(), reportName));
     } catch (const std::exception &e) {
         skipGridRowChange.absorb();
-        Text1->setText(platform::currencyOnLostFocus(Text1->text()));
-        txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+        showAmountsAsCurrency();
         platform::reportFailure(QStringLiteral("The receivable entry could not be added; nothing was saved."),
                                 QString::fromUtf8(e.what()));
         return;
     }
-    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
-    txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+    showAmountsAsCurrency();
     Form_Load();
 }
 
@@ -258,39 +301,16 @@ void AccountsReceivable::Command4_Click()
         return;
     if (Label15->text().isEmpty())
         return refuse(NothingLoaded);
-    if (txtAmount->text().isEmpty())
-        return refuse(QStringLiteral("Enter amount."), txtAmount);
-    if (Combo5->currentText().isEmpty())
-        return refuse(QStringLiteral("Select charge type."), Combo5);
-    if (Combo4->currentText().isEmpty())
-        return refuse(QStringLiteral("Check/Money/Credit Card No missing"), Combo4);
-    if (Combo3->currentText().isEmpty())
-        return refuse(QStringLiteral("Payment method missing"), Combo3);
-    Text1->setText(plainAmountText(Text1->text()));
-    const Money paid = boxAmount(Text1->text());
-    const bool nonPayment = Combo3->currentText() == NonPayment;
-    if (paid > Money() && nonPayment)
-        return refuse(QStringLiteral("You enterd a paid amount, but selected ''Non Payment'' as a payment method."),
-                      Text1);
-    if (paid == Money() && !nonPayment)
-        return refuse(QStringLiteral("You selected a payment method, but did not enter amount paid."), Text1);
-    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
+    if (refusedPayment())
+        return;
     if (remarksDeclined())
         return;
-    const bool fourDigits = Check1->isChecked();
-    if (Text7->text().isEmpty())
-        return refuse(QStringLiteral("Missing due date."), Text7);
-    if (badDate(Text7->text(), fourDigits))
-        return refuse(InvalidDueDate, Text7);
-    if (Text10->text().isEmpty())
-        return refuse(QStringLiteral("Missing payment date."), Text10);
-    if (badDate(Text10->text(), fourDigits))
-        return refuse(InvalidPaymentDate, Text10);
+    if (refusedDates(true))
+        return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change this accounts receivable entry.?")))
         return;
 
-    Text1->setText(plainAmountText(Text1->text()));
-    txtAmount->setText(plainAmountText(txtAmount->text()));
+    showAmountsPlain();
     const qint64 key = Label15->text().toLongLong();
     data::ColumnValues columns = changedEntryColumns(fieldsOf(*this));
     if (!Adodc1->hasField(QStringLiteral("PayeeCategory"))) // a search list: the stored category stays
@@ -308,14 +328,12 @@ void AccountsReceivable::Command4_Click()
         unit.commit();
     } catch (const std::exception &e) {
         Adodc1->reloadRow(key);
-        Text1->setText(platform::currencyOnLostFocus(Text1->text()));
-        txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+        showAmountsAsCurrency();
         platform::reportFailure(QStringLiteral("The receivable entry could not be changed; nothing was saved."),
                                 QString::fromUtf8(e.what()));
         return;
     }
-    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
-    txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+    showAmountsAsCurrency();
     if (undone)
         refuse(QStringLiteral("THE PREVIOUS BANK DEPOSIT FOR THIS RECEIVABLE ENTRY HAS BEEN DELETED. DON'T FORGET TO "
                               "RE-DEPOSIT IT."),
