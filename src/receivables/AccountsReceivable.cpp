@@ -402,18 +402,25 @@ void AccountsReceivable::Form_Load()
     Form_Activate();
 }
 
+void fillPickList(QComboBox *box, QStringList items)
+{
+    box->clear();
+    if (box->property("domiraSorted").toBool())
+        std::stable_sort(items.begin(), items.end(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
 void AccountsReceivable::fillLists()
 {
-    Combo3->clear();
-    Combo5->clear();
-    for (const QString &method : setup::readLookupList(setup::LookupList::PaymentMethod))
-        if (method != HoldPayment)
-            platform::addItem(Combo3, method);
-    for (const QString &type : setup::readLookupList(setup::LookupList::ChargeType))
-        platform::addItem(Combo5, type);
-    Combo1->clear();
-    for (const QString &address : occupiedUnitAddresses())
-        platform::addItem(Combo1, address);
+    QStringList methods = setup::readLookupList(setup::LookupList::PaymentMethod);
+    methods.removeAll(HoldPayment);
+    fillPickList(Combo3, methods);
+    fillPickList(Combo5, setup::readLookupList(setup::LookupList::ChargeType));
+    fillPickList(Combo1, occupiedUnitAddresses());
 }
 
 void AccountsReceivable::Form_Activate()

@@ -40,15 +40,6 @@ bool badDate(const QString &text, bool fourDigitYear)
     return r >= -4 && r <= -1;
 }
 
-void refill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    for (const QString &item : items)
-        platform::addItem(box, item);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-}
-
 } // namespace
 
 void AccountsReceivable::refuse(const QString &text, QWidget *focus, bool resetPointer)
@@ -161,17 +152,17 @@ void AccountsReceivable::Combo10_Click()
     Combo2->setEnabled(true);
     QString caption, payeeCaption;
     if (category == QLatin1String("Tenant")) {
-        refill(Combo2, currentTenants());
+        fillPickList(Combo2, currentTenants());
         caption = QStringLiteral("You Are Making a Receivable Entry From a Tenant...");
         payeeCaption = QStringLiteral("Select Tenant");
     } else if (category == QLatin1String("Vendor")) {
-        refill(Combo2, vendorEntries());
-        refill(Combo1, unitAddresses());
+        fillPickList(Combo2, vendorEntries());
+        fillPickList(Combo1, unitAddresses());
         caption = QStringLiteral("You Are Making a Receivable Entry From a Vendor...");
         payeeCaption = QStringLiteral("Select Vendor");
     } else if (category == QLatin1String("Other")) {
-        refill(Combo1, unitAddresses());
-        refill(Combo2, {});
+        fillPickList(Combo1, unitAddresses());
+        fillPickList(Combo2, {});
         caption = QStringLiteral("You Are Making a Receivable Entry Other Than a Tenant or Vendor...");
         payeeCaption = QStringLiteral("Enter Payee");
     } else {
@@ -435,7 +426,7 @@ void AccountsReceivable::Combo6_Click()
                 refillValues = false;
             }
             if (refillValues)
-                refill(Combo7, values);
+                fillPickList(Combo7, values);
             return;
         }
         if (const auto s = immediateSearch(category)) {
