@@ -14,6 +14,23 @@ namespace banking {
 
 using platform::plat;
 
+bool deleteRecordPrompt(platform::DataControl *control, platform::SkipGridRowChange &skip, qint64 key)
+{
+    const QString question =
+        QStringLiteral("Delete record ") + QString::number(control->absolutePosition()) + QStringLiteral("?");
+    if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
+                          QStringLiteral("Delete Record")) != platform::Answer::Yes)
+        return false;
+    skip.set();
+    try {
+        control->deleteRow(QVariant::fromValue<qlonglong>(key));
+    } catch (...) {
+        skip.absorb();
+        throw;
+    }
+    return true;
+}
+
 AccountScreen::AccountScreen(const QString &className, const QString &caption, const AccountScreenKind &kind,
                              const platform::FormSpec &table, int widthTwips, int heightTwips, QWidget *parent)
     : shell::Screen(className, caption, parent), m_table(table), m_kind(kind)
@@ -155,18 +172,7 @@ void AccountScreen::Command3_Click()
 {
     if (refuseWithoutLoadedRow(m_kind.nothingToDelete))
         return;
-    const QString question =
-        QStringLiteral("Delete record ") + QString::number(Adodc1->absolutePosition()) + QStringLiteral("?");
-    if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
-                          QStringLiteral("Delete Record")) == platform::Answer::Yes) {
-        SkipGridRowChange.set();
-        try {
-            Adodc1->deleteRow(QVariant::fromValue<qlonglong>(m_tracking->text().toLongLong()));
-        } catch (...) {
-            SkipGridRowChange.absorb();
-            throw;
-        }
-    }
+    deleteRecordPrompt(Adodc1, SkipGridRowChange, m_tracking->text().toLongLong());
     Command5_Click();
 }
 

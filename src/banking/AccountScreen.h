@@ -21,6 +21,11 @@ struct RequiredBox {
     QString refusal;
 };
 
+// DeleteRecordPrompt of the banking screens: without a beep asks "Delete record " with the current row's position and
+// "?" (Yes and No, question icon, "Delete Record"); Yes deletes the row with that key, the row change of the delete
+// being absorbed by `skip`. Returns whether it was deleted.
+bool deleteRecordPrompt(platform::DataControl *control, platform::SkipGridRowChange &skip, qint64 key);
+
 struct AccountScreenKind {
     QString table;       // BankInformation, CreditAccounts
     QString listSource;  // the grid's SELECT

@@ -1,5 +1,6 @@
 #include "CheckingDepositWithdraw.h"
 
+#include "AccountScreen.h"
 #include "RegisterList.h"
 #include "data/Recordset.h"
 #include "platform/Controls.h"
@@ -149,7 +150,7 @@ CheckingDepositWithdraw::CheckingDepositWithdraw(QWidget *parent)
     setTabOrder(Text4, Text1);
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Text5);
-    applyFullListLayout();
+    applyLayout(fullListWidths());
     connectHandlers();
 }
 
@@ -466,37 +467,16 @@ void CheckingDepositWithdraw::Command3_Click()
 {
     if (refuseWithoutLoadedRow(QStringLiteral("You must select an entry from the list before deleting it.")))
         return;
-    const QString question =
-        QStringLiteral("Delete record ") + QString::number(Adodc1->absolutePosition()) + QStringLiteral("?");
-    if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
-                          QStringLiteral("Delete Record")) == platform::Answer::Yes) {
-        SkipGridRowChange.set();
-        try {
-            Adodc1->deleteRow(QVariant::fromValue<qlonglong>(Label11->text().toLongLong()));
-        } catch (...) {
-            SkipGridRowChange.absorb();
-            throw;
-        }
-    }
+    deleteRecordPrompt(Adodc1, SkipGridRowChange, Label11->text().toLongLong());
     Command5_Click();
 }
 
 // ---- List and search --------------------------------------------------------------------------------------------
 
-void CheckingDepositWithdraw::applyFullListLayout()
+void CheckingDepositWithdraw::applyLayout(const QVector<int> &widths)
 {
     platform::GridLayout layout;
-    for (int w : fullListWidths())
-        layout.append(platform::GridColumn{w, {}});
-    for (int p : moneyPositions())
-        layout[p].format = platform::moneyCellFormat();
-    DataGrid1->applyLayout(layout);
-}
-
-void CheckingDepositWithdraw::applySearchLayout()
-{
-    platform::GridLayout layout;
-    for (int w : searchWidths())
+    for (int w : widths)
         layout.append(platform::GridColumn{w, {}});
     for (int p : moneyPositions())
         layout[p].format = platform::moneyCellFormat();
@@ -508,7 +488,7 @@ void CheckingDepositWithdraw::Command4_Click()
     const Statement s = fullRegisterList();
     Adodc1->setRecordSource(s.sql, s.params);
     Adodc1->refresh();
-    applyFullListLayout();
+    applyLayout(fullListWidths());
 }
 
 void CheckingDepositWithdraw::Combo2_Click()
@@ -550,7 +530,7 @@ void CheckingDepositWithdraw::Combo2_Click()
                     Combo3->addItem(rs.text(rs.fieldNames().first()));
         }
     }
-    applySearchLayout();
+    applyLayout(searchWidths());
     Combo3->setCurrentIndex(-1);
     Combo3->setEditText(QString());
 }
@@ -580,7 +560,7 @@ void CheckingDepositWithdraw::Command6_Click()
         Adodc1->setRecordSource(s->sql, s->params);
         Adodc1->refresh();
     }
-    applySearchLayout();
+    applyLayout(searchWidths());
     Frame2->setVisible(false);
     Combo2->setEditText(QString());
     Combo3->setEditText(QString());

@@ -67,8 +67,8 @@ public:
 private:
     void bindControls();
     void connectHandlers();
-    void applyFullListLayout();
-    void applySearchLayout();
+    // One of the two column layouts (the full list's, the search's), money shown at its positions.
+    void applyLayout(const QVector<int> &widths);
     // The entry checks shared by Add and Change; true when one refused.
     bool refusesEntry();
     // The columns Add (adding) or Change writes from the fields; nothing when an amount cannot be read (told).
