@@ -15,19 +15,25 @@
 #include <QSet>
 #include <QTextEdit>
 
+#include <functional>
+
 namespace platform {
 
 namespace {
 
 class SelectOnlyFilter : public QObject {
 public:
-    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst)
-        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_beep(beepFirst) {}
+    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst,
+                     std::function<bool()> applies = {})
+        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_beep(beepFirst),
+          m_applies(std::move(applies)) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
+            return false;
+        if (m_applies && !m_applies())
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Shift
@@ -51,6 +57,7 @@ private:
     QString m_refusal;
     QString m_title;
     bool m_beep;
+    std::function<bool()> m_applies;
 };
 
 // The numbers-only rule at one key release; returns whether the text was refused (and the box emptied). With
@@ -165,6 +172,16 @@ void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     auto *f = new SelectOnlyFilter(box, refusal, title, beepFirst);
+    box->installEventFilter(f);
+    if (box->lineEdit())
+        box->lineEdit()->installEventFilter(f);
+}
+
+void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies, const QString &title)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    auto *f = new SelectOnlyFilter(box, refusal, title, true, std::move(applies));
     box->installEventFilter(f);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(f);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -16,6 +17,10 @@ namespace platform {
 // the box. A few lists refuse without the beep.
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"),
                     bool beepFirst = true);
+
+// The same refusal, only while `applies` says so (a payee box that takes a typed payee for one category).
+void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies,
+                         const QString &title = QStringLiteral("INFORMATION!"));
 
 // At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
 // (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.
