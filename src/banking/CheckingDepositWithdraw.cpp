@@ -310,12 +310,9 @@ bool CheckingDepositWithdraw::refusesEntry()
 
 std::optional<data::ColumnValues> CheckingDepositWithdraw::entryValues(bool adding)
 {
-    // An empty amount box stores (and shows) $0.00.
-    for (QLineEdit *box : {Text1, Text2, Text3})
-        if (box->text().isEmpty())
-            box->setText(Zero);
+    // An empty amount box stores $0.00 (and shows it once the entry is confirmed).
     auto amount = [](QLineEdit *box, const QLabel *caption) -> std::optional<Money> {
-        if (auto m = platform::parseMoney(box->text()))
+        if (auto m = platform::parseMoney(box->text().isEmpty() ? Zero : box->text()))
             return m;
         platform::inform(QStringLiteral("The %1 box holds \"%2\", which is not an amount. Nothing was saved.")
                              .arg(caption->text(), box->text()),
@@ -364,6 +361,16 @@ std::optional<data::ColumnValues> CheckingDepositWithdraw::entryValues(bool addi
     return v;
 }
 
+bool CheckingDepositWithdraw::confirmEntry()
+{
+    if (!platform::confirmYesNo(EntryQuestion))
+        return false;
+    for (QLineEdit *box : {Text1, Text2, Text3})
+        if (box->text().isEmpty())
+            box->setText(Zero);
+    return true;
+}
+
 bool CheckingDepositWithdraw::refuseWithoutLoadedRow(const QString &refusal)
 {
     if (!Label11->text().isEmpty())
@@ -381,10 +388,10 @@ void CheckingDepositWithdraw::Command1_Click()
         Combo1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (refusesEntry() || !platform::confirmYesNo(EntryQuestion))
+    if (refusesEntry())
         return;
     const auto values = entryValues(true);
-    if (!values)
+    if (!values || !confirmEntry())
         return;
     SkipGridRowChange.set();
     try {
@@ -401,10 +408,10 @@ void CheckingDepositWithdraw::Command1_Click()
 void CheckingDepositWithdraw::Command2_Click()
 {
     if (refuseWithoutLoadedRow(QStringLiteral("You must select an entry from the list before changing it."))
-        || refusesEntry() || !platform::confirmYesNo(EntryQuestion))
+        || refusesEntry())
         return;
     const auto values = entryValues(false);
-    if (!values)
+    if (!values || !confirmEntry())
         return;
     SkipGridRowChange.set();
     if (isOpeningEntry()) {
