@@ -31,6 +31,28 @@ bool deleteRecordPrompt(platform::DataControl *control, platform::SkipGridRowCha
     return true;
 }
 
+bool refuseWithoutLoadedRow(const QString &heldKey, const QString &refusal)
+{
+    if (!heldKey.isEmpty())
+        return false;
+    platform::inform(refusal, QString());
+    return true;
+}
+
+bool addRowReported(platform::DataControl *control, platform::SkipGridRowChange &skip,
+                    const data::ColumnValues &values, const QString &failure)
+{
+    skip.set();
+    try {
+        control->addRow(values);
+    } catch (const data::DbError &e) {
+        skip.absorb();
+        platform::reportFailure(failure, e.message());
+        return false;
+    }
+    return true;
+}
+
 AccountScreen::AccountScreen(const QString &className, const QString &caption, const AccountScreenKind &kind,
                              const platform::FormSpec &table, int widthTwips, int heightTwips, QWidget *parent)
     : shell::Screen(className, caption, parent), m_table(table), m_kind(kind)
@@ -125,14 +147,6 @@ data::ColumnValues AccountScreen::rowValues() const
     return values;
 }
 
-bool AccountScreen::refuseWithoutLoadedRow(const QString &refusal)
-{
-    if (!m_tracking->text().isEmpty())
-        return false;
-    platform::inform(refusal, QString());
-    return true;
-}
-
 void AccountScreen::Command1_Click()
 {
     if (!m_tracking->text().isEmpty()) {
@@ -141,20 +155,13 @@ void AccountScreen::Command1_Click()
     }
     if (refusesRequired() || !platform::confirmYesNo(m_kind.addQuestion))
         return;
-    SkipGridRowChange.set();
-    try {
-        Adodc1->addRow(rowValues());
-    } catch (const data::DbError &e) {
-        SkipGridRowChange.absorb();
-        platform::reportFailure(m_kind.saveFailed, e.message());
-        return;
-    }
-    Command5_Click();
+    if (addRowReported(Adodc1, SkipGridRowChange, rowValues(), m_kind.saveFailed))
+        Command5_Click();
 }
 
 void AccountScreen::Command2_Click()
 {
-    if (refuseWithoutLoadedRow(m_kind.nothingToChange) || refusesRequired()
+    if (refuseWithoutLoadedRow(m_tracking->text(), m_kind.nothingToChange) || refusesRequired()
         || !platform::confirmYesNo(m_kind.changeQuestion))
         return;
     const QVariant key = QVariant::fromValue<qlonglong>(m_tracking->text().toLongLong());
@@ -170,7 +177,7 @@ void AccountScreen::Command2_Click()
 
 void AccountScreen::Command3_Click()
 {
-    if (refuseWithoutLoadedRow(m_kind.nothingToDelete))
+    if (refuseWithoutLoadedRow(m_tracking->text(), m_kind.nothingToDelete))
         return;
     deleteRecordPrompt(Adodc1, SkipGridRowChange, m_tracking->text().toLongLong());
     Command5_Click();

@@ -371,14 +371,6 @@ bool CheckingDepositWithdraw::confirmEntry()
     return true;
 }
 
-bool CheckingDepositWithdraw::refuseWithoutLoadedRow(const QString &refusal)
-{
-    if (!Label11->text().isEmpty())
-        return false;
-    platform::inform(refusal, QString());
-    return true;
-}
-
 void CheckingDepositWithdraw::Command1_Click()
 {
     if (!Label11->text().isEmpty()) {
@@ -393,21 +385,16 @@ void CheckingDepositWithdraw::Command1_Click()
     const auto values = entryValues(true);
     if (!values || !confirmEntry())
         return;
-    SkipGridRowChange.set();
-    try {
-        Adodc1->addRow(*values);
-    } catch (const data::DbError &e) {
-        SkipGridRowChange.absorb();
-        platform::reportFailure(QStringLiteral("The entry could not be added."), e.message());
+    if (!addRowReported(Adodc1, SkipGridRowChange, *values, QStringLiteral("The entry could not be added.")))
         return;
-    }
     Form_Activate();
     Command5_Click();
 }
 
 void CheckingDepositWithdraw::Command2_Click()
 {
-    if (refuseWithoutLoadedRow(QStringLiteral("You must select an entry from the list before changing it."))
+    if (refuseWithoutLoadedRow(Label11->text(),
+                               QStringLiteral("You must select an entry from the list before changing it."))
         || refusesEntry())
         return;
     const auto values = entryValues(false);
@@ -472,7 +459,8 @@ void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEn
 
 void CheckingDepositWithdraw::Command3_Click()
 {
-    if (refuseWithoutLoadedRow(QStringLiteral("You must select an entry from the list before deleting it.")))
+    if (refuseWithoutLoadedRow(Label11->text(),
+                               QStringLiteral("You must select an entry from the list before deleting it.")))
         return;
     deleteRecordPrompt(Adodc1, SkipGridRowChange, Label11->text().toLongLong());
     Command5_Click();

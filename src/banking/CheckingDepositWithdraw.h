@@ -74,7 +74,6 @@ private:
     // The columns Add (adding) or Change writes from the fields; nothing when an amount cannot be read (told).
     // An empty amount box counts as $0.00.
     std::optional<data::ColumnValues> entryValues(bool adding);
-    bool refuseWithoutLoadedRow(const QString &refusal);
     // The question before Add and Change; on Yes the empty amount boxes show the $0.00 they store.
     bool confirmEntry();
     // Shows a text in the account box without choosing an account.
