@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -16,6 +17,15 @@ namespace platform {
 // the box. A few lists refuse without the beep.
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"),
                     bool beepFirst = true);
+// The same rule with its variations: lists that refuse the arrow keys too (chosen with the mouse only), that keep
+// their text after the refusal, or that leave the focus where the message put it.
+struct SelectOnlyOptions {
+    bool beepFirst = true;
+    bool refuseNavigation = false; // Up, Down and F4 are refused too
+    bool emptyText = true;
+    bool focusBack = true;
+};
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, const SelectOnlyOptions &options);
 
 // At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
 // (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.
@@ -37,6 +47,10 @@ void addItem(QComboBox *box, const QString &text);
 bool confirmYesNo(const QString &text, const QString &title = QStringLiteral("CONFIRMATION!"));
 // A beep (unless told otherwise), then an OK message without icon.
 void inform(const QString &text, const QString &title = QStringLiteral("INFORMATION!"), bool beepFirst = true);
+
+// Runs the handler when the widget is clicked with the left button (on the release). A double click runs it once, not
+// twice; `onDoubleClick`, when given, runs after it for the double click.
+void onClick(QWidget *w, std::function<void()> handler, std::function<void()> onDoubleClick = {});
 
 // Text of any box the screens use (line edit, text area, combo box, label, check box as "1"/"0").
 QString textOf(const QWidget *w);

@@ -377,11 +377,19 @@ struct Renderer {
 
         int n = 0;
         QString css;
+        const bool tabular = detailIsTabular();
         for (const ReportSection &s : t.sections)
             for (const ReportControl &c : s.controls) {
                 const QString cls = QStringLiteral("k%1").arg(n++);
                 classes.insert(&c, cls);
-                css += QLatin1Char('.') + cls + QLatin1Char('{') + cellStyle(c) + QLatin1String("}\n");
+                QString style = cellStyle(c);
+                // The lines of a table keep their designed height: the space below the text fills it.
+                if (tabular && (&s == &t.part(ReportPart::Detail) || &s == &t.part(ReportPart::PageHeader))) {
+                    const int line = int(c.font.points * 96 / 72 * 1.2 + 0.99);
+                    if (px(s.height) > line)
+                        style += QStringLiteral("padding-bottom:%1px;").arg(px(s.height) - line);
+                }
+                css += QLatin1Char('.') + cls + QLatin1Char('{') + style + QLatin1String("}\n");
                 if (c.type == ReportControlType::TextBox)
                     columnOf.insert(&c, rows.columnIndex(c.field));
             }

@@ -1,0 +1,194 @@
+#include "ReportTemplates.h"
+
+#include <QHash>
+#include <stdexcept>
+
+namespace reports {
+
+using platform::ReportColumn;
+using platform::ReportTemplate;
+using platform::ListTemplateSpec;
+
+namespace {
+
+const QString General;
+const QString Dollar = platform::DollarFormat;
+
+// A column whose heading and box have the same width.
+ReportColumn col(int left, int width, const char *heading, const char *caption, const char *box, const char *field,
+                 const QString &format = General, bool grows = false, int boxWidth = 0)
+{
+    ReportColumn c;
+    c.left = left;
+    c.width = width;
+    c.headingName = QString::fromLatin1(heading);
+    c.heading = QString::fromLatin1(caption);
+    c.boxName = QString::fromLatin1(box);
+    c.field = QString::fromLatin1(field);
+    c.format = format;
+    c.grows = grows;
+    c.boxWidth = boxWidth;
+    return c;
+}
+
+ListTemplateSpec spec(const char *name, const char *title, int width, bool landscape, const char *header,
+                      int headerHeight, platform::ReportTitle label, int pageHeader, double headingPoints, int detail,
+                      double detailPoints)
+{
+    ListTemplateSpec s;
+    s.name = QString::fromLatin1(name);
+    s.title = QString::fromLatin1(title);
+    s.width = width;
+    s.landscape = landscape;
+    s.headerSection = QString::fromLatin1(header);
+    s.headerHeight = headerHeight;
+    s.titleLabel = label;
+    s.pageHeaderHeight = pageHeader;
+    s.headingFont.points = headingPoints;
+    s.detailHeight = detail;
+    s.detailFont.points = detailPoints;
+    return s;
+}
+
+platform::ReportTitle title(const char *name, int left, int top, int width, int height, const char *caption)
+{
+    return {QString::fromLatin1(name), left, top, width, height, QString::fromLatin1(caption)};
+}
+
+// ---- The one-click lists ----
+
+ReportTemplate tenantList()
+{
+    ListTemplateSpec s = spec("TenantList", "Tenant List", 11673, false, "Section4", 450,
+                              title("Label1", 144, 0, 4176, 390, "Tenant List"), 300, 8.25, 330, 8.25);
+    s.columns = {
+        col(144, 1728, "Label2", "Tenant", "txtTenant", "TenantReportName"),
+        col(2016, 2016, "Label3", "Unit", "txtAddress", "Address", General, true),
+        col(4176, 1296, "Label4", "City", "txtCity", "City"),
+        col(5616, 570, "Label5", "State", "txtState", "State"),
+        col(6336, 870, "Label6", "Zipcode", "txtZipcode", "Zipcode"),
+        col(7344, 1005, "Label7", "Lease Date", "txtLeaseDate", "LeaseDate"),
+        col(8496, 1005, "Label8", "Lease End", "Text1", "LeaseEndDate"),
+        col(9648, 720, "Label9", "Rent ", "Text2", "UnitRentAmount", Dollar),
+    };
+    return makeListTemplate(s);
+}
+
+ReportTemplate vendorList()
+{
+    ListTemplateSpec s = spec("VendorList", "Vendor List", 14415, true, "rptHeader", 495,
+                              title("lblPerson", 144, 0, 4320, 390, "Vendor List"), 285, 9, 315, 8.25);
+    s.columns = {
+        col(144, 2016, "Label1", "Vendor", "txtVendor", "Vendor", General, true, 2592),
+        col(2880, 1152, "Label2", "Contact", "txtContact", "Contact", General, true, 1572),
+        col(4608, 1020, "Label3", "Address", "txtAddress", "Address", General, true, 1728),
+        col(6480, 420, "Label4", "City", "txtCity", "City", General, false, 1584),
+        col(8208, 570, "Label5", "State", "txtState", "State", General, false, 585),
+        col(8928, 720, "Label6", "Zipcode", "txtZipcode", "Zipcode", General, false, 720),
+        col(9792, 855, "Label7", "Pnone", "txtPhone1", "Phone1", General, false, 1140),
+        col(11088, 1725, "Label9", "Email", "txtEmail", "Email", General, false, 1725),
+        col(12960, 1290, "Label10", "Vendor Type", "Text4", "VendorType", General, true, 1290),
+    };
+    for (int i = 6; i < 9; ++i)
+        s.columns[i].headingPoints = 8.25;
+    return makeListTemplate(s);
+}
+
+ReportTemplate availableUnits()
+{
+    ListTemplateSpec s = spec("AVailableUnits", "Available Units", 11565, false, "rptHeader", 765,
+                              title("lblPerson", 144, 144, 7344, 435, ""), 288, 8.25, 342, 8.25);
+    s.columns = {
+        col(144, 1728, "Label2", "Unit", "txtAddress", "Address", General, true),
+        col(2016, 1140, "Label3", "City", "txtCity", "City"),
+        col(3312, 576, "Label4", "State", "txtState", "State"),
+        col(4032, 864, "Label5", "Zipcode", "txtZipcode", "Zipcode"),
+        col(5040, 720, "Label1", "County", "Text1", "County"),
+        col(5904, 720, "Label6", "Bed", "Text3", "Bedrooms"),
+        col(6768, 1152, "Label7", "Garage", "Text4", "Garage"),
+        col(8064, 720, "Label9", "Bath", "Text5", "Baths", General, false, 585),
+        col(8784, 1152, "Label10", "Exterior", "Text6", "Exterior"),
+        col(10080, 720, "Label8", "Rent", "Text2", "UnitRentAmount", QStringLiteral("#0.00")),
+    };
+    return makeListTemplate(s);
+}
+
+ReportTemplate leaseEnd()
+{
+    ListTemplateSpec s = spec("LeaseEnd", "Lease End Report", 9855, false, "Section4", 570,
+                              title("Label1", 144, 0, 4170, 390, "Label1"), 435, 9, 360, 9);
+    s.columns = {
+        col(144, 2304, "Label2", "Tenant", "Text1", "TenantReportName"),
+        col(2592, 2592, "Label3", "Unit", "Text2", "Address", General, true),
+        col(5328, 1584, "Label4", "Lease Start Date", "Text3", "LeaseDate", General, false, 1440),
+        col(7056, 1440, "Label5", "Lease End Date", "Text4", "LeaseEndDate"),
+    };
+    return makeListTemplate(s);
+}
+
+ReportTemplate leaseCategory()
+{
+    ListTemplateSpec s = spec("LeaseCategory", "Lease Category", 11460, false, "Section4", 765,
+                              title("Label11", 144, 144, 6768, 420, "Label11"), 432, 8.25, 333, 8.25);
+    s.columns = {
+        col(144, 1728, "Label2", "Unit", "txtAddress", "Address", General, true),
+        col(2016, 1296, "Label3", "City", "txtCity", "City"),
+        col(3456, 585, "Label4", "State", "txtState", "State"),
+        col(4176, 870, "Label5", "Zipcode", "txtZipcode", "Zipcode"),
+        col(5184, 1155, "Label1", "County", "Text1", "County"),
+    };
+    return makeListTemplate(s);
+}
+
+ReportTemplate tenantNotes()
+{
+    ListTemplateSpec s = spec("TenantNotes", "Tenant Notes", 10680, false, "Section4", 420,
+                              title("Label1", 0, 0, 6768, 390, "Tenant Notes"), 429, 9, 1440, 8.25);
+    s.columns = {
+        col(0, 2160, "Label2", "Tenant", "Text1", "TenantReportName"),
+        col(2304, 2880, "Label4", "UNit", "Text3", "Address"),
+        col(5328, 1440, "Label3", "Notes", "Text2", "TenantNotes", General, true, 5322),
+    };
+    return makeListTemplate(s);
+}
+
+using Maker = ReportTemplate (*)();
+
+const QList<Maker> &makers()
+{
+    static const QList<Maker> list = {tenantList, vendorList, availableUnits, leaseEnd, leaseCategory, tenantNotes};
+    return list;
+}
+
+const QHash<QString, ReportTemplate> &templates()
+{
+    static const QHash<QString, ReportTemplate> all = [] {
+        QHash<QString, ReportTemplate> h;
+        for (Maker m : makers()) {
+            ReportTemplate t = m();
+            h.insert(t.name, t);
+        }
+        return h;
+    }();
+    return all;
+}
+
+} // namespace
+
+const ReportTemplate &reportTemplate(const QString &name)
+{
+    const auto it = templates().constFind(name);
+    if (it == templates().constEnd())
+        throw std::invalid_argument(QStringLiteral("There is no report %1.").arg(name).toStdString());
+    return *it;
+}
+
+QStringList reportTemplateNames()
+{
+    QStringList names;
+    for (Maker m : makers())
+        names << m().name;
+    return names;
+}
+
+} // namespace reports
