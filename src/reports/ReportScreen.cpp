@@ -7,6 +7,7 @@
 #include "platform/ReportPreview.h"
 #include "shell/GoToMenu.h"
 #include "shell/MenuActions.h"
+#include "shell/SharedRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -445,7 +446,119 @@ void ReportScreen::Command3_Click()
     Text4->clear();
 }
 
-void ReportScreen::Command4_Click() {}
+const QList<PeriodCheck> &ReportScreen::periodChecks()
+{
+    static const QList<PeriodCheck> checks = {
+        {[](const Period &p) { return p.year.isEmpty() && p.begin.isEmpty() && p.end.isEmpty(); },
+         "#00 You forgot to enter a begin and end date, or a year to search by.", AfterCheck::Nothing},
+        {[](const Period &p) { return !p.year.isEmpty() && (!p.begin.isEmpty() || !p.end.isEmpty()); },
+         "#01 You cannot search by year and search from begin date to end date at the same time.",
+         AfterCheck::EmptyAll},
+        {[](const Period &p) { return !p.begin.isEmpty() && p.end.isEmpty(); },
+         "#02 You forgot to enter an end date to search by.", AfterCheck::FocusEnd},
+        {[](const Period &p) { return !p.end.isEmpty() && p.begin.isEmpty(); },
+         "#03.1 You forgot to enter a begin date to search by.", AfterCheck::FocusBegin},
+        {[](const Period &p) { return !p.year.isEmpty() && p.year.size() != 4; },
+         "#04 You can only enter a 4 digit search year.", AfterCheck::EmptyYearAndFocus},
+    };
+    return checks;
+}
+
+const QList<DateCheck> &ReportScreen::periodDateChecks()
+{
+    static const QList<DateCheck> checks = {
+        {"Text3", -1, "#05 Missing date, or invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text3", -3, "#07 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text3", -4, "#08 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text4", -1, "#09 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text4", -3, "#11 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text4", -4, "#12 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+    };
+    return checks;
+}
+
+Period ReportScreen::panelPeriod() const
+{
+    return {Text2->text(), Text3->text(), Text4->text()};
+}
+
+bool ReportScreen::datesPass(const QList<DateCheck> &table)
+{
+    for (QLineEdit *box : {Text3, Text4}) {
+        const int answer = shell::CheckDateText(box->text(), Check1->isChecked());
+        for (const DateCheck &c : table)
+            if (c.box == box->objectName() && c.answer == answer) {
+                platform::plat().beep();
+                platform::plat().messageBox(c.message, platform::Buttons::Ok, platform::Icon::None, QString());
+                box->clear();
+                box->setFocus();
+                return false;
+            }
+    }
+    return true;
+}
+
+bool ReportScreen::produceAndOffer(const ReportRun &run, const MailSettings &mail, const QString &recipient)
+{
+    platform::ReportRequest request;
+    request.source = run.sql;
+    request.params = run.params;
+    request.prepare = [run](platform::ReportTemplate &t) { t.setCaption(run.section, run.control, run.title); };
+    request.exportFile = true;
+    const platform::ReportOutcome outcome = platform::produceReport(reportTemplate(run.templateName), request);
+    MailRequest m;
+    m.recipient = recipient;
+    m.settings = mail;
+    m.attachments = {outcome.exportPath};
+    m.filesWritten = outcome.exported;
+    return EmailReportFile(m) != MailOutcome::Declined;
+}
+
+void ReportScreen::resetPanel()
+{
+    Image9->show();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    Frame4->hide();
+    Frame7->hide();
+    Frame2->hide();
+}
+
+void ReportScreen::Command4_Click()
+{
+    const MailSettings mail = readMailSettings();
+    const QString recipient = Combo5->currentText();
+    const Period period = panelPeriod();
+    for (const PeriodCheck &c : periodChecks()) {
+        if (!c.fails(period))
+            continue;
+        platform::inform(c.message);
+        switch (c.after) {
+        case AfterCheck::Nothing: break;
+        case AfterCheck::EmptyAll:
+            Text2->clear();
+            Text3->clear();
+            Text4->clear();
+            break;
+        case AfterCheck::FocusEnd: Text4->setFocus(); break;
+        case AfterCheck::FocusBegin: Text3->setFocus(); break;
+        case AfterCheck::EmptyYearAndFocus:
+            Text2->clear();
+            Text2->setFocus();
+            break;
+        }
+        return;
+    }
+    if (!Text3->isHidden() && !Text4->isHidden() && !(period.begin.isEmpty() && period.end.isEmpty()) &&
+        !datesPass(periodDateChecks()))
+        return;
+    if (const PeriodBranch branch = periodBranch(Label47->text())) {
+        if (!produceAndOffer(branch(panelPeriod()), mail, recipient))
+            return;
+    }
+    resetPanel();
+}
 
 void ReportScreen::Command5_Click()
 {

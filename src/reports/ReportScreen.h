@@ -6,7 +6,9 @@
 // Label47; "Create Report" (Command4_Click) produces the period reports, a choice in Combo1 (Combo1_Click) the
 // by-entity ones. The printable documents add their selector labels to Frame3 and their handlers for Frame4, Frame8
 // and Frame7.
+#include "PeriodReports.h"
 #include "ReportLists.h"
+#include "ReportMail.h"
 #include "shell/Screen.h"
 
 #include <optional>
@@ -68,6 +70,22 @@ struct PanelOpener {
     std::optional<ReportList> addressList; // refills Combo5
 };
 
+// A check of the period panel: when it fails, its message (title "INFORMATION!", beep, OK) and what it does to the
+// boxes.
+enum class AfterCheck { Nothing, EmptyAll, FocusEnd, FocusBegin, EmptyYearAndFocus };
+struct PeriodCheck {
+    bool (*fails)(const Period &);
+    QString message;
+    AfterCheck after;
+};
+// A date check: the box, CheckDateText's answer, the message (application title, beep, OK; the box emptied and
+// focused).
+struct DateCheck {
+    QString box;
+    int answer;
+    QString message;
+};
+
 // A one-click list report.
 struct ListReport {
     QString label;
@@ -91,6 +109,8 @@ public:
     static const QList<PanelOpener> &panelOpeners();
     static const QList<ListReport> &listReports();
     static const QString HintText;
+    static const QList<PeriodCheck> &periodChecks();
+    static const QList<DateCheck> &periodDateChecks();
 
 #define DOMIRA_DECLARE_MEMBER(Class, Name) Class *Name = nullptr;
     DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_DECLARE_MEMBER)
@@ -151,6 +171,14 @@ protected:
     void fillList(QComboBox *box, ReportList list);
     void hideFrames(const QStringList &frames);
     void pickAddress(QComboBox *box);
+    Period panelPeriod() const;
+    // Runs the date checks of `table` on the boxes Text3 and Text4 (the begin date first); false after a refusal.
+    bool datesPass(const QList<DateCheck> &table);
+    // Produces a branch's report (exported), then offers the mail; false when the user declined it, so the caller
+    // keeps its panel as it is.
+    bool produceAndOffer(const ReportRun &run, const MailSettings &mail, const QString &recipient);
+    // The panel reset after a run.
+    void resetPanel();
 
 private:
     void bindControls();

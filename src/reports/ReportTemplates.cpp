@@ -152,11 +152,174 @@ ReportTemplate tenantNotes()
     return makeListTemplate(s);
 }
 
+
+// ---- The period and by-entity templates: columns spread over the width in the given shares ----
+
+struct Share {
+    const char *heading;
+    const char *field;
+    int share;             // relative width
+    bool grows = false;
+    QString format = General;
+    double headingPoints = 0;
+};
+
+// Headings Label2, Label3, ... over boxes Text1, Text2, ..., from 144 twips to the report's width.
+QVector<ReportColumn> spread(int width, std::initializer_list<Share> shares)
+{
+    int total = 0;
+    for (const Share &sh : shares)
+        total += sh.share;
+    const int usable = width - 144 - 144;
+    QVector<ReportColumn> out;
+    int left = 144, i = 0;
+    for (const Share &sh : shares) {
+        const int w = usable * sh.share / total;
+        ReportColumn c = col(left, w - 60, "", sh.heading, "", sh.field, sh.format, sh.grows);
+        c.headingName = QStringLiteral("Label%1").arg(i + 2);
+        c.boxName = QStringLiteral("Text%1").arg(i + 1);
+        c.headingPoints = sh.headingPoints;
+        if (sh.format == Dollar)
+            c.align = platform::ReportAlign::Right;
+        out << c;
+        left += w;
+        ++i;
+    }
+    return out;
+}
+
+// The report footer: a bold caption left of the last column and the sum of `field` under it.
+void addTotal(ReportTemplate &t, const char *caption, const char *field, double points = 8.25)
+{
+    const ReportColumn last = [&] {
+        const auto &boxes = t.part(platform::ReportPart::Detail).controls;
+        ReportColumn c;
+        c.left = boxes.last().left;
+        c.width = boxes.last().width;
+        return c;
+    }();
+    auto &footer = t.part(platform::ReportPart::ReportFooter);
+    footer.height = 360;
+    platform::ReportControl &label = t.add(platform::ReportPart::ReportFooter, platform::ReportControlType::Label,
+                                           QStringLiteral("Label%1").arg(t.part(platform::ReportPart::PageHeader)
+                                                                             .controls.size() + 2),
+                                           last.left - 2200, 60, 2100, 300);
+    label.caption = QString::fromLatin1(caption);
+    label.font.bold = true;
+    label.font.points = points;
+    label.align = platform::ReportAlign::Right;
+    platform::ReportControl &sum = t.add(platform::ReportPart::ReportFooter, platform::ReportControlType::Function,
+                                         QStringLiteral("Function1"), last.left, 60, last.width, 300);
+    sum.field = QString::fromLatin1(field);
+    sum.format = Dollar;
+    sum.font.bold = true;
+    sum.font.points = points;
+    sum.align = platform::ReportAlign::Right;
+}
+
+ReportTemplate checking()
+{
+    ListTemplateSpec s = spec("Checking", "Checking Report", 14403, true, "Section4", 570,
+                              title("Label1", 144, 0, 8000, 390, "Checking Report"), 300, 8.25, 300, 8.25);
+    s.columns = spread(14403, {{"Date", "PaymentDate", 11},
+                               {"Payee", "ReportName", 17},
+                               {"Category", "PayeeCategory", 11},
+                               {"Unit/Expese", "ExpenseType", 15, true},
+                               {"Bank/Account  No", "PaymentMethod", 15},
+                               {"Charge Type", "Reason", 15, true},
+                               {"Check No", "CheckCreditCardNo", 9},
+                               {"Clear", "Cleared", 5},
+                               {"Amount", "Amount", 10, false, Dollar}});
+    ReportTemplate t = makeListTemplate(s);
+    addTotal(t, "Checking Total", "Amount");
+    return t;
+}
+
+ReportTemplate accountPayable()
+{
+    ListTemplateSpec s = spec("AccountPayable", "Accounts Payable Report", 14490, true, "rptHeader", 570,
+                              title("lblPerson", 144, 0, 8000, 390, "lblPerson"), 300, 9, 300, 9);
+    s.columns = spread(14490, {{"Date", "PaymentDate", 11},
+                               {"Vendor/Payee", "ReportName", 20},
+                               {"Unit", "Unit", 18, true, General, 8.25},
+                               {"Description", "Reason", 20, true},
+                               {"Pay Type", "PaymentMethod", 13},
+                               {"Credit/Check No.", "CheckCreditCardNo", 10},
+                               {"Amount", "Amount", 10, false, Dollar}});
+    ReportTemplate t = makeListTemplate(s);
+    addTotal(t, "Total Payments", "Amount", 9);
+    return t;
+}
+
+ReportTemplate unitExpense()
+{
+    ListTemplateSpec s = spec("UnitExpense", "Unit Exspense Report", 13980, true, "rptHeader", 570,
+                              title("lblPerson", 144, 0, 8000, 390, "Unit Exspense"), 300, 8.25, 300, 8.25);
+    s.columns = spread(13980, {{"Pay Date", "PaymentDate", 10},
+                               {"Unit", "Unit", 15, true},
+                               {"Payee", "ReportName", 15},
+                               {"ExpenseType", "ExpenseType", 12},
+                               {"Description", "Reason", 16, true},
+                               {"Payment Method", "PaymentMethod", 13, true},
+                               {"Check/Credit No.", "CheckCreditCardNo", 10},
+                               {"Amount", "Amount", 9, false, Dollar}});
+    ReportTemplate t = makeListTemplate(s);
+    addTotal(t, "Total Expenses", "Amount");
+    return t;
+}
+
+ReportTemplate depositWithdraw()
+{
+    ListTemplateSpec s = spec("DepositWithdraw", "Deposit Withdrawal", 14205, true, "Section4", 570,
+                              title("Label8", 144, 0, 8000, 390, "Label8"), 300, 8.25, 300, 8.25);
+    s.columns = spread(14205, {{"Trans Date", "TransactionDate", 11},
+                               {"Bank", "Bank", 15},
+                               {"Account No", "AccountNo", 12},
+                               {"Account Type", "AccountType", 11},
+                               {"Notes", "Notes", 25, true},
+                               {"Deposit", "DepositAmount", 10, false, Dollar},
+                               {"Withdraw", "WithdrawAmount", 10, false, Dollar}});
+    return makeListTemplate(s);
+}
+
+ReportTemplate accntReceivables()
+{
+    ListTemplateSpec s = spec("AccntReceivables", "Accounts Receivable", 14460, true, "Section4", 570,
+                              title("lblPerson", 144, 0, 8000, 390, ""), 300, 9, 300, 9);
+    s.columns = spread(14460, {{"Date", "DueDate", 10},
+                               {"Vendor/Payee", "Tenant", 20, true},
+                               {"Unit", "Unit", 16, true, General, 8.25},
+                               {"Description", "ChargeDescription", 20, true},
+                               {"Pay Type", "PaymentMethod", 11},
+                               {"Credit/Check No.", "PayNo", 12},
+                               {"Amount", "Amount", 10, false, Dollar}});
+    ReportTemplate t = makeListTemplate(s);
+    addTotal(t, "Total Received", "Amount", 9);
+    return t;
+}
+
+ReportTemplate taskMaintenance()
+{
+    ListTemplateSpec s = spec("TaskMaintenance", "Maintenance Task", 14535, true, "Section4", 570,
+                              title("Label1", 144, 0, 8000, 390, "Maintenance Task"), 300, 8.25, 300, 8.25);
+    s.columns = spread(14535, {{"Supervisor", "SupervisorName", 14},
+                               {"Entry Date", "EntryDate", 9},
+                               {"DueDate", "DueDate", 9},
+                               {"Employee", "EmployeeName", 14},
+                               {"Unit", "Unit", 13, true},
+                               {"Task", "Task", 27, true},
+                               {"Level", "Level", 5},
+                               {"Status", "Status", 9}});
+    return makeListTemplate(s);
+}
+
 using Maker = ReportTemplate (*)();
 
 const QList<Maker> &makers()
 {
-    static const QList<Maker> list = {tenantList, vendorList, availableUnits, leaseEnd, leaseCategory, tenantNotes};
+    static const QList<Maker> list = {tenantList,     vendorList,      availableUnits,   leaseEnd,       leaseCategory,
+                                             tenantNotes,    checking,        accountPayable,   unitExpense,
+                                             depositWithdraw, accntReceivables, taskMaintenance};
     return list;
 }
 
