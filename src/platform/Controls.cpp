@@ -13,7 +13,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace platform {
 
@@ -28,6 +31,8 @@ protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
+            return false;
+        if (m_options.applies && !m_options.applies())
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Shift
@@ -54,6 +59,24 @@ private:
     SelectOnlyOptions m_options;
 };
 
+// The numbers-only rule at one key release; returns whether the text was refused (and the box emptied).
+bool refuseNonNumeric(QLineEdit *box)
+{
+    const QString t = box->text();
+    if (t.isEmpty() || isNumericText(t))
+        return false;
+    QPointer<QLineEdit> guard = box;
+    plat().beep();
+    plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
+                      QStringLiteral("INPUT ERROR!"));
+    if (guard) {
+        guard->clear();
+        guard->setFocus(Qt::OtherFocusReason);
+    }
+    plat().setBusy(false);
+    return true;
+}
+
 class NumericOnlyFilter : public QObject {
 public:
     explicit NumericOnlyFilter(QLineEdit *box) : QObject(box), m_box(box) {}
@@ -61,25 +84,41 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyRelease) {
-            const QString t = m_box->text();
-            if (!t.isEmpty() && !isNumericText(t)) {
-                QPointer<QLineEdit> box = m_box;
-                plat().beep();
-                plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
-                                  QStringLiteral("INPUT ERROR!"));
-                if (box) {
-                    box->clear();
-                    box->setFocus(Qt::OtherFocusReason);
-                }
-                plat().setBusy(false);
-            }
-        }
+        if (e->type() == QEvent::KeyRelease)
+            refuseNonNumeric(m_box);
         return false;
     }
 
 private:
     QLineEdit *m_box;
+};
+
+// One box of an amount pair: the numbers-only rule, then the other box shows the zero text.
+class AmountPairFilter : public QObject {
+public:
+    AmountPairFilter(QLineEdit *box, QLineEdit *other, QString zero)
+        : QObject(box), m_box(box), m_other(other), m_zero(std::move(zero)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // A key counts where it was pressed: the release of the Tab (or Shift) that brought the focus here from the
+        // other box belongs to that box, not to this one.
+        if (e->type() == QEvent::FocusIn)
+            m_pressed.clear();
+        else if (e->type() == QEvent::KeyPress)
+            m_pressed.insert(static_cast<QKeyEvent *>(e)->key());
+        else if (e->type() == QEvent::KeyRelease && m_pressed.remove(static_cast<QKeyEvent *>(e)->key())
+                 && !refuseNonNumeric(m_box) && m_other)
+            m_other->setText(m_zero);
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    QPointer<QLineEdit> m_other;
+    QString m_zero;
+    QSet<int> m_pressed;
 };
 
 class LostFocusFilter : public QObject {
@@ -178,9 +217,27 @@ void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title
         box->lineEdit()->installEventFilter(f);
 }
 
+void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies, const QString &title)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    SelectOnlyOptions options;
+    options.applies = std::move(applies);
+    auto *f = new SelectOnlyFilter(box, refusal, title, options);
+    box->installEventFilter(f);
+    if (box->lineEdit())
+        box->lineEdit()->installEventFilter(f);
+}
+
 void makeNumericOnly(QLineEdit *box)
 {
     box->installEventFilter(new NumericOnlyFilter(box));
+}
+
+void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero)
+{
+    first->installEventFilter(new AmountPairFilter(first, second, zero));
+    second->installEventFilter(new AmountPairFilter(second, first, zero));
 }
 
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)

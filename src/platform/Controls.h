@@ -24,12 +24,21 @@ struct SelectOnlyOptions {
     bool refuseNavigation = false; // Up, Down and F4 are refused too
     bool emptyText = true;
     bool focusBack = true;
+    std::function<bool()> applies; // when set, the rule holds only while it answers true
 };
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, const SelectOnlyOptions &options);
+
+// The same refusal, only while `applies` says so (a payee box that takes a typed payee for one category).
+void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies,
+                         const QString &title = QStringLiteral("INFORMATION!"));
 
 // At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
 // (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.
 void makeNumericOnly(QLineEdit *box);
+// Two amount boxes of which one holds the amount: each has the numbers-only rule, and at every key release (any key)
+// that leaves its text empty or a number, the other box shows `zero`. A refused text leaves the other box as it is.
+// The boxes take no NumericOnly rule of their own.
+void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero = QStringLiteral("$00.00"));
 
 enum class LostFocusFormat { Currency, ShortDate };
 // When the focus really moves to another control (not when a message box or another window takes it), the text is
