@@ -1,5 +1,6 @@
 #include "PeriodReports.h"
 
+#include "EntityReports.h"
 #include "data/DateText.h"
 
 namespace reports {
@@ -12,23 +13,9 @@ QString rangeCondition(const QString &column, const Period &p, QVariantList &par
     return column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?");
 }
 
-namespace {
-
-// One branch's two forms: a fixed condition, the year column, the date column (none: year form only), the order,
-// the template and its title label, the year title and the range title.
-struct BranchSpec {
-    QString table;
-    QString condition;   // "" or "... AND "
-    QString yearColumn;
-    QString dateColumn;  // "" for the year-only reports
-    QString orderBy;     // "" keeps table order
-    QString templateName, section, control;
-    QString yearTitle, rangeTitle;
-};
-
-ReportRun build(const BranchSpec &b, const Period &p)
+ReportRun buildPeriodRun(const PeriodSpec &b, const Period &p)
 {
-    ReportRun run{b.templateName, QString(), {}, b.section, b.control, QString()};
+    ReportRun run{b.templateName, QString(), b.conditionParams, b.section, b.control, QString()};
     QString where;
     if (!p.year.isEmpty() || b.dateColumn.isEmpty()) {
         where = b.yearColumn + QStringLiteral(" = ?");
@@ -42,6 +29,13 @@ ReportRun build(const BranchSpec &b, const Period &p)
               QStringLiteral(" ORDER BY ") + (b.orderBy.isEmpty() ? QString() : b.orderBy + QStringLiteral(", ")) +
               QStringLiteral("rowid");
     return run;
+}
+
+namespace {
+
+ReportRun build(const PeriodSpec &b, const Period &p)
+{
+    return buildPeriodRun(b, p);
 }
 
 ReportRun maintenanceTasks(const Period &p)
@@ -131,6 +125,7 @@ const QList<Dispatch> &dispatchTable()
         {"Accounts Receivable Report", accountsReceivable},
         {"(Total) Company Expense Report.", companyExpenses},
         {"Total Unit Expens Report.", unitExpenses},
+        {"Total Unit Cash Flow Report", totalUnitCashFlow},
     };
     return table;
 }

@@ -328,7 +328,6 @@ void ReportScreen::Label31_Click() { openPanel(QStringLiteral("Label31")); }
 void ReportScreen::Label39_Click() { runListReport(QStringLiteral("Label39")); }
 void ReportScreen::Label34_Click() { runListReport(QStringLiteral("Label34")); }
 void ReportScreen::Label43_Click() { openPanel(QStringLiteral("Label43")); }
-void ReportScreen::Label26_Click() {}
 void ReportScreen::Label13_Click() { openPanel(QStringLiteral("Label13")); }
 void ReportScreen::Label2_Click() { runListReport(QStringLiteral("Label2")); }
 void ReportScreen::Label14_Click() { runListReport(QStringLiteral("Label14")); }
@@ -498,14 +497,49 @@ bool ReportScreen::datesPass(const QList<DateCheck> &table)
     return true;
 }
 
-bool ReportScreen::produceAndOffer(const ReportRun &run, const MailSettings &mail, const QString &recipient)
+void ReportScreen::applyPanelAfter(PanelAfter after)
+{
+    switch (after) {
+    case PanelAfter::Nothing: break;
+    case PanelAfter::RangeLayout:
+        Frame2->setTitle(QString());
+        Label35->hide();
+        Text2->hide();
+        Text2->clear();
+        for (QWidget *w : std::initializer_list<QWidget *>{Combo1, Label37, Text3, Label38, Text4})
+            w->show();
+        break;
+    case PanelAfter::UnitCashFlow:
+        Label35->hide();
+        Text2->hide();
+        Text2->clear();
+        Combo1->show();
+        break;
+    case PanelAfter::EmptyYear: Text2->clear(); break;
+    }
+}
+
+bool ReportScreen::produceAndOffer(const ReportRun &run, const MailSettings &mail, const QString &recipient,
+                                   const std::function<void()> &afterShow)
 {
     platform::ReportRequest request;
     request.source = run.sql;
     request.params = run.params;
-    request.prepare = [run](platform::ReportTemplate &t) { t.setCaption(run.section, run.control, run.title); };
-    request.exportFile = true;
+    request.prepare = [run](platform::ReportTemplate &t) {
+        t.setCaption(run.section, run.control, run.title);
+        for (const RunCaption &c : run.captions)
+            t.setCaption(c.section, c.control, c.text);
+    };
+    if (!run.sumField.isEmpty())
+        request.prepareFromRows = [run](platform::ReportTemplate &t, const platform::ReportRows &rows) {
+            t.setCaption(run.sumSection, run.sumControl, platform::currency(platform::sumColumn(rows, run.sumField)));
+        };
+    request.exportFile = run.exportFile;
     const platform::ReportOutcome outcome = platform::produceReport(reportTemplate(run.templateName), request);
+    if (afterShow)
+        afterShow();
+    if (!run.exportFile)
+        return true;
     MailRequest m;
     m.recipient = recipient;
     m.settings = mail;
@@ -525,12 +559,9 @@ void ReportScreen::resetPanel()
     Frame2->hide();
 }
 
-void ReportScreen::Command4_Click()
+bool ReportScreen::checksPass(const QList<PeriodCheck> &table, const Period &period)
 {
-    const MailSettings mail = readMailSettings();
-    const QString recipient = Combo5->currentText();
-    const Period period = panelPeriod();
-    for (const PeriodCheck &c : periodChecks()) {
+    for (const PeriodCheck &c : table) {
         if (!c.fails(period))
             continue;
         platform::inform(c.message);
@@ -547,9 +578,90 @@ void ReportScreen::Command4_Click()
             Text2->clear();
             Text2->setFocus();
             break;
+        case AfterCheck::EmptyEntity: Combo1->setEditText(QString()); break;
+        case AfterCheck::EmptyEntityFocusEnd:
+            Combo1->setEditText(QString());
+            Text4->setFocus();
+            break;
+        case AfterCheck::EmptyEntityFocusBegin:
+            Combo1->setEditText(QString());
+            Text3->setFocus();
+            break;
         }
-        return;
+        return false;
     }
+    return true;
+}
+
+const QList<PeriodCheck> &ReportScreen::entityChecks()
+{
+    static const QList<PeriodCheck> checks = {
+        {[](const Period &p) { return !p.year.isEmpty() && (!p.begin.isEmpty() || !p.end.isEmpty()); },
+         "#00 You cannot search by year and search from begin date to end date at the same time.",
+         AfterCheck::EmptyAll},
+        {[](const Period &p) { return p.year.isEmpty() && p.begin.isEmpty() && p.end.isEmpty(); },
+         "#01 You forgot to enter a begin and end date, or a year to search by.", AfterCheck::EmptyEntity},
+        {[](const Period &p) { return !p.begin.isEmpty() && p.end.isEmpty(); },
+         "#02 You forgot to enter an end date to search by.", AfterCheck::EmptyEntityFocusEnd},
+        {[](const Period &p) { return !p.end.isEmpty() && p.begin.isEmpty(); },
+         "#03 You forgot to enter a begin date to search by.", AfterCheck::EmptyEntityFocusBegin},
+        {[](const Period &p) { return !p.year.isEmpty() && p.year.size() != 4; },
+         "#04 You can only enter a 4 digit search year.", AfterCheck::EmptyYearAndFocus},
+    };
+    return checks;
+}
+
+const QList<DateCheck> &ReportScreen::entityDateChecks()
+{
+    static const QList<DateCheck> checks = {
+        {"Text3", -1, "#05 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text3", -3, "#07 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text3", -4, "#08 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text4", -1, "#09 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text4", -3, "#11 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+        {"Text4", -4, "#12 Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."},
+    };
+    return checks;
+}
+
+void ReportScreen::Combo1_Click()
+{
+    const MailSettings mail = readMailSettings();
+    const QString recipient = Combo5->currentText();
+    const EntityDispatch *dispatch = entityDispatch(Label47->text());
+    const Period period = panelPeriod();
+    if ((!dispatch || dispatch->takesPeriod) && !checksPass(entityChecks(), period))
+        return;
+    if (!(period.begin.isEmpty() && period.end.isEmpty()) && !datesPass(entityDateChecks()))
+        return;
+    if (dispatch) {
+        const ReportRun run = dispatch->branch(Combo1->currentText(), panelPeriod());
+        const PanelAfter after = dispatch->after;
+        if (!produceAndOffer(run, mail, recipient, [this, after] { applyPanelAfter(after); }))
+            return;
+    }
+    Combo1->setEditText(QString());
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    Frame2->hide();
+    Frame4->hide();
+    Frame7->hide();
+}
+
+void ReportScreen::Label26_Click()
+{
+    hideFrames(frames({"Frame8", "Frame4", "Frame7"}));
+    produceAndOffer(totalOutstandingBalance(), MailSettings(), QString());
+}
+
+void ReportScreen::Command4_Click()
+{
+    const MailSettings mail = readMailSettings();
+    const QString recipient = Combo5->currentText();
+    const Period period = panelPeriod();
+    if (!checksPass(periodChecks(), period))
+        return;
     if (!Text3->isHidden() && !Text4->isHidden() && !(period.begin.isEmpty() && period.end.isEmpty()) &&
         !datesPass(periodDateChecks()))
         return;
@@ -568,7 +680,6 @@ void ReportScreen::Command5_Click()
     Text8->clear();
 }
 
-void ReportScreen::Combo1_Click() {}
 
 void ReportScreen::pickAddress(QComboBox *box)
 {

@@ -6,11 +6,13 @@
 // Label47; "Create Report" (Command4_Click) produces the period reports, a choice in Combo1 (Combo1_Click) the
 // by-entity ones. The printable documents add their selector labels to Frame3 and their handlers for Frame4, Frame8
 // and Frame7.
+#include "EntityReports.h"
 #include "PeriodReports.h"
 #include "ReportLists.h"
 #include "ReportMail.h"
 #include "shell/Screen.h"
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -72,7 +74,16 @@ struct PanelOpener {
 
 // A check of the period panel: when it fails, its message (title "INFORMATION!", beep, OK) and what it does to the
 // boxes.
-enum class AfterCheck { Nothing, EmptyAll, FocusEnd, FocusBegin, EmptyYearAndFocus };
+enum class AfterCheck {
+    Nothing,
+    EmptyAll,
+    FocusEnd,
+    FocusBegin,
+    EmptyYearAndFocus,
+    EmptyEntity,         // the by-entity checks also empty the entity just picked
+    EmptyEntityFocusEnd,
+    EmptyEntityFocusBegin,
+};
 struct PeriodCheck {
     bool (*fails)(const Period &);
     QString message;
@@ -111,6 +122,8 @@ public:
     static const QString HintText;
     static const QList<PeriodCheck> &periodChecks();
     static const QList<DateCheck> &periodDateChecks();
+    static const QList<PeriodCheck> &entityChecks();
+    static const QList<DateCheck> &entityDateChecks();
 
 #define DOMIRA_DECLARE_MEMBER(Class, Name) Class *Name = nullptr;
     DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_DECLARE_MEMBER)
@@ -174,9 +187,14 @@ protected:
     Period panelPeriod() const;
     // Runs the date checks of `table` on the boxes Text3 and Text4 (the begin date first); false after a refusal.
     bool datesPass(const QList<DateCheck> &table);
+    // Runs a check table; false after a refusal (its message shown and its boxes handled).
+    bool checksPass(const QList<PeriodCheck> &table, const Period &period);
     // Produces a branch's report (exported), then offers the mail; false when the user declined it, so the caller
     // keeps its panel as it is.
-    bool produceAndOffer(const ReportRun &run, const MailSettings &mail, const QString &recipient);
+    // `afterShow` runs between the preview and the mail offer (a branch's own panel changes).
+    bool produceAndOffer(const ReportRun &run, const MailSettings &mail, const QString &recipient,
+                         const std::function<void()> &afterShow = {});
+    void applyPanelAfter(PanelAfter after);
     // The panel reset after a run.
     void resetPanel();
 

@@ -313,13 +313,104 @@ ReportTemplate taskMaintenance()
     return makeListTemplate(s);
 }
 
+// A label of a footer or header at its place.
+platform::ReportControl &label(ReportTemplate &t, platform::ReportPart part, const char *name, int left, int top,
+                               int width, const char *caption, double points, bool bold)
+{
+    platform::ReportControl &c =
+        t.add(part, platform::ReportControlType::Label, QString::fromLatin1(name), left, top, width, 285);
+    c.caption = QString::fromLatin1(caption);
+    c.font.points = points;
+    c.font.bold = bold;
+    return c;
+}
+
+ReportTemplate unitCashFlow()
+{
+    ListTemplateSpec s = spec("UnitCashFlow", "Unit Cash Flow", 14415, true, "Section4", 510,
+                              title("Label1", 144, 0, 6336, 285, "Unit Cash Flow"), 540, 9.75, 330, 9);
+    s.columns = {
+        col(144, 2304, "Label3", "Unit", "Text1", "Unit", General, true),
+        col(2592, 1575, "Label4", "Expense/Income", "Text3", "ExpenseIncome"),
+        col(4320, 1005, "Label8", "Date", "Text6", "PaymentDate"),
+        col(5472, 2736, "Label6", "Tenant/Payee", "Text2", "TenantPayee"),
+        col(8352, 4464, "Label7", "Description", "Text5", "ChargeDescription", General, true),
+        col(12960, 1305, "Label5", "Amount", "Text4", "AmountPaid", Dollar),
+    };
+    s.columns[2].headingPoints = 9;
+    s.columns[3].headingPoints = 9;
+    ReportTemplate t = makeListTemplate(s);
+    for (auto &c : t.part(platform::ReportPart::PageHeader).controls)
+        c.top = 144;
+    t.part(platform::ReportPart::PageFooter).height = 120;
+    t.part(platform::ReportPart::ReportFooter).height = 1440;
+    using platform::ReportPart;
+    label(t, ReportPart::ReportFooter, "Label11", 11520, 144, 1290, "Total Income", 9, true);
+    label(t, ReportPart::ReportFooter, "Label2", 12960, 144, 1290, "Label2", 9, false);
+    label(t, ReportPart::ReportFooter, "Label12", 11376, 576, 1440, "Total Expenses", 9, true);
+    label(t, ReportPart::ReportFooter, "Label9", 12960, 576, 1290, "Label9", 9, false);
+    label(t, ReportPart::ReportFooter, "Label13", 11376, 1008, 1440, "Cash Flow/Profit", 9, true);
+    label(t, ReportPart::ReportFooter, "Label10", 12960, 1008, 1290, "Label10", 9, false);
+    return t;
+}
+
+ReportTemplate tenantStatement()
+{
+    ListTemplateSpec s = spec("TenantStatement", "TenantStatement", 14415, true, "Section4", 570,
+                              title("Label1", 144, 0, 7056, 288, "Tenant Statement"), 435, 8.25, 435, 8.25);
+    s.columns = {
+        col(144, 2160, "Label3", "Tenant", "Text1", "TenantReportName"),
+        col(2448, 2592, "Label4", "Unit", "Text2", "Unit", General, true),
+        col(5184, 3165, "Label6", "Charge Type", "Text4", "ChargeType", General, true),
+        col(8496, 1305, "Label9", "Entry Date", "Text6", "EntryDate", General, false, 1296),
+        col(9936, 1290, "Label5", "DueDate", "Text3", "DueDate"),
+        col(11376, 1440, "Label7", "Amount", "Text7", "Amount", Dollar),
+        col(12960, 1305, "Label2", "Amount Paid", "Text5", "Paid", Dollar),
+    };
+    ReportTemplate t = makeListTemplate(s);
+    t.margin = 500;
+    t.part(platform::ReportPart::PageFooter).height = 420;
+    t.part(platform::ReportPart::ReportFooter).height = 855;
+    label(t, platform::ReportPart::ReportFooter, "Label8", 11808, 0, 1005, "Total Paid", 8.25, true);
+    platform::ReportControl &sum = t.add(platform::ReportPart::ReportFooter, platform::ReportControlType::Function,
+                                         QStringLiteral("Function1"), 12960, 0, 1440, 285);
+    sum.field = QStringLiteral("Paid");
+    sum.format = Dollar;
+    return t;
+}
+
+ReportTemplate outstandingBalance()
+{
+    ListTemplateSpec s = spec("OutStandingTenantBalance", "OutStanding Tenant Balance", 10695, false, "Section4", 780,
+                              title("Label1", 0, 0, 8640, 288, "Label1"), 300, 8.25, 288, 8.25);
+    s.columns = {
+        col(144, 855, "Label12", "Due Date", "Text9", "DueDate", General, false, 864),
+        col(1152, 720, "Label11", "Period", "Text8", "Period"),
+        col(2016, 1440, "Label2", "Tenant", "Text1", "TenantReportName"),
+        col(3600, 1584, "Label8", "Unit", "Text6", "Unit", General, true),
+        col(5328, 1020, "Label3", "Charge", "Text2", "ChargeType"),
+        col(6480, 870, "Label4", "Amount", "Text3", "Amount", Dollar, false, 864),
+        col(7488, 870, "Label9", "Late Fee", "Text7", "LateFee", Dollar),
+        col(8496, 855, "Label5", "Credit", "Text4", "Paid", Dollar),
+        col(9504, 1005, "Label6", "Balance Due", "Text5", "Outstanding", Dollar, false, 1014),
+    };
+    ReportTemplate t = makeListTemplate(s);
+    t.part(platform::ReportPart::PageFooter).height = 180;
+    t.part(platform::ReportPart::ReportFooter).height = 720;
+    label(t, platform::ReportPart::ReportFooter, "Label7", 6912, 288, 2460, "Total Tenant Balances Owed:", 8.25,
+          true);
+    label(t, platform::ReportPart::ReportFooter, "Label10", 9504, 288, 1155, "Label10", 8.25, true);
+    return t;
+}
+
 using Maker = ReportTemplate (*)();
 
 const QList<Maker> &makers()
 {
     static const QList<Maker> list = {tenantList,     vendorList,      availableUnits,   leaseEnd,       leaseCategory,
                                              tenantNotes,    checking,        accountPayable,   unitExpense,
-                                             depositWithdraw, accntReceivables, taskMaintenance};
+                                             depositWithdraw, accntReceivables, taskMaintenance, unitCashFlow,
+                                             tenantStatement, outstandingBalance};
     return list;
 }
 

@@ -333,7 +333,7 @@ private slots:
     // The same report twice replaces its file; a caption without a branch makes nothing and offers nothing.
     void dispatch()
     {
-        QCOMPARE(reports::periodCaptions().size(), 9);
+        QCOMPARE(reports::periodCaptions().size(), 10);
         fixture();
         run("Label1", "2024");
         QCOMPARE(testing::readReportFile(exported("Checking")).detailRows(), 3);
