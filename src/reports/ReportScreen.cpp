@@ -228,6 +228,9 @@ ReportScreen::ReportScreen(QWidget *parent)
     Frame1->setToolTip(QStringLiteral("Doubl click on any report or report form to create it."));
     Check1->setChecked(true);
     Text7->setPlainText(HintText);
+    // The panels lie over the lists and the hint: they hide what is under them.
+    for (QGroupBox *panel : {Frame5, Frame2, Frame4, Frame8, Frame7})
+        panel->setAutoFillBackground(true);
     Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont bold = Label47->font();

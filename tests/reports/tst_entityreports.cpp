@@ -1,5 +1,6 @@
 // The by-entity reports through a pick in the panel's list: their check tables, each branch's rows, order, title and
 // sum, the panel each leaves, the mail offer; the unit cash flow's work rows and totals; the outstanding balances.
+#include "ComboPick.h"
 #include "ReportHtml.h"
 #include "TestApp.h"
 #include "platform/Controls.h"
@@ -43,17 +44,7 @@ class TestEntityReports : public QObject {
 
     void click(const QString &label) { QTest::mouseClick(s->control(label), Qt::LeftButton); }
     // Chooses an entry of Combo1 with the mouse, from the opened list.
-    void pick(const QString &entry)
-    {
-        QComboBox *box = s->Combo1;
-        const int index = box->findText(entry);
-        QVERIFY2(index >= 0, qPrintable(entry));
-        box->showPopup();
-        QAbstractItemView *view = box->view();
-        const QRect r = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        QTRY_VERIFY(!view->isVisible());
-    }
+    void pick(const QString &entry) { QVERIFY2(testing::pickWithMouse(s->Combo1, entry), qPrintable(entry)); }
     void run(const QString &label, const QString &entity, const QString &year, const QString &begin = {},
              const QString &end = {})
     {
@@ -127,6 +118,11 @@ private slots:
     }
     void cleanup()
     {
+        // REPORT_SHOTS=<folder/>: every window left open is saved as a picture, to look at.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qEnvironmentVariableIsSet("REPORT_SHOTS") && w->isVisible() && !w->objectName().isEmpty())
+                w->grab().save(qEnvironmentVariable("REPORT_SHOTS") + w->objectName() + "-" +
+                               QString(QTest::currentTestFunction()) + "-" + QTest::currentDataTag() + ".png");
         for (QWidget *w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

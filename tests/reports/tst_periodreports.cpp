@@ -123,6 +123,11 @@ private slots:
     }
     void cleanup()
     {
+        // REPORT_SHOTS=<folder/>: every window left open is saved as a picture, to look at.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qEnvironmentVariableIsSet("REPORT_SHOTS") && w->isVisible() && !w->objectName().isEmpty())
+                w->grab().save(qEnvironmentVariable("REPORT_SHOTS") + w->objectName() + "-" +
+                               QString(QTest::currentTestFunction()) + "-" + QTest::currentDataTag() + ".png");
         for (QWidget *w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 // The report screen driven through its real widgets: the panel each report label opens (with what "kept" keeps),
 // the Admin labels, the lists the openers fill, the select-only guards, the "Email To" pickers, the year and date
 // boxes, and the ten one-click list reports.
+#include "ComboPick.h"
 #include "ReportHtml.h"
 #include "TestApp.h"
 #include "platform/Controls.h"
@@ -52,16 +53,7 @@ class TestReportScreen : public QObject {
         return out;
     }
     // Chooses an entry with the mouse, from the opened list.
-    void pick(QComboBox *box, const QString &entry)
-    {
-        const int index = box->findText(entry);
-        QVERIFY2(index >= 0, qPrintable(entry));
-        box->showPopup();
-        QAbstractItemView *view = box->view();
-        const QRect r = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        QTRY_VERIFY(!view->isVisible());
-    }
+    void pick(QComboBox *box, const QString &entry) { QVERIFY2(testing::pickWithMouse(box, entry), qPrintable(entry)); }
     ReportPreview *preview(const QString &name) { return ReportPreview::window(name); }
     // A double click as the window system gives it: press, release, press, double click, release.
     void doubleClick(QWidget *w)
@@ -82,6 +74,11 @@ private slots:
     }
     void cleanup()
     {
+        // REPORT_SHOTS=<folder/>: every window left open is saved as a picture, to look at.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qEnvironmentVariableIsSet("REPORT_SHOTS") && w->isVisible() && !w->objectName().isEmpty())
+                w->grab().save(qEnvironmentVariable("REPORT_SHOTS") + w->objectName() + "-" +
+                               QString(QTest::currentTestFunction()) + "-" + QTest::currentDataTag() + ".png");
         for (QWidget *w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
