@@ -21,6 +21,7 @@
 namespace reports {
 
 using platform::ControlKind;
+using platform::ControlSpec;
 using platform::Rule;
 
 const QString ReportScreen::HintText =
@@ -60,22 +61,24 @@ platform::FormSpec buildTable()
     // The printable documents' lists and panels; the documents add their selector labels to Frame3.
     t.frame(f3, QString(), 4440, 120, 4440, 3000, QStringLiteral("Report Forms"));
     t.frame(f8, QString(), 4440, 3240, 4440, 800, QStringLiteral("Load Rent Receipt Dates for Tenant"), false);
-    t.control(ControlKind::ComboBox, QStringLiteral("Combo4"), f8, 240, 330, 3960, 315);
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo4"), f8, 240, 330, 3960, 315).rules = Rule::Sorted;
     t.frame(f4, QString(), 4440, 4140, 4440, 2940, QString(), false);
     t.label(QStringLiteral("Label24"), f4, 240, 300, 3960, 255, QStringLiteral("Select Tenant"));
-    t.control(ControlKind::ComboBox, QStringLiteral("Combo2"), f4, 240, 560, 3960, 315);
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo2"), f4, 240, 560, 3960, 315).rules = Rule::Sorted;
     t.label(QStringLiteral("Label12"), f4, 240, 990, 1800, 255, QStringLiteral("Receipt Date"), false);
-    t.control(ControlKind::ComboBox, QStringLiteral("Combo3"), f4, 240, 1250, 1800, 315).visible = false;
+    ControlSpec &combo3 = t.control(ControlKind::ComboBox, QStringLiteral("Combo3"), f4, 240, 1250, 1800, 315);
+    combo3.rules = Rule::Sorted;
+    combo3.visible = false;
     t.label(QStringLiteral("Label49"), f4, 2160, 990, 2100, 255, QStringLiteral("Alternate Report Form Date"));
     t.control(ControlKind::TextBox, QStringLiteral("Text8"), f4, 2160, 1250, 1400, 300).rules =
         Rule::TodayOnDoubleClick;
     t.label(QStringLiteral("Label45"), f4, 240, 1680, 1200, 255, QStringLiteral("Email To"));
-    t.control(ControlKind::ComboBox, QStringLiteral("Combo6"), f4, 240, 1940, 3960, 315);
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo6"), f4, 240, 1940, 3960, 315).rules = Rule::Sorted;
     t.picture(QStringLiteral("Image1"), f4, 240, 2400, 1100, 375, QStringLiteral("Cancel"));
     t.frame(f7, QString(), 4440, 3240, 4440, 3840,
             QStringLiteral("Create a Company Letter (Fill in Section Below and Click Create)"), false);
     t.control(ControlKind::TextArea, QStringLiteral("Text6"), f7, 240, 330, 3960, 2400);
-    t.control(ControlKind::ComboBox, QStringLiteral("Combo7"), f7, 240, 2850, 3960, 315);
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo7"), f7, 240, 2850, 3960, 315).rules = Rule::Sorted;
     t.picture(QStringLiteral("Image8"), f7, 240, 3300, 1100, 375, QStringLiteral("Create"));
     t.picture(QStringLiteral("Image5"), f7, 1460, 3300, 1100, 375, QStringLiteral("Cancel"));
 

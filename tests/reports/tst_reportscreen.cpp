@@ -95,6 +95,8 @@ private slots:
         for (const char *name : {"Frame5", "Frame2", "Frame4", "Frame8", "Frame7", "Frame9"})
             QVERIFY2(!shown(name), name);
         QVERIFY(s->Check1->isChecked());
+        for (const char *name : {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Combo7"})
+            QVERIFY2(s->control(name)->property("domiraSorted").toBool(), name);
         QCOMPARE(s->Label47->text(), QString());
         QCOMPARE(s->Frame1->toolTip(), QStringLiteral("Doubl click on any report or report form to create it."));
         QCOMPARE(s->Text7->toPlainText(), ReportScreen::HintText);
