@@ -209,7 +209,7 @@ void addTotal(ReportTemplate &t, const char *caption, const char *field, double 
     label.font.points = points;
     label.align = platform::ReportAlign::Right;
     platform::ReportControl &sum = t.add(platform::ReportPart::ReportFooter, platform::ReportControlType::Function,
-                                         QStringLiteral("Function1"), last.left, 60, last.width, 300);
+                                         QStringLiteral("Function1"), last.left, 60, t.width - last.left, 300);
     sum.field = QString::fromLatin1(field);
     sum.format = Dollar;
     sum.font.bold = true;
