@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
@@ -25,32 +26,31 @@ namespace {
 
 class SelectOnlyFilter : public QObject {
 public:
-    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst,
-                     std::function<bool()> applies = {})
-        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_beep(beepFirst),
-          m_applies(std::move(applies)) {}
+    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, const SelectOnlyOptions &options)
+        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_options(options) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
             return false;
-        if (m_applies && !m_applies())
+        if (m_options.applies && !m_options.applies())
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Shift
             || k->key() == Qt::Key_Control || k->key() == Qt::Key_Alt)
             return false;
-        if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_F4)
+        if (!m_options.refuseNavigation &&
+            (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_F4))
             return false; // opening the list and moving in it is choosing
         QPointer<QComboBox> box = m_box;
-        if (m_beep)
+        if (m_options.beepFirst)
             plat().beep();
         plat().messageBox(m_refusal, Buttons::Ok, Icon::None, m_title);
-        if (box) {
+        if (box && m_options.emptyText)
             box->setEditText(QString());
+        if (box && m_options.focusBack)
             box->setFocus(Qt::OtherFocusReason);
-        }
         return true;
     }
 
@@ -58,8 +58,7 @@ private:
     QComboBox *m_box;
     QString m_refusal;
     QString m_title;
-    bool m_beep;
-    std::function<bool()> m_applies;
+    SelectOnlyOptions m_options;
 };
 
 // The numbers-only rule at one key release; returns whether the text was refused (and the box emptied). With
@@ -181,6 +180,36 @@ private:
     std::function<bool(QEvent *)> m_rule;
 };
 
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QWidget *w, std::function<void()> click, std::function<void()> doubleClick)
+        : QObject(w), m_click(std::move(click)), m_double(std::move(doubleClick)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            m_afterDouble = true; // the release that ends the double click does not click again
+            if (m_double)
+                m_double();
+            return false;
+        }
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            if (m_afterDouble) {
+                m_afterDouble = false;
+                return false;
+            }
+            m_click();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_click;
+    std::function<void()> m_double;
+    bool m_afterDouble = false;
+};
+
 } // namespace
 
 void watchEvents(QObject *watched, std::function<bool(QEvent *)> rule)
@@ -188,11 +217,23 @@ void watchEvents(QObject *watched, std::function<bool(QEvent *)> rule)
     new EventRule(watched, std::move(rule));
 }
 
+void onClick(QWidget *w, std::function<void()> handler, std::function<void()> onDoubleClick)
+{
+    w->installEventFilter(new ClickFilter(w, std::move(handler), std::move(onDoubleClick)));
+}
+
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, bool beepFirst)
+{
+    SelectOnlyOptions options;
+    options.beepFirst = beepFirst;
+    makeSelectOnly(box, refusal, title, options);
+}
+
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, const SelectOnlyOptions &options)
 {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    auto *f = new SelectOnlyFilter(box, refusal, title, beepFirst);
+    auto *f = new SelectOnlyFilter(box, refusal, title, options);
     box->installEventFilter(f);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(f);
@@ -202,7 +243,9 @@ void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<b
 {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    auto *f = new SelectOnlyFilter(box, refusal, title, true, std::move(applies));
+    SelectOnlyOptions options;
+    options.applies = std::move(applies);
+    auto *f = new SelectOnlyFilter(box, refusal, title, options);
     box->installEventFilter(f);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(f);

@@ -21,6 +21,16 @@ namespace platform {
 // the box. A few lists refuse without the beep.
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"),
                     bool beepFirst = true);
+// The same rule with its variations: lists that refuse the arrow keys too (chosen with the mouse only), that keep
+// their text after the refusal, or that leave the focus where the message put it.
+struct SelectOnlyOptions {
+    bool beepFirst = true;
+    bool refuseNavigation = false; // Up, Down and F4 are refused too
+    bool emptyText = true;
+    bool focusBack = true;
+    std::function<bool()> applies; // when set, the rule holds only while it answers true
+};
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, const SelectOnlyOptions &options);
 
 // The same refusal, only while `applies` says so (a payee box that takes a typed payee for one category).
 void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies,
@@ -53,6 +63,10 @@ void addItems(QComboBox *box, const QStringList &items);
 bool confirmYesNo(const QString &text, const QString &title = QStringLiteral("CONFIRMATION!"));
 // A beep (unless told otherwise), then an OK message without icon.
 void inform(const QString &text, const QString &title = QStringLiteral("INFORMATION!"), bool beepFirst = true);
+
+// Runs the handler when the widget is clicked with the left button (on the release). A double click runs it once, not
+// twice; `onDoubleClick`, when given, runs after it for the double click.
+void onClick(QWidget *w, std::function<void()> handler, std::function<void()> onDoubleClick = {});
 
 // Text of any box the screens use (line edit, text area, combo box, label, check box as "1"/"0").
 QString textOf(const QWidget *w);

@@ -2,6 +2,9 @@
 
 #include "Formats.h"
 #include "data/Recordset.h"
+#include "data/RowWriter.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -50,9 +53,61 @@ ReportRows ReportRows::fromRecordset(data::Recordset &rs, const QStringList &fie
 ReportRows readReportRows(const QString &sqlOrTable, const QVariantList &params, const QStringList &fields,
                           data::Connection &connection)
 {
-    data::Recordset rs(connection);
-    rs.open(sqlOrTable, params);
-    return ReportRows::fromRecordset(rs, fields);
+    // The rows are read straight from the statement, each value converted by its column's declared type as a
+    // recordset would: a report of a hundred thousand rows is read in one pass.
+    const QString source = sqlOrTable.trimmed();
+    const bool table = !source.contains(QLatin1Char(' '));
+    const QString sql = table ? QStringLiteral("SELECT * FROM ") + data::quoteIdentifier(source) +
+                                    QStringLiteral(" ORDER BY rowid")
+                              : source;
+    sqlite3_stmt *stmt = connection.prepare(sql, params);
+    struct Finalize {
+        sqlite3_stmt *s;
+        ~Finalize() { sqlite3_finalize(s); }
+    } finalize{stmt};
+
+    const int count = sqlite3_column_count(stmt);
+    QStringList names;
+    QVector<data::ColumnType> types;
+    for (int i = 0; i < count; ++i) {
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const char *decl = sqlite3_column_decltype(stmt, i);
+        types << (decl ? data::columnTypeFromDecl(QString::fromUtf8(decl)) : data::ColumnType::Unknown);
+    }
+    ReportRows out;
+    QVector<int> take;
+    if (fields.isEmpty()) {
+        out.columns = names;
+        for (int i = 0; i < count; ++i)
+            take << i;
+    } else {
+        for (const QString &f : fields) {
+            int found = -1;
+            for (int i = 0; i < count && found < 0; ++i)
+                if (names.at(i).compare(f, Qt::CaseInsensitive) == 0)
+                    found = i;
+            if (found < 0)
+                throw std::invalid_argument(
+                    QStringLiteral("The report reads the column %1, which the query does not give.")
+                        .arg(f)
+                        .toStdString());
+            out.columns << f;
+            take << found;
+        }
+    }
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw data::DbError(connection.lastError());
+        QVector<QVariant> row;
+        row.reserve(take.size());
+        for (int i : std::as_const(take))
+            row.append(data::fromStorage(data::readColumn(stmt, i), types.at(i)));
+        out.rows.append(std::move(row));
+    }
+    return out;
 }
 
 // ---- Formats ----
@@ -377,11 +432,19 @@ struct Renderer {
 
         int n = 0;
         QString css;
+        const bool tabular = detailIsTabular();
         for (const ReportSection &s : t.sections)
             for (const ReportControl &c : s.controls) {
                 const QString cls = QStringLiteral("k%1").arg(n++);
                 classes.insert(&c, cls);
-                css += QLatin1Char('.') + cls + QLatin1Char('{') + cellStyle(c) + QLatin1String("}\n");
+                QString style = cellStyle(c);
+                // The lines of a table keep their designed height: the space below the text fills it.
+                if (tabular && (&s == &t.part(ReportPart::Detail) || &s == &t.part(ReportPart::PageHeader))) {
+                    const int line = int(c.font.points * 96 / 72 * 1.2 + 0.99);
+                    if (px(s.height) > line)
+                        style += QStringLiteral("padding-bottom:%1px;").arg(px(s.height) - line);
+                }
+                css += QLatin1Char('.') + cls + QLatin1Char('{') + style + QLatin1String("}\n");
                 if (c.type == ReportControlType::TextBox)
                     columnOf.insert(&c, rows.columnIndex(c.field));
             }
