@@ -481,3 +481,10 @@ CREATE TABLE TaskManager (
 -- the task screen's lists: a supervisor's tasks, and an employee's
 CREATE INDEX TaskManagerSupervisor ON TaskManager (SuperVisorID);
 CREATE INDEX TaskManagerEmployee ON TaskManager (EmployeeID, SuperVisorID);
+
+-- the checking register: an account's rows and balances by account number, the full list in date and bank order,
+-- and the rows of a deposited receivable or of a payable by their link number
+CREATE INDEX BankDepostWithDrawAccount ON BankDepostWithDraw (AccountNo);
+CREATE INDEX BankDepostWithDrawDateBank ON BankDepostWithDraw (TransactionDate, Bank);
+CREATE INDEX BankDepostWithDrawReceivable ON BankDepostWithDraw (ReceivableID);
+CREATE INDEX BankDepostWithDrawPayable ON BankDepostWithDraw (PayableID);
