@@ -488,3 +488,12 @@ CREATE INDEX BankDepostWithDrawAccount ON BankDepostWithDraw (AccountNo);
 CREATE INDEX BankDepostWithDrawDateBank ON BankDepostWithDraw (TransactionDate, Bank);
 CREATE INDEX BankDepostWithDrawReceivable ON BankDepostWithDraw (ReceivableID);
 CREATE INDEX BankDepostWithDrawPayable ON BankDepostWithDraw (PayableID);
+
+-- the payables list and its searches (by payee and payment date; by type or category, then payee; date ranges),
+-- and the vendor list in name order
+CREATE INDEX AccountsPayablePayee ON AccountsPayable (Payee, PaymentDate);
+CREATE INDEX AccountsPayableType ON AccountsPayable (Type, Payee);
+CREATE INDEX AccountsPayableCategory ON AccountsPayable (PayeeCategory, Payee);
+CREATE INDEX AccountsPayablePaymentDate ON AccountsPayable (PaymentDate);
+CREATE INDEX AccountsPayableEntryDate ON AccountsPayable (EntryDate);
+CREATE INDEX VendorsName ON Vendors (Vendor);

@@ -42,3 +42,11 @@ INSERT INTO CompanyInformation (CompanyName, Address1, City1, State1, Zipcode1, 
     EamilAddress1, CompanySlogan, TaxID, RentalHandOutAddress, Address2, City2, State2, Zipcode2, Phone2,
     EmergencyPhone2, Fax2, EamilAddress2)
 VALUES ('', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '');
+
+-- lookup lists: the usual kinds of company expense and of vendor, so payments can be entered from the start
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Advertising', 'Plumbing');
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Insurance', 'Electrical');
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Office Supplies', 'Landscaping');
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Utilities', 'Cleaning');
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Legal and Professional Fees', 'Repairs');
+INSERT INTO Generic (CompanyExpenseCategories) VALUES ('Taxes and Licenses');

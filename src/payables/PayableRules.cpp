@@ -75,24 +75,11 @@ QString afterFirstDash(const QString &text)
 
 } // namespace
 
-QString accountItemText(const AccountRow &row)
+QString methodItemText(const AccountRow &row)
 {
     if (row.kind == AccountRow::Kind::Card)
         return row.bank + QLatin1Char('-') + row.accountNo;
-    return row.bank + QLatin1Char('-') + row.accountNo + QLatin1Char('*') + row.accountType;
-}
-
-AccountPieces splitAccountItem(const QString &text)
-{
-    const int dash = text.indexOf(QLatin1Char('-'));
-    const int star = text.indexOf(QLatin1Char('*'));
-    AccountPieces p;
-    p.bank = dash < 0 ? text : text.left(dash);
-    if (dash >= 0 && star > dash)
-        p.accountNo = text.mid(dash + 1, star - dash - 1);
-    if (star >= 0)
-        p.accountType = text.mid(star + 1);
-    return p;
+    return banking::accountItemText(row.bank, row.accountNo, row.accountType);
 }
 
 MethodOutcome paymentMethodRules(const QString &text, const std::optional<AccountRow> &account)
@@ -121,7 +108,7 @@ MethodOutcome paymentMethodRules(const QString &text, const std::optional<Accoun
     const bool bankRow = account && account->kind == AccountRow::Kind::Bank;
     const QString ending = bankEnding(text);
     if (!cardRow && !ending.isEmpty() && (bankRow || hasBankForm(text))) {
-        o.accountNo = bankRow ? account->accountNo : splitAccountItem(text).accountNo;
+        o.accountNo = bankRow ? account->accountNo : banking::splitAccountItem(text).accountNo;
         o.type = ending;
         if (ending == Check) {
             o.rule = 4;
@@ -273,7 +260,7 @@ data::ColumnValues payableColumns(const PayableEntry &e, EntryAction action, con
     };
 }
 
-data::ColumnValues withdrawalColumns(const PayableEntry &e, const AccountPieces &account, const Money &openingBalance,
+data::ColumnValues withdrawalColumns(const PayableEntry &e, const banking::AccountItem &account, const Money &openingBalance,
                                      qint64 payableId, const QDate &today, bool withEntryDate)
 {
     const QDate date = platform::parseDate(e.paymentDate).value_or(QDate());

@@ -1,6 +1,7 @@
 #pragma once
 // What the payables screen decides on its own, apart from its widgets: the payment categories, the payment-method
 // rules, the checks of Add and Change, the rows they write and the searches of the list.
+#include "banking/Register.h"
 #include "data/Money.h"
 #include "data/RowWriter.h"
 
@@ -53,17 +54,8 @@ struct AccountRow {
     QString accountType; // bank accounts only
 };
 
-// A bank account's three pieces as a register row names them.
-struct AccountPieces {
-    QString bank;
-    QString accountNo;
-    QString accountType;
-};
-
 // A payment-method item's text: bank, "-", account number, "*", account type; a card's type, "-", number.
-QString accountItemText(const AccountRow &row);
-// The pieces of an item text that carries no account row (a stored one): cut at its first "-" and its first "*".
-AccountPieces splitAccountItem(const QString &text);
+QString methodItemText(const AccountRow &row);
 
 // What a method choice sets: Text5, Text4, Text9, the two ticks and whether "Check Cleared" can be ticked.
 struct MethodOutcome {
@@ -138,7 +130,7 @@ data::ColumnValues payableColumns(const PayableEntry &entry, EntryAction action,
 
 // The columns of a payable's register withdrawal. `withEntryDate`: a new row takes today's date as its entry date; a
 // rewritten row keeps its own.
-data::ColumnValues withdrawalColumns(const PayableEntry &entry, const AccountPieces &account,
+data::ColumnValues withdrawalColumns(const PayableEntry &entry, const banking::AccountItem &account,
                                      const data::Money &openingBalance, qint64 payableId, const QDate &today,
                                      bool withEntryDate);
 

@@ -175,7 +175,7 @@ private slots:
         QFETCH(bool, paid);
         QFETCH(bool, clearedEnabled);
         if (row)
-            QCOMPARE(accountItemText(*row), text);
+            QCOMPARE(methodItemText(*row), text);
         const MethodOutcome o = paymentMethodRules(text, row);
         QCOMPARE(o.rule, rule);
         QCOMPARE(o.type, type);
@@ -185,17 +185,6 @@ private slots:
         QCOMPARE(o.clearedEnabled, clearedEnabled);
         QCOMPARE(o.bankItem(), rule >= 4 && rule <= 6);
         QCOMPARE(isBankType(type), rule >= 4 && rule <= 6);
-    }
-
-    void splitStoredItem()
-    {
-        const AccountPieces p = splitAccountItem(QStringLiteral("First-100*Check"));
-        QCOMPARE(p.bank, QStringLiteral("First"));
-        QCOMPARE(p.accountNo, QStringLiteral("100"));
-        QCOMPARE(p.accountType, QStringLiteral("Check"));
-        const AccountPieces q = splitAccountItem(QStringLiteral("A-B-9*Save"));
-        QCOMPARE(q.bank, QStringLiteral("A"));
-        QCOMPARE(q.accountNo, QStringLiteral("B-9"));
     }
 
     void entryChecks_data()
@@ -420,7 +409,7 @@ private slots:
     {
         PayableEntry e = goodEntry();
         e.paymentDate = QStringLiteral("1/2/2025");
-        const AccountPieces a{QStringLiteral("A-B Bank"), QStringLiteral("77"), QStringLiteral("Check")};
+        const banking::AccountItem a{QStringLiteral("A-B Bank"), QStringLiteral("77"), QStringLiteral("Check")};
         auto v = withdrawalColumns(e, a, Money::fromDollars(500), 9, QDate(2024, 6, 15), true);
         QCOMPARE(valueOf(v, "TransactionDate").toDate(), QDate(2025, 1, 2));
         QCOMPARE(valueOf(v, "EntryDate").toDate(), QDate(2024, 6, 15));
