@@ -6,6 +6,7 @@
 #include "data/RowWriter.h"
 
 #include <QDate>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -166,3 +167,5 @@ const QVector<int> &payablesGridWidths();
 constexpr int PayablesMoneyColumn = 6;
 
 } // namespace payables
+
+Q_DECLARE_METATYPE(payables::AccountRow)

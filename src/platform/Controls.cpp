@@ -24,8 +24,9 @@ namespace {
 
 class SelectOnlyFilter : public QObject {
 public:
-    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst)
-        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_beep(beepFirst) {}
+    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst, std::function<bool()> when)
+        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_beep(beepFirst),
+          m_when(std::move(when)) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -38,6 +39,8 @@ protected:
             return false;
         if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_F4)
             return false; // opening the list and moving in it is choosing
+        if (m_when && !m_when())
+            return false;
         QPointer<QComboBox> box = m_box;
         if (m_beep)
             plat().beep();
@@ -54,6 +57,7 @@ private:
     QString m_refusal;
     QString m_title;
     bool m_beep;
+    std::function<bool()> m_when;
 };
 
 class NumericOnlyFilter : public QObject {
@@ -128,11 +132,12 @@ private:
 
 } // namespace
 
-void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, bool beepFirst)
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, bool beepFirst,
+                    std::function<bool()> refuseWhile)
 {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    auto *f = new SelectOnlyFilter(box, refusal, title, beepFirst);
+    auto *f = new SelectOnlyFilter(box, refusal, title, beepFirst, std::move(refuseWhile));
     box->installEventFilter(f);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(f);

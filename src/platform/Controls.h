@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -14,8 +15,10 @@ namespace platform {
 // A combo box that must be chosen from its list: any key but Tab and Shift+Tab (and the keys that open the list and
 // move in it) beeps, shows `refusal` (OK, no icon, `title`), empties the text (the list stays) and keeps the focus in
 // the box. A few lists refuse without the beep.
+// `refuseWhile`, when given, limits the rule to the keys pressed while it answers true (a list that may be typed
+// into in some states).
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"),
-                    bool beepFirst = true);
+                    bool beepFirst = true, std::function<bool()> refuseWhile = {});
 
 // At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
 // (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.
