@@ -175,7 +175,14 @@ public:
         box->setFocus();
         QTest::keyClicks(box, value);
     }
-    void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // A click on a button, or on a check box's tick.
+    void click(QAbstractButton *b)
+    {
+        if (qobject_cast<QCheckBox *>(b))
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        else
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
 
     qint64 count(const QString &table) { return app->scalar("SELECT COUNT(*) FROM " + table).toLongLong(); }
     qint64 counter()
