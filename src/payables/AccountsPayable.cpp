@@ -10,6 +10,7 @@
 #include "shell/GoToMenu.h"
 #include "shell/SharedRoutines.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -139,39 +140,41 @@ void empty(std::initializer_list<QWidget *> boxes)
         platform::setTextOf(w, QString());
 }
 
+// The texts a query gives for each of its rows, in its order. The rows are counted once and walked by number.
+QStringList rowTexts(const QString &sql, const std::function<QString(const data::Recordset &)> &text)
+{
+    data::Recordset rs;
+    rs.open(sql);
+    QStringList texts;
+    const qint64 n = rs.recordCount();
+    texts.reserve(n);
+    for (qint64 i = 0; i < n; ++i, rs.moveNext())
+        texts << text(rs);
+    return texts;
+}
+
 // The vendors as the payee lists show them: name, five blanks and key, in table order.
 QStringList vendorPickerTexts()
 {
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT Vendor, TrackingID FROM Vendors ORDER BY rowid"));
-    QStringList texts;
-    for (; !rs.eof(); rs.moveNext())
-        texts << platform::pickerText(rs.text(QStringLiteral("Vendor")), rs.integer(QStringLiteral("TrackingID")));
-    return texts;
+    return rowTexts(QStringLiteral("SELECT Vendor, TrackingID FROM Vendors ORDER BY rowid"), [](const auto &rs) {
+        return platform::pickerText(rs.text(QStringLiteral("Vendor")), rs.integer(QStringLiteral("TrackingID")));
+    });
 }
 
 // The tenants of occupied units whose lease has not ended, as their units store them, in table order.
 QStringList payableTenants()
 {
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT Tenant FROM PropertyAssessment WHERE Tenant IS NOT NULL AND Tenant <> 'Open' "
-                           "COLLATE BINARY AND (LeaseExpired IS NULL OR LeaseExpired = 0) ORDER BY rowid"));
-    QStringList tenants;
-    for (; !rs.eof(); rs.moveNext())
-        tenants << rs.text(QStringLiteral("Tenant"));
-    return tenants;
+    return rowTexts(QStringLiteral("SELECT Tenant FROM PropertyAssessment WHERE Tenant IS NOT NULL AND Tenant <> "
+                                   "'Open' COLLATE BINARY AND (LeaseExpired IS NULL OR LeaseExpired = 0) ORDER BY rowid"),
+                    [](const auto &rs) { return rs.text(QStringLiteral("Tenant")); });
 }
 
 // Every unit address that is not empty, in table order.
 QStringList unitAddresses()
 {
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT Address FROM PropertyAssessment WHERE Address IS NOT NULL AND Address <> '' "
-                           "ORDER BY rowid"));
-    QStringList addresses;
-    for (; !rs.eof(); rs.moveNext())
-        addresses << rs.text(QStringLiteral("Address"));
-    return addresses;
+    return rowTexts(QStringLiteral("SELECT Address FROM PropertyAssessment WHERE Address IS NOT NULL AND Address <> '' "
+                                   "ORDER BY rowid"),
+                    [](const auto &rs) { return rs.text(QStringLiteral("Address")); });
 }
 
 } // namespace
@@ -668,10 +671,18 @@ void AccountsPayable::Command4_Click()
 
 // ---- Searching -----------------------------------------------------------------------------------------------------
 
+void AccountsPayable::closeDatePanel()
+{
+    // The focus stays with the search choice rather than falling onto the grid, where it would load a row.
+    if (Frame2->isAncestorOf(QApplication::focusWidget()))
+        Combo5->setFocus(Qt::OtherFocusReason);
+    Frame2->setVisible(false);
+}
+
 void AccountsPayable::afterSearch()
 {
     applyLayout();
-    Frame2->setVisible(false);
+    closeDatePanel();
     empty({Text6, Text7});
     Label2->setEnabled(true);
     Label11->clear();
@@ -684,7 +695,7 @@ void AccountsPayable::Combo5_Click()
     const SearchItem *item = searchItem(text);
     if (item && item->kind == SearchItem::Kind::All) {
         Command1_Click();
-        Frame2->setVisible(false);
+        closeDatePanel();
         empty({Text6, Text7});
         Frame1->setVisible(false);
         Combo3->setEnabled(true);
@@ -731,7 +742,7 @@ void AccountsPayable::Command8_Click()
 
 void AccountsPayable::Command7_Click()
 {
-    Frame2->setVisible(false);
+    closeDatePanel();
     empty({Combo5, Text6, Text7});
 }
 

@@ -91,6 +91,7 @@ private:
     void mirrorInRegister(const PayableEntry &e, qint64 payableId, bool newPayable);
     // After a search: the panel closed and nothing loaded.
     void afterSearch();
+    void closeDatePanel();
     bool refuseSearchDate(QLineEdit *box);
 };
 
