@@ -56,7 +56,7 @@ platform::FormSpec buildSpec()
             220, 1000, 2300, searchTexts, Rule::SelectOnly | Rule::Sorted,
             QStringLiteral("You must select a search category."));
     const QString f2 = QStringLiteral("Frame2");
-    t.frame(f2, form, 6240, 20, 8880, 820, QString(), false);
+    t.frame(f2, form, 7080, 20, 8160, 820, QString(), false);
     t.control(K::TextBox, QStringLiteral("Text6"), f2, 120, 380, 1500, 330).rules = Rule::TodayOnDoubleClick;
     t.control(K::TextBox, QStringLiteral("Text7"), f2, 1740, 380, 1500, 330).rules = Rule::TodayOnDoubleClick;
     t.picture(QStringLiteral("Image4"), f2, 3420, 340, 1000, 400, QStringLiteral("Search"));
@@ -84,8 +84,8 @@ platform::FormSpec buildSpec()
     const QString f1 = QStringLiteral("Frame1");
     t.frame(f1, form, 120, 5700, 15120, 3420, QString(), false);
     constexpr int LeftA = 150, LabelA = 3000, BoxA = 3500;
-    constexpr int LeftB = 6900, LabelB = 2500, BoxB = 3200;
-    constexpr int LeftC = 12900;
+    constexpr int LeftB = 6900, LabelB = 2300, BoxB = 3200;
+    constexpr int LeftC = 12600;
     const Rule pick = Rule::SelectOnly | Rule::Sorted;
     t.combo(QStringLiteral("Combo2"), f1, QStringLiteral("Label5"), QString(), QString(), LeftA, row(0), LabelA, BoxA,
             {}, Rule::Sorted);
@@ -111,9 +111,9 @@ platform::FormSpec buildSpec()
             QString(), LeftA, row(6), 1300, 1500, Rule::None, false);
     t.label(QStringLiteral("Label16"), f1, 3200, row(5), 1000, 300, QStringLiteral("PayableID"), false);
     t.label(QStringLiteral("Label15"), f1, 4300, row(5), 1000, 300, QString(), false);
-    t.control(K::CheckBox, QStringLiteral("Check1"), f1, LeftC, row(0), 2100, 300, QStringLiteral("Paid"));
-    t.control(K::CheckBox, QStringLiteral("Check2"), f1, LeftC, row(1), 2100, 300, QStringLiteral("Check Cleared"));
-    t.control(K::CheckBox, QStringLiteral("Check3"), f1, LeftC, row(2), 2100, 300,
+    t.control(K::CheckBox, QStringLiteral("Check1"), f1, LeftC, row(0), 2400, 300, QStringLiteral("Paid"));
+    t.control(K::CheckBox, QStringLiteral("Check2"), f1, LeftC, row(1), 2400, 300, QStringLiteral("Check Cleared"));
+    t.control(K::CheckBox, QStringLiteral("Check3"), f1, LeftC, row(2), 2400, 300,
               QStringLiteral("List  as a Unit Expense"));
     t.picture(QStringLiteral("Image6"), f1, LeftC, row(4), 1600, 420, QStringLiteral("Clear Fields"));
 

@@ -22,7 +22,7 @@ using platform::ControlKind;
 using platform::FormTable;
 using platform::Rule;
 
-constexpr int FormWidth = 14040;
+constexpr int FormWidth = 15480;
 constexpr int FormHeight = 7560;
 
 int row(int r) { return 5100 + r * 420; }
@@ -39,7 +39,7 @@ platform::FormSpec buildSpec()
     t.picture(QStringLiteral("Image4"), form, 4440, 120, 1200, 420, QStringLiteral("Delete"));
 
     t.control(K::DataControl, QStringLiteral("Adodc1"), form, 120, 4560, 4200, 330, QStringLiteral("Adodc1"));
-    t.control(K::DataGrid, QStringLiteral("DataGrid1"), form, 120, 660, 13800, 3840).dataSource =
+    t.control(K::DataGrid, QStringLiteral("DataGrid1"), form, 120, 660, 15240, 3840).dataSource =
         QStringLiteral("Adodc1");
 
     // Three columns of fields under the grid.
