@@ -1,7 +1,7 @@
 #pragma once
 // The payables screen's test fixture: a database with units, vendors, bank and card accounts with their opening
 // deposits, the screen opened by an administrator, and the user's moves (clicks on rows, choices from lists, keys).
-#include "TestApp.h"
+#include "GridScreenDriver.h"
 #include "banking/Register.h"
 #include "payables/AccountsPayable.h"
 #include "shell/Screens.h"
@@ -23,13 +23,9 @@ namespace testing {
 using data::Money;
 using payables::AccountsPayable;
 
-class PayablesFixture {
+class PayablesFixture : public GridScreenDriver<AccountsPayable> {
 public:
-    std::unique_ptr<TestApp> app;
-    AccountsPayable *s = nullptr;
     qint64 bigVendor = 0; // a vendor key past 32767
-
-    FakePlatform &fake() { return app->platform; }
 
     // Units: two occupied (one by O'Brien), a vacant one, an expired lease, and Smith on two units.
     void setUp()
@@ -122,35 +118,12 @@ public:
         s = shell::openScreen<AccountsPayable>(QStringLiteral("AccountsPayable"));
     }
 
-    QString text(const QString &name) { return platform::textOf(s->control(name)); }
-    QStringList texts()
-    {
-        QStringList t;
-        for (const auto &m : fake().messages)
-            t << m.text;
-        return t;
-    }
-    QString focused()
-    {
-        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (s->controls().contains(w->objectName()))
-                return w->objectName();
-        return QString();
-    }
     QStringList items(QComboBox *box)
     {
         QStringList l;
         for (int i = 0; i < box->count(); ++i)
             l << box->itemText(i);
         return l;
-    }
-    // A click on a row, on another column than the current one so that it is a move even on the current row.
-    void clickRow(int row)
-    {
-        const int column = s->DataGrid1->currentIndex().column() == 0 ? 1 : 0;
-        const QRect r = s->DataGrid1->visualRect(s->DataGrid1->model()->index(row, column));
-        QVERIFY(r.isValid());
-        QTest::mouseClick(s->DataGrid1->viewport(), Qt::LeftButton, {}, r.center());
     }
     // Chooses an entry the way a user does: one arrow key onto it, so its handler runs once. `kept`: the choice is
     // expected to stay in the box (not refused).

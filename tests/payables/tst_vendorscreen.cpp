@@ -1,7 +1,7 @@
 // The vendor screen through its real widgets: the list and its layout, loading a vendor into the boxes, Add, Change
 // and Delete with their checks and questions, acting on the loaded vendor by its key, the pictures per user, the
 // select-only lists, and a failed write.
-#include "TestApp.h"
+#include "GridScreenDriver.h"
 #include "payables/VendorRules.h"
 #include "payables/VendorScreen.h"
 #include "shell/Screens.h"
@@ -35,28 +35,9 @@ const QList<QPair<QString, QString>> &boxes()
 
 } // namespace
 
-class TestVendorScreen : public QObject {
+class TestVendorScreen : public QObject, public testing::GridScreenDriver<VendorScreen> {
     Q_OBJECT
 
-    std::unique_ptr<testing::TestApp> app;
-    VendorScreen *s = nullptr;
-
-    testing::FakePlatform &fake() { return app->platform; }
-    QString text(const QString &name) { return platform::textOf(s->control(name)); }
-    QStringList texts()
-    {
-        QStringList t;
-        for (const auto &m : fake().messages)
-            t << m.text;
-        return t;
-    }
-    QString focused()
-    {
-        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (s->controls().contains(w->objectName()))
-                return w->objectName();
-        return QString();
-    }
     qint64 addVendor(const QString &name, const QVariantMap &more = {})
     {
         QVariantMap row = {{"Vendor", name}, {"Contact", "Cy"}, {"Phone1", "555"}};
@@ -76,14 +57,6 @@ class TestVendorScreen : public QObject {
         shell::openScreen(QStringLiteral("FormDocuments"));
         s = shell::openScreen<VendorScreen>(QStringLiteral("VendorScreen"));
         fake().clear();
-    }
-    // A click on a row: on another column than the current one, so it is a move even on the current row.
-    void clickRow(int row)
-    {
-        const int column = s->DataGrid1->currentIndex().column() == 0 ? 1 : 0;
-        const QRect r = s->DataGrid1->visualRect(s->DataGrid1->model()->index(row, column));
-        QVERIFY(r.isValid());
-        QTest::mouseClick(s->DataGrid1->viewport(), Qt::LeftButton, {}, r.center());
     }
     void type(const QString &name, const QString &value)
     {
