@@ -240,6 +240,7 @@ data::ColumnValues payableColumns(const PayableEntry &e, EntryAction action, con
     const QDate date = platform::parseDate(e.paymentDate).value_or(QDate());
     const bool company = e.category == CompanyExpense;
     const bool unitExpense = e.unitExpense && !(company && action == EntryAction::Add);
+    const bool held = e.method == HoldPayment; // a held payment is neither paid nor cleared
     return {
         {QStringLiteral("PaymentDate"), date},
         {QStringLiteral("PaymentYear"), fourDigitYear(date)},
@@ -254,8 +255,8 @@ data::ColumnValues payableColumns(const PayableEntry &e, EntryAction action, con
         {QStringLiteral("Type"), e.type},
         {QStringLiteral("Unit"), company ? QString() : e.unitOrExpense},
         {QStringLiteral("ExpenseType"), company ? e.unitOrExpense : e.expenseType},
-        {QStringLiteral("Paid"), yesNo(e.paid)},
-        {QStringLiteral("Cleared"), yesNo(e.cleared)},
+        {QStringLiteral("Paid"), yesNo(e.paid && !held)},
+        {QStringLiteral("Cleared"), yesNo(e.cleared && !held)},
         {QStringLiteral("ChargeAgainstUnit"), yesNo(unitExpense)},
     };
 }

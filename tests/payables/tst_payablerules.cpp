@@ -403,6 +403,13 @@ private slots:
         QCOMPARE(valueOf(v, "Paid").toString(), QStringLiteral("Yes"));
         QCOMPARE(valueOf(v, "Cleared").toString(), QStringLiteral("No"));
         QTEST(valueOf(v, "ChargeAgainstUnit").toString(), "chargeAgainstUnit");
+
+        // A held payment is stored neither paid nor cleared, whatever the ticks say.
+        e.method = e.type = QStringLiteral("Hold Payment");
+        e.cleared = true;
+        const auto held = payableColumns(e, EntryAction::Change, QDate(2024, 6, 15));
+        QCOMPARE(valueOf(held, "Paid").toString(), QStringLiteral("No"));
+        QCOMPARE(valueOf(held, "Cleared").toString(), QStringLiteral("No"));
     }
 
     void withdrawalRow()
