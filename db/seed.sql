@@ -50,3 +50,15 @@ INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Of
 INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Utilities', 'Cleaning');
 INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Legal and Professional Fees', 'Repairs');
 INSERT INTO Generic (CompanyExpenseCategories) VALUES ('Taxes and Licenses');
+
+-- the usual charge types of receivable entries and the usual ways of paying them; the options screen edits them
+INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Monthly Rent', 'Check');
+INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Late Fee', 'Money Order');
+INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Repair Charge', 'Credit Card');
+INSERT INTO Generic (ChargeTypeCategories) VALUES ('Utility Charge');
+
+-- the usual credit-card types, so that the company's cards can be kept from the start
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('Visa');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('MasterCard');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('American Express');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('Discover');

@@ -33,7 +33,6 @@ constexpr int FormHeight = 9240;
 
 const QString Tenant = QStringLiteral("Tenant");
 const QString HoldPayment = QStringLiteral("Hold Payment");
-const QString Info = QStringLiteral("INFORMATION!");
 const QString SelectOnlyText = QStringLiteral("You connot enter data in this field; you can select only.");
 
 // Rows of the entry panel.
@@ -209,7 +208,7 @@ AccountsPayable::AccountsPayable(QWidget *parent)
     Label17->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A payee may be typed for a vendor or a company expense, not for a tenant. A typed payee has no report name.
-    platform::makeSelectOnly(Combo2, SelectOnlyText, Info, true, [this] {
+    platform::makeSelectOnlyWhile(Combo2, SelectOnlyText, [this] {
         if (Combo3->currentText() != Tenant)
             return false;
         Text8->clear();

@@ -12,10 +12,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace platform {
@@ -24,14 +26,17 @@ namespace {
 
 class SelectOnlyFilter : public QObject {
 public:
-    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst, std::function<bool()> when)
+    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst,
+                     std::function<bool()> applies = {})
         : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_beep(beepFirst),
-          m_when(std::move(when)) {}
+          m_applies(std::move(applies)) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
+            return false;
+        if (m_applies && !m_applies())
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Shift
@@ -39,8 +44,6 @@ protected:
             return false;
         if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_F4)
             return false; // opening the list and moving in it is choosing
-        if (m_when && !m_when())
-            return false;
         QPointer<QComboBox> box = m_box;
         if (m_beep)
             plat().beep();
@@ -57,8 +60,26 @@ private:
     QString m_refusal;
     QString m_title;
     bool m_beep;
-    std::function<bool()> m_when;
+    std::function<bool()> m_applies;
 };
+
+// The numbers-only rule at one key release; returns whether the text was refused (and the box emptied).
+bool refuseNonNumeric(QLineEdit *box)
+{
+    const QString t = box->text();
+    if (t.isEmpty() || isNumericText(t))
+        return false;
+    QPointer<QLineEdit> guard = box;
+    plat().beep();
+    plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
+                      QStringLiteral("INPUT ERROR!"));
+    if (guard) {
+        guard->clear();
+        guard->setFocus(Qt::OtherFocusReason);
+    }
+    plat().setBusy(false);
+    return true;
+}
 
 class NumericOnlyFilter : public QObject {
 public:
@@ -67,25 +88,41 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyRelease) {
-            const QString t = m_box->text();
-            if (!t.isEmpty() && !isNumericText(t)) {
-                QPointer<QLineEdit> box = m_box;
-                plat().beep();
-                plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
-                                  QStringLiteral("INPUT ERROR!"));
-                if (box) {
-                    box->clear();
-                    box->setFocus(Qt::OtherFocusReason);
-                }
-                plat().setBusy(false);
-            }
-        }
+        if (e->type() == QEvent::KeyRelease)
+            refuseNonNumeric(m_box);
         return false;
     }
 
 private:
     QLineEdit *m_box;
+};
+
+// One box of an amount pair: the numbers-only rule, then the other box shows the zero text.
+class AmountPairFilter : public QObject {
+public:
+    AmountPairFilter(QLineEdit *box, QLineEdit *other, QString zero)
+        : QObject(box), m_box(box), m_other(other), m_zero(std::move(zero)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // A key counts where it was pressed: the release of the Tab (or Shift) that brought the focus here from the
+        // other box belongs to that box, not to this one.
+        if (e->type() == QEvent::FocusIn)
+            m_pressed.clear();
+        else if (e->type() == QEvent::KeyPress)
+            m_pressed.insert(static_cast<QKeyEvent *>(e)->key());
+        else if (e->type() == QEvent::KeyRelease && m_pressed.remove(static_cast<QKeyEvent *>(e)->key())
+                 && !refuseNonNumeric(m_box) && m_other)
+            m_other->setText(m_zero);
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    QPointer<QLineEdit> m_other;
+    QString m_zero;
+    QSet<int> m_pressed;
 };
 
 class LostFocusFilter : public QObject {
@@ -132,12 +169,21 @@ private:
 
 } // namespace
 
-void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, bool beepFirst,
-                    std::function<bool()> refuseWhile)
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, bool beepFirst)
 {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    auto *f = new SelectOnlyFilter(box, refusal, title, beepFirst, std::move(refuseWhile));
+    auto *f = new SelectOnlyFilter(box, refusal, title, beepFirst);
+    box->installEventFilter(f);
+    if (box->lineEdit())
+        box->lineEdit()->installEventFilter(f);
+}
+
+void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies, const QString &title)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    auto *f = new SelectOnlyFilter(box, refusal, title, true, std::move(applies));
     box->installEventFilter(f);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(f);
@@ -146,6 +192,12 @@ void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title
 void makeNumericOnly(QLineEdit *box)
 {
     box->installEventFilter(new NumericOnlyFilter(box));
+}
+
+void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero)
+{
+    first->installEventFilter(new AmountPairFilter(first, second, zero));
+    second->installEventFilter(new AmountPairFilter(second, first, zero));
 }
 
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)

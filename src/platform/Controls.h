@@ -15,14 +15,20 @@ namespace platform {
 // A combo box that must be chosen from its list: any key but Tab and Shift+Tab (and the keys that open the list and
 // move in it) beeps, shows `refusal` (OK, no icon, `title`), empties the text (the list stays) and keeps the focus in
 // the box. A few lists refuse without the beep.
-// `refuseWhile`, when given, limits the rule to the keys pressed while it answers true (a list that may be typed
-// into in some states).
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"),
-                    bool beepFirst = true, std::function<bool()> refuseWhile = {});
+                    bool beepFirst = true);
+
+// The same refusal, only while `applies` says so (a payee box that takes a typed payee for one category).
+void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies,
+                         const QString &title = QStringLiteral("INFORMATION!"));
 
 // At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
 // (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.
 void makeNumericOnly(QLineEdit *box);
+// Two amount boxes of which one holds the amount: each has the numbers-only rule, and at every key release (any key)
+// that leaves its text empty or a number, the other box shows `zero`. A refused text leaves the other box as it is.
+// The boxes take no NumericOnly rule of their own.
+void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero = QStringLiteral("$00.00"));
 
 enum class LostFocusFormat { Currency, ShortDate };
 // When the focus really moves to another control (not when a message box or another window takes it), the text is
