@@ -196,8 +196,7 @@ void CheckingDepositWithdraw::Form_Activate()
     Combo1->clear();
     for (const AccountItem &item : bankAccounts())
         Combo1->addItem(item.text(), QVariant::fromValue<qlonglong>(item.trackingId));
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(shown); // the entry fields stay as they are
+    showAccountText(shown); // the entry fields stay as they are
     Command4_Click();
 }
 
@@ -229,6 +228,13 @@ void CheckingDepositWithdraw::Combo1_Click()
     Label14->setText(TrueText);
 }
 
+void CheckingDepositWithdraw::showAccountText(const QString &text)
+{
+    // The list's current entry follows the text, so that leaving the box never takes the text for a choice.
+    Combo1->setCurrentIndex(Combo1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    Combo1->setEditText(text);
+}
+
 void CheckingDepositWithdraw::showCurrentBalance()
 {
     Text3->setText(platform::currency(currentBalance(Text8->text())));
@@ -243,7 +249,7 @@ void CheckingDepositWithdraw::DataGrid1_RowColChange()
         return;
     m_account = AccountItem{Adodc1->fieldText(QStringLiteral("Bank")), Adodc1->fieldText(QStringLiteral("AccountNo")),
                             Adodc1->fieldText(QStringLiteral("AccountType")), 0};
-    Combo1->setEditText(m_account.text());
+    showAccountText(m_account.text());
     // A search list carries no opening-entry mark: the flag stays empty, so a Change never resets from it.
     if (Adodc1->hasField(QStringLiteral("FirstBankEntryOpenBal")))
         Label14->setText(Adodc1->value(QStringLiteral("FirstBankEntryOpenBal")).toBool() ? TrueText : FalseText);
@@ -264,7 +270,7 @@ void CheckingDepositWithdraw::Command5_Click()
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text6})
         box->clear();
     Text5->clear();
-    Combo1->setEditText(QString());
+    showAccountText(QString());
     Label14->clear();
 }
 

@@ -74,6 +74,8 @@ private:
     // The columns Add (adding) or Change writes from the fields; nothing when an amount cannot be read (told).
     std::optional<data::ColumnValues> entryValues(bool adding);
     bool refuseWithoutLoadedRow(const QString &refusal);
+    // Shows a text in the account box without choosing an account.
+    void showAccountText(const QString &text);
     // The account's current balance into Text3.
     void showCurrentBalance();
     bool isOpeningEntry() const;

@@ -63,11 +63,12 @@ private:
     std::function<bool()> m_applies;
 };
 
-// The numbers-only rule at one key release; returns whether the text was refused (and the box emptied).
-bool refuseNonNumeric(QLineEdit *box)
+// The numbers-only rule at one key release; returns whether the text was refused (and the box emptied). With
+// `started`, a text that the next digit makes a number ("-", "$") is let through as an amount being typed.
+bool refuseNonNumeric(QLineEdit *box, bool started = false)
 {
     const QString t = box->text();
-    if (t.isEmpty() || isNumericText(t))
+    if (t.isEmpty() || isNumericText(t) || (started && isNumericText(t + QLatin1Char('0'))))
         return false;
     QPointer<QLineEdit> guard = box;
     plat().beep();
@@ -113,7 +114,7 @@ protected:
         else if (e->type() == QEvent::KeyPress)
             m_pressed.insert(static_cast<QKeyEvent *>(e)->key());
         else if (e->type() == QEvent::KeyRelease && m_pressed.remove(static_cast<QKeyEvent *>(e)->key())
-                 && !refuseNonNumeric(m_box) && m_other)
+                 && !refuseNonNumeric(m_box, true) && m_other)
             m_other->setText(m_zero);
         return false;
     }

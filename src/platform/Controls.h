@@ -25,8 +25,9 @@ void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<b
 // At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
 // (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.
 void makeNumericOnly(QLineEdit *box);
-// Two amount boxes of which one holds the amount: each has the numbers-only rule, and at every key release (any key)
-// that leaves its text empty or a number, the other box shows `zero`. A refused text leaves the other box as it is.
+// Two amount boxes of which one holds the amount: each has the numbers-only rule (which lets "-5" and "$5" be typed
+// from their first sign), and at every key release (any key pressed in the box) that leaves its text empty or a
+// number, the other box shows `zero`. A refused text leaves the other box as it is.
 // The boxes take no NumericOnly rule of their own.
 void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero = QStringLiteral("$00.00"));
 
