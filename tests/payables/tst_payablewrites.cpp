@@ -3,6 +3,7 @@
 // Change and Delete keeping the register in step; failures that leave nothing half-written; the searches.
 #include "PayablesFixture.h"
 
+#include "banking/CheckingDepositWithdraw.h"
 #include "data/Recordset.h"
 
 using namespace testing;
@@ -281,6 +282,19 @@ private slots:
         QCOMPARE(text("Combo2"), QString());
         QCOMPARE(text("Combo3"), QString());
         QVERIFY(!s->SkipGridRowChange.isSet());
+    }
+
+    // The register screen shows the account's current balance lowered by a bank payment.
+    void registerScreenBalance()
+    {
+        open();
+        enter("Vendor", "Acme     2", "3 Oak Ave", "First Bank-100*Check", "88", "1234.5");
+        click(s->Image1);
+        QCOMPARE(registerRows(1), 1);
+        auto *reg = shell::openScreen<banking::CheckingDepositWithdraw>(QStringLiteral("CheckingDepositWithdraw"));
+        QVERIFY(reg);
+        choose(reg->Combo1, "First Bank-100*Check");
+        QCOMPARE(reg->Text3->text(), QStringLiteral("$3,765.50"));
     }
 
     // Screen refusals: text, title, beep and focus; the defaults of the questions stay; nothing is written.
