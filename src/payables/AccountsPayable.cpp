@@ -3,6 +3,7 @@
 #include "banking/Register.h"
 #include "data/Recordset.h"
 #include "platform/Controls.h"
+#include "receivables/ReceivableStore.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
@@ -137,43 +138,6 @@ void empty(std::initializer_list<QWidget *> boxes)
 {
     for (QWidget *w : boxes)
         platform::setTextOf(w, QString());
-}
-
-// The texts a query gives for each of its rows, in its order. The rows are counted once and walked by number.
-QStringList rowTexts(const QString &sql, const std::function<QString(const data::Recordset &)> &text)
-{
-    data::Recordset rs;
-    rs.open(sql);
-    QStringList texts;
-    const qint64 n = rs.recordCount();
-    texts.reserve(n);
-    for (qint64 i = 0; i < n; ++i, rs.moveNext())
-        texts << text(rs);
-    return texts;
-}
-
-// The vendors as the payee lists show them: name, five blanks and key, in table order.
-QStringList vendorPickerTexts()
-{
-    return rowTexts(QStringLiteral("SELECT Vendor, TrackingID FROM Vendors ORDER BY rowid"), [](const auto &rs) {
-        return platform::pickerText(rs.text(QStringLiteral("Vendor")), rs.integer(QStringLiteral("TrackingID")));
-    });
-}
-
-// The tenants of occupied units whose lease has not ended, as their units store them, in table order.
-QStringList payableTenants()
-{
-    return rowTexts(QStringLiteral("SELECT Tenant FROM PropertyAssessment WHERE Tenant IS NOT NULL AND Tenant <> "
-                                   "'Open' COLLATE BINARY AND (LeaseExpired IS NULL OR LeaseExpired = 0) ORDER BY rowid"),
-                    [](const auto &rs) { return rs.text(QStringLiteral("Tenant")); });
-}
-
-// Every unit address that is not empty, in table order.
-QStringList unitAddresses()
-{
-    return rowTexts(QStringLiteral("SELECT Address FROM PropertyAssessment WHERE Address IS NOT NULL AND Address <> '' "
-                                   "ORDER BY rowid"),
-                    [](const auto &rs) { return rs.text(QStringLiteral("Address")); });
 }
 
 } // namespace
@@ -389,10 +353,11 @@ void AccountsPayable::Combo3_Click()
             Check3->setChecked(false);
         Check3->setEnabled(c->unitExpenseEnabled);
         Frame1->setTitle(c->panelCaption);
-        platform::setItems(Combo2, c->payees == CategorySetup::Payees::Tenants ? payableTenants() : vendorPickerTexts());
+        platform::setItems(Combo2, c->payees == CategorySetup::Payees::Tenants ? receivables::currentTenants()
+                                                                                : receivables::vendorEntries());
         Combo2->setEditText(QString());
         platform::setItems(Combo4, c->second == CategorySetup::Second::Units
-                                       ? unitAddresses()
+                                       ? receivables::unitAddresses()
                                        : setup::readLookupList(setup::LookupList::CompanyExpense));
         Combo4->setEditText(QString());
         Label5->setText(c->payeePrompt);
@@ -407,23 +372,17 @@ void AccountsPayable::Combo2_Click()
     const QString payee = Combo2->currentText();
     const CategorySetup *tenants = categorySetup(Tenant);
     if (Label5->text() == tenants->payeePrompt) {
-        data::Recordset rs;
-        rs.open(QStringLiteral("SELECT Address, TenantReportName FROM PropertyAssessment WHERE Tenant = ? "
-                               "ORDER BY rowid LIMIT 1"),
-                {payee});
-        if (!rs.eof()) {
-            Combo4->setEditText(rs.text(QStringLiteral("Address")));
-            Text8->setText(rs.text(QStringLiteral("TenantReportName")));
+        if (const auto unit = receivables::unitOfTenant(payee)) {
+            Combo4->setEditText(unit->address);
+            Text8->setText(unit->reportName);
         }
         return;
     }
     for (const CategorySetup &c : categories()) {
         if (c.payees != CategorySetup::Payees::Vendors || Label5->text() != c.payeePrompt)
             continue;
-        data::Recordset rs;
-        rs.open(QStringLiteral("SELECT Vendor FROM Vendors WHERE TrackingID = ?"), {platform::pickerId(payee)});
-        if (!rs.eof())
-            Text8->setText(rs.text(QStringLiteral("Vendor")));
+        if (const auto name = receivables::vendorName(platform::pickerId(payee)))
+            Text8->setText(*name);
         return;
     }
 }
