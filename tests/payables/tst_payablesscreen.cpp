@@ -112,6 +112,18 @@ private slots:
                                                         {"Type", "Certified Check"},
                                                         {"CheckCreditCardNo", "CC-9"}}
                                          << QVariantMap{{"Text9", "CC-9"}} << false << false;
+        QTest::newRow("money order") << QVariantMap{{"PaymentMethod", "Money Order"}, {"Type", "Money Order"},
+                                                    {"CheckCreditCardNo", "MO-3"}}
+                                     << QVariantMap{{"Text9", "MO-3"}, {"Text4", "MO-3"}, {"Combo1", "Money Order"}}
+                                     << false << false;
+        QTest::newRow("special, bank name with dash")
+            << QVariantMap{{"PaymentMethod", "Second-Bank-300*Special"}, {"Type", "Special"},
+                           {"CheckCreditCardNo", "300"}, {"Paid", "No"}}
+            << QVariantMap{{"Text9", "300"}, {"Text5", "Special"}} << true << false;
+        QTest::newRow("held") << QVariantMap{{"PaymentMethod", "Hold Payment"}, {"Type", "Hold Payment"},
+                                             {"CheckCreditCardNo", "Hold Payment"}, {"Paid", "No"}}
+                              << QVariantMap{{"Text9", "Hold Payment"}, {"Check1", "0"}, {"Check2", "0"}} << true
+                              << false;
         QTest::newRow("no category") << QVariantMap{{"PayeeCategory", "Other"}, {"Unit", ""}}
                                      << QVariantMap{{"Combo3", "Other"}, {"Combo4", ""}} << false << true;
     }
