@@ -492,11 +492,10 @@ CREATE INDEX BankDepostWithDrawDateBank ON BankDepostWithDraw (TransactionDate, 
 CREATE INDEX BankDepostWithDrawReceivable ON BankDepostWithDraw (ReceivableID);
 CREATE INDEX BankDepostWithDrawPayable ON BankDepostWithDraw (PayableID);
 
--- the payables list and its searches (by payee and payment date; by type or category, then payee; date ranges),
--- and the vendor list in name order
-CREATE INDEX AccountsPayablePayee ON AccountsPayable (Payee, PaymentDate);
+-- the payables searches: by type or category, then payee; payment-date and entry-date ranges read from their index
+-- alone; the vendor list in name order
 CREATE INDEX AccountsPayableType ON AccountsPayable (Type, Payee);
 CREATE INDEX AccountsPayableCategory ON AccountsPayable (PayeeCategory, Payee);
-CREATE INDEX AccountsPayablePaymentDate ON AccountsPayable (PaymentDate);
-CREATE INDEX AccountsPayableEntryDate ON AccountsPayable (EntryDate);
+CREATE INDEX AccountsPayablePaymentRange ON AccountsPayable (PaymentDate, Payee);
+CREATE INDEX AccountsPayableEntryRange ON AccountsPayable (EntryDate, Payee, PaymentDate);
 CREATE INDEX VendorsName ON Vendors (Vendor);
