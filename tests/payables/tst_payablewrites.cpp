@@ -578,6 +578,15 @@ private slots:
         QCOMPARE(texts(), QStringList{"Are you sure you want to delete entry No.1?"});
         QCOMPARE(count("AccountsPayable"), 0);
         QCOMPARE(count("BankDepostWithDraw"), 4);
+
+        // An entry numbered 0 leaves the register alone, even a row that carries 0.
+        payable({{"PayableID", 0}, {"Payee", "Nil     0"}});
+        app->insert("BankDepostWithDraw", {{"AccountNo", "100"}, {"PayableID", 0}});
+        reactivate();
+        load("Nil     0");
+        click(s->Image3);
+        QCOMPARE(count("AccountsPayable"), 0);
+        QCOMPARE(count("BankDepostWithDraw"), 5);
     }
 
     // ---- Search -------------------------------------------------------------------------------------------------------
