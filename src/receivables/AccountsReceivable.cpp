@@ -87,7 +87,7 @@ platform::FormSpec buildTable()
     c10.refusal = QStringLiteral("You must select a tenant or vendor.");
     c10.column = QStringLiteral("PayeeCategory");
     t.label(QStringLiteral("Label23"), QString(), 4860, 7560, 3000, 285, QString());
-    t.label(QStringLiteral("Label14"), QString(), 9000, 7560, 2000, 285, QStringLiteral("Receivable Tracking ID"),
+    t.label(QStringLiteral("Label14"), QString(), 8700, 7560, 2300, 285, QStringLiteral("Receivable Tracking ID"),
             false);
     t.label(QStringLiteral("Label15"), QString(), 11040, 7560, 1200, 285, QString(), false).column =
         QStringLiteral("ReceivableTrackingID");
@@ -152,15 +152,15 @@ platform::FormSpec buildTable()
     t.control(ControlKind::TextArea, QStringLiteral("Text9"), f5, 8760, 360, 3960, 1740).rules = Rule::ReadOnly;
     t.picture(QStringLiteral("Image8"), f5, 12900, 360, 1800, 375, QStringLiteral("Make Deposit"));
     t.picture(QStringLiteral("Image9"), f5, 12900, 840, 1800, 375, QStringLiteral("Cancel"));
-    t.frame(f3, QString(), 120, 1560, 7200, 2760, QStringLiteral("Post Rent For All Tenants"), false);
-    t.control(ControlKind::TextArea, QStringLiteral("Text11"), f3, 240, 360, 6720, 720).rules = Rule::ReadOnly;
-    t.label(QStringLiteral("Label10"), f3, 240, 1230, 1400, 285, QStringLiteral("Select Tenant "));
-    t.control(ControlKind::ComboBox, QStringLiteral("Combo8"), f3, 1680, 1200, 4200, 315);
-    t.picture(QStringLiteral("Image12"), f3, 240, 1680, 2000, 375, QStringLiteral("Post All Tenants"));
-    t.picture(QStringLiteral("Image13"), f3, 2400, 1680, 1200, 375, QStringLiteral("Cancel"));
-    t.label(QStringLiteral("Label12"), f3, 240, 2220, 3000, 285, QStringLiteral("Posting Rent for All Tenants"),
+    t.frame(f3, QString(), 120, 1560, 7200, 2940, QStringLiteral("Post Rent For All Tenants"), false);
+    t.control(ControlKind::TextArea, QStringLiteral("Text11"), f3, 240, 360, 6720, 900).rules = Rule::ReadOnly;
+    t.label(QStringLiteral("Label10"), f3, 240, 1410, 1400, 285, QStringLiteral("Select Tenant "));
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo8"), f3, 1680, 1380, 4200, 315);
+    t.picture(QStringLiteral("Image12"), f3, 240, 1860, 2000, 375, QStringLiteral("Post All Tenants"));
+    t.picture(QStringLiteral("Image13"), f3, 2400, 1860, 1200, 375, QStringLiteral("Cancel"));
+    t.label(QStringLiteral("Label12"), f3, 240, 2430, 3000, 285, QStringLiteral("Posting Rent for All Tenants"),
             false);
-    t.control(ControlKind::ProgressBar, QStringLiteral("ProgressBar1"), f3, 3360, 2220, 3600, 285, QString(), false);
+    t.control(ControlKind::ProgressBar, QStringLiteral("ProgressBar1"), f3, 3360, 2430, 3600, 285, QString(), false);
     t.frame(QStringLiteral("Frame2"), QString(), 7800, 7500, 6000, 400,
             QStringLiteral("Check for four digit year date check. Uncheck for two digit year date check"), false);
     t.control(ControlKind::CheckBox, QStringLiteral("Check1"), QStringLiteral("Frame2"), 120, 120, 1200, 240,
@@ -247,6 +247,8 @@ AccountsReceivable::AccountsReceivable(QWidget *parent)
         "If you selected a payment to deposit and want to remove it, just double click on the one you want to "
         "remove.  REMEMBER: to add, change, or delete a Bank deposit entry, you must go to the ''Bank "
         "Deposit/Withdraw'' screen."));
+    for (QPlainTextEdit *note : {Text11, Text9})
+        note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Combo4->addItems({QStringLiteral("Cash"), QStringLiteral("No Payment")});
     Combo4->setCurrentIndex(-1);
     Combo4->setEditText(QString());
@@ -400,18 +402,25 @@ void AccountsReceivable::Form_Load()
     Form_Activate();
 }
 
+void fillPickList(QComboBox *box, QStringList items)
+{
+    box->clear();
+    if (box->property("domiraSorted").toBool())
+        std::stable_sort(items.begin(), items.end(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
 void AccountsReceivable::fillLists()
 {
-    Combo3->clear();
-    Combo5->clear();
-    for (const QString &method : setup::readLookupList(setup::LookupList::PaymentMethod))
-        if (method != HoldPayment)
-            platform::addItem(Combo3, method);
-    for (const QString &type : setup::readLookupList(setup::LookupList::ChargeType))
-        platform::addItem(Combo5, type);
-    Combo1->clear();
-    for (const QString &address : occupiedUnitAddresses())
-        platform::addItem(Combo1, address);
+    QStringList methods = setup::readLookupList(setup::LookupList::PaymentMethod);
+    methods.removeAll(HoldPayment);
+    fillPickList(Combo3, methods);
+    fillPickList(Combo5, setup::readLookupList(setup::LookupList::ChargeType));
+    fillPickList(Combo1, occupiedUnitAddresses());
 }
 
 void AccountsReceivable::Form_Activate()

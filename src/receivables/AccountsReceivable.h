@@ -19,6 +19,10 @@ class QToolButton;
 
 namespace receivables {
 
+// Empties a pick list (list and text) and fills it in one step; a sorted list gets its items in alphabetical order
+// without regard to case, equal texts in the order given.
+void fillPickList(QComboBox *box, QStringList items);
+
 class AccountsReceivable : public shell::Screen {
     Q_OBJECT
 public:
@@ -166,6 +170,10 @@ private:
     void refuse(const QString &text, QWidget *focus = nullptr, bool resetPointer = true);
     bool refusedWhileDepositing();
     bool remarksDeclined(); // the remarks question: true when the user wants to add remarks
+    bool refusedDates(bool resetPointerOnForm);
+    bool refusedPayment(); // amount, charge type, payment number, method and the paid amount against the method
+    void showAmountsAsCurrency();
+    void showAmountsPlain();
     void loadRowIntoFields();
     void offerForDeposit();
     void showPostingPanel(bool allTenants);

@@ -51,14 +51,9 @@ void AccountsReceivable::All_Click()
 
 void AccountsReceivable::One_Click()
 {
-    Combo8->clear();
-    Combo2->clear();
-    for (const QString &tenant : currentTenants()) {
-        Combo8->addItem(tenant);
-        platform::addItem(Combo2, tenant);
-    }
-    Combo8->setCurrentIndex(-1);
-    Combo2->setCurrentIndex(-1);
+    const QStringList tenants = currentTenants();
+    fillPickList(Combo8, tenants); // in table order
+    fillPickList(Combo2, tenants);
     Frame3->show();
     Frame3->setTitle(QStringLiteral("Post Rent For One Tenant"));
     setShown({Combo8, Label10}, true);
