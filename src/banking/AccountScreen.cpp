@@ -14,6 +14,45 @@ namespace banking {
 
 using platform::plat;
 
+bool deleteRecordPrompt(platform::DataControl *control, platform::SkipGridRowChange &skip, qint64 key)
+{
+    const QString question =
+        QStringLiteral("Delete record ") + QString::number(control->absolutePosition()) + QStringLiteral("?");
+    if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
+                          QStringLiteral("Delete Record")) != platform::Answer::Yes)
+        return false;
+    skip.set();
+    try {
+        control->deleteRow(QVariant::fromValue<qlonglong>(key));
+    } catch (...) {
+        skip.absorb();
+        throw;
+    }
+    return true;
+}
+
+bool refuseWithoutLoadedRow(const QString &heldKey, const QString &refusal)
+{
+    if (!heldKey.isEmpty())
+        return false;
+    platform::inform(refusal, QString());
+    return true;
+}
+
+bool addRowReported(platform::DataControl *control, platform::SkipGridRowChange &skip,
+                    const data::ColumnValues &values, const QString &failure)
+{
+    skip.set();
+    try {
+        control->addRow(values);
+    } catch (const data::DbError &e) {
+        skip.absorb();
+        platform::reportFailure(failure, e.message());
+        return false;
+    }
+    return true;
+}
+
 AccountScreen::AccountScreen(const QString &className, const QString &caption, const AccountScreenKind &kind,
                              const platform::FormSpec &table, int widthTwips, int heightTwips, QWidget *parent)
     : shell::Screen(className, caption, parent), m_table(table), m_kind(kind)
@@ -108,14 +147,6 @@ data::ColumnValues AccountScreen::rowValues() const
     return values;
 }
 
-bool AccountScreen::refuseWithoutLoadedRow(const QString &refusal)
-{
-    if (!m_tracking->text().isEmpty())
-        return false;
-    platform::inform(refusal, QString());
-    return true;
-}
-
 void AccountScreen::Command1_Click()
 {
     if (!m_tracking->text().isEmpty()) {
@@ -124,20 +155,13 @@ void AccountScreen::Command1_Click()
     }
     if (refusesRequired() || !platform::confirmYesNo(m_kind.addQuestion))
         return;
-    SkipGridRowChange.set();
-    try {
-        Adodc1->addRow(rowValues());
-    } catch (const data::DbError &e) {
-        SkipGridRowChange.absorb();
-        platform::reportFailure(m_kind.saveFailed, e.message());
-        return;
-    }
-    Command5_Click();
+    if (addRowReported(Adodc1, SkipGridRowChange, rowValues(), m_kind.saveFailed))
+        Command5_Click();
 }
 
 void AccountScreen::Command2_Click()
 {
-    if (refuseWithoutLoadedRow(m_kind.nothingToChange) || refusesRequired()
+    if (refuseWithoutLoadedRow(m_tracking->text(), m_kind.nothingToChange) || refusesRequired()
         || !platform::confirmYesNo(m_kind.changeQuestion))
         return;
     const QVariant key = QVariant::fromValue<qlonglong>(m_tracking->text().toLongLong());
@@ -153,20 +177,9 @@ void AccountScreen::Command2_Click()
 
 void AccountScreen::Command3_Click()
 {
-    if (refuseWithoutLoadedRow(m_kind.nothingToDelete))
+    if (refuseWithoutLoadedRow(m_tracking->text(), m_kind.nothingToDelete))
         return;
-    const QString question =
-        QStringLiteral("Delete record ") + QString::number(Adodc1->absolutePosition()) + QStringLiteral("?");
-    if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
-                          QStringLiteral("Delete Record")) == platform::Answer::Yes) {
-        SkipGridRowChange.set();
-        try {
-            Adodc1->deleteRow(QVariant::fromValue<qlonglong>(m_tracking->text().toLongLong()));
-        } catch (...) {
-            SkipGridRowChange.absorb();
-            throw;
-        }
-    }
+    deleteRecordPrompt(Adodc1, SkipGridRowChange, m_tracking->text().toLongLong());
     Command5_Click();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The bank-account screen and its credit-card twin: a grid of every account of one table, a row change that loads
 // the picked row into the entry fields, and Add, Change, Delete and Clear All Data through the screen's data
-// control. What tells the two apart (table, list, checks, texts) is an AccountScreenKind; everything else is here.
+// control. What tells the two apart (table, list, checks, texts) is an AccountScreenKind; everything else is here,
+// with the grid routines the register screen shares with them.
 #include "setup/LookupLists.h"
 #include "shell/Screen.h"
 #include "platform/DataGrid.h"
@@ -20,6 +21,19 @@ struct RequiredBox {
     QString box;
     QString refusal;
 };
+
+// DeleteRecordPrompt of the banking screens: without a beep asks "Delete record " with the current row's position and
+// "?" (Yes and No, question icon, "Delete Record"); Yes deletes the row with that key, the row change of the delete
+// being absorbed by `skip`. Returns whether it was deleted.
+bool deleteRecordPrompt(platform::DataControl *control, platform::SkipGridRowChange &skip, qint64 key);
+
+// Change and Delete with no row loaded (the key holder `heldKey` empty): refuses with the message; true when refused.
+bool refuseWithoutLoadedRow(const QString &heldKey, const QString &refusal);
+
+// Adds a row through the data control, the add's row change absorbed by `skip`. A row the database refuses is
+// reported as `failure` with the reason (the fields stay as they are); returns whether it was added.
+bool addRowReported(platform::DataControl *control, platform::SkipGridRowChange &skip,
+                    const data::ColumnValues &values, const QString &failure);
 
 struct AccountScreenKind {
     QString table;       // BankInformation, CreditAccounts
@@ -70,7 +84,6 @@ private:
     bool refusesRequired();
     // The columns Add and Change write, from the boxes bound to them (the key excepted).
     data::ColumnValues rowValues() const;
-    bool refuseWithoutLoadedRow(const QString &refusal);
 };
 
 } // namespace banking

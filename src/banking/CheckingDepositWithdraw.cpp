@@ -1,5 +1,6 @@
 #include "CheckingDepositWithdraw.h"
 
+#include "AccountScreen.h"
 #include "RegisterList.h"
 #include "data/Recordset.h"
 #include "platform/Controls.h"
@@ -149,7 +150,7 @@ CheckingDepositWithdraw::CheckingDepositWithdraw(QWidget *parent)
     setTabOrder(Text4, Text1);
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Text5);
-    applyFullListLayout();
+    applyLayout(fullListWidths());
     connectHandlers();
 }
 
@@ -309,12 +310,9 @@ bool CheckingDepositWithdraw::refusesEntry()
 
 std::optional<data::ColumnValues> CheckingDepositWithdraw::entryValues(bool adding)
 {
-    // An empty amount box stores (and shows) $0.00.
-    for (QLineEdit *box : {Text1, Text2, Text3})
-        if (box->text().isEmpty())
-            box->setText(Zero);
+    // An empty amount box stores $0.00 (and shows it once the entry is confirmed).
     auto amount = [](QLineEdit *box, const QLabel *caption) -> std::optional<Money> {
-        if (auto m = platform::parseMoney(box->text()))
+        if (auto m = platform::parseMoney(box->text().isEmpty() ? Zero : box->text()))
             return m;
         platform::inform(QStringLiteral("The %1 box holds \"%2\", which is not an amount. Nothing was saved.")
                              .arg(caption->text(), box->text()),
@@ -363,11 +361,13 @@ std::optional<data::ColumnValues> CheckingDepositWithdraw::entryValues(bool addi
     return v;
 }
 
-bool CheckingDepositWithdraw::refuseWithoutLoadedRow(const QString &refusal)
+bool CheckingDepositWithdraw::confirmEntry()
 {
-    if (!Label11->text().isEmpty())
+    if (!platform::confirmYesNo(EntryQuestion))
         return false;
-    platform::inform(refusal, QString());
+    for (QLineEdit *box : {Text1, Text2, Text3})
+        if (box->text().isEmpty())
+            box->setText(Zero);
     return true;
 }
 
@@ -380,30 +380,25 @@ void CheckingDepositWithdraw::Command1_Click()
         Combo1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (refusesEntry() || !platform::confirmYesNo(EntryQuestion))
+    if (refusesEntry())
         return;
     const auto values = entryValues(true);
-    if (!values)
+    if (!values || !confirmEntry())
         return;
-    SkipGridRowChange.set();
-    try {
-        Adodc1->addRow(*values);
-    } catch (const data::DbError &e) {
-        SkipGridRowChange.absorb();
-        platform::reportFailure(QStringLiteral("The entry could not be added."), e.message());
+    if (!addRowReported(Adodc1, SkipGridRowChange, *values, QStringLiteral("The entry could not be added.")))
         return;
-    }
     Form_Activate();
     Command5_Click();
 }
 
 void CheckingDepositWithdraw::Command2_Click()
 {
-    if (refuseWithoutLoadedRow(QStringLiteral("You must select an entry from the list before changing it."))
-        || refusesEntry() || !platform::confirmYesNo(EntryQuestion))
+    if (refuseWithoutLoadedRow(Label11->text(),
+                               QStringLiteral("You must select an entry from the list before changing it."))
+        || refusesEntry())
         return;
     const auto values = entryValues(false);
-    if (!values)
+    if (!values || !confirmEntry())
         return;
     SkipGridRowChange.set();
     if (isOpeningEntry()) {
@@ -464,39 +459,19 @@ void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEn
 
 void CheckingDepositWithdraw::Command3_Click()
 {
-    if (refuseWithoutLoadedRow(QStringLiteral("You must select an entry from the list before deleting it.")))
+    if (refuseWithoutLoadedRow(Label11->text(),
+                               QStringLiteral("You must select an entry from the list before deleting it.")))
         return;
-    const QString question =
-        QStringLiteral("Delete record ") + QString::number(Adodc1->absolutePosition()) + QStringLiteral("?");
-    if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
-                          QStringLiteral("Delete Record")) == platform::Answer::Yes) {
-        SkipGridRowChange.set();
-        try {
-            Adodc1->deleteRow(QVariant::fromValue<qlonglong>(Label11->text().toLongLong()));
-        } catch (...) {
-            SkipGridRowChange.absorb();
-            throw;
-        }
-    }
+    deleteRecordPrompt(Adodc1, SkipGridRowChange, Label11->text().toLongLong());
     Command5_Click();
 }
 
 // ---- List and search --------------------------------------------------------------------------------------------
 
-void CheckingDepositWithdraw::applyFullListLayout()
+void CheckingDepositWithdraw::applyLayout(const QVector<int> &widths)
 {
     platform::GridLayout layout;
-    for (int w : fullListWidths())
-        layout.append(platform::GridColumn{w, {}});
-    for (int p : moneyPositions())
-        layout[p].format = platform::moneyCellFormat();
-    DataGrid1->applyLayout(layout);
-}
-
-void CheckingDepositWithdraw::applySearchLayout()
-{
-    platform::GridLayout layout;
-    for (int w : searchWidths())
+    for (int w : widths)
         layout.append(platform::GridColumn{w, {}});
     for (int p : moneyPositions())
         layout[p].format = platform::moneyCellFormat();
@@ -508,7 +483,7 @@ void CheckingDepositWithdraw::Command4_Click()
     const Statement s = fullRegisterList();
     Adodc1->setRecordSource(s.sql, s.params);
     Adodc1->refresh();
-    applyFullListLayout();
+    applyLayout(fullListWidths());
 }
 
 void CheckingDepositWithdraw::Combo2_Click()
@@ -550,7 +525,7 @@ void CheckingDepositWithdraw::Combo2_Click()
                     Combo3->addItem(rs.text(rs.fieldNames().first()));
         }
     }
-    applySearchLayout();
+    applyLayout(searchWidths());
     Combo3->setCurrentIndex(-1);
     Combo3->setEditText(QString());
 }
@@ -580,7 +555,7 @@ void CheckingDepositWithdraw::Command6_Click()
         Adodc1->setRecordSource(s->sql, s->params);
         Adodc1->refresh();
     }
-    applySearchLayout();
+    applyLayout(searchWidths());
     Frame2->setVisible(false);
     Combo2->setEditText(QString());
     Combo3->setEditText(QString());

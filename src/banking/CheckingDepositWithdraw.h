@@ -67,13 +67,15 @@ public:
 private:
     void bindControls();
     void connectHandlers();
-    void applyFullListLayout();
-    void applySearchLayout();
+    // One of the two column layouts (the full list's, the search's), money shown at its positions.
+    void applyLayout(const QVector<int> &widths);
     // The entry checks shared by Add and Change; true when one refused.
     bool refusesEntry();
     // The columns Add (adding) or Change writes from the fields; nothing when an amount cannot be read (told).
+    // An empty amount box counts as $0.00.
     std::optional<data::ColumnValues> entryValues(bool adding);
-    bool refuseWithoutLoadedRow(const QString &refusal);
+    // The question before Add and Change; on Yes the empty amount boxes show the $0.00 they store.
+    bool confirmEntry();
     // Shows a text in the account box without choosing an account.
     void showAccountText(const QString &text);
     // The account's current balance into Text3.

@@ -145,11 +145,14 @@ std::optional<AccountItem> bankAccount(qint64 trackingId, Connection &connection
 
 AccountTotals accountTotals(const QString &accountNo, Connection &connection)
 {
+    // One pass over the account's index entries, which carry both amounts.
+    data::Recordset rs(connection);
+    rs.open(QStringLiteral("SELECT SUM(DepositAmount) AS Deposits, SUM(WithdrawAmount) AS Withdrawals "
+                           "FROM BankDepostWithDraw WHERE AccountNo = ?"),
+            {accountNo});
     AccountTotals totals;
-    totals.withdrawals = moneyOf(connection.scalar(
-        QStringLiteral("SELECT SUM(WithdrawAmount) FROM BankDepostWithDraw WHERE AccountNo = ?"), {accountNo}));
-    totals.deposits = moneyOf(connection.scalar(
-        QStringLiteral("SELECT SUM(DepositAmount) FROM BankDepostWithDraw WHERE AccountNo = ?"), {accountNo}));
+    totals.deposits = moneyOf(rs.value(QStringLiteral("Deposits")));
+    totals.withdrawals = moneyOf(rs.value(QStringLiteral("Withdrawals")));
     return totals;
 }
 

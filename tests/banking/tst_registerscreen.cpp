@@ -380,6 +380,26 @@ private slots:
         QCOMPARE(stored("DepositAmount", id).toLongLong(), Money::fromDollars(1000).units());
     }
 
+    // An amount the program cannot read is refused before the question; nothing is written and the box keeps it.
+    void unreadableAmountIsRefused()
+    {
+        bank(QStringLiteral("First"), QStringLiteral("100"));
+        reg("First", "100", QDate(2024, 1, 1), "1000", "", "1000", true);
+        open();
+        choose(s->Combo1, QStringLiteral("First-100*Check"));
+        typeInto(s->Text4, QStringLiteral("6/1/2024"));
+        typeInto(s->Text2, QStringLiteral("-")); // let through as the start of "-5"
+        QCOMPARE(s->Text1->text(), QStringLiteral("$00.00"));
+        app->platform.clear();
+        QTest::mouseClick(s->Image1, Qt::LeftButton);
+        QCOMPARE(app->platform.messages.size(), 1);
+        QCOMPARE(app->platform.lastText(),
+                 QStringLiteral("The Withdrawal Ammount box holds \"-\", which is not an amount. Nothing was saved."));
+        QCOMPARE(QApplication::focusWidget(), s->Text2);
+        QCOMPARE(s->Text2->text(), QStringLiteral("-"));
+        QCOMPARE(rows(), 1);
+    }
+
     // Changing the opening entry rewrites the opening balance of every row of the number, whatever its bank, after
     // 4 + n boxes; the fields keep the entry; a second Change still writes the loaded entry.
     void openingBalanceReset()
