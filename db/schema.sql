@@ -499,3 +499,11 @@ CREATE INDEX BankDepostWithDrawAccountAmounts ON BankDepostWithDraw (AccountNo, 
 CREATE INDEX BankDepostWithDrawDateBank ON BankDepostWithDraw (TransactionDate, Bank);
 CREATE INDEX BankDepostWithDrawReceivable ON BankDepostWithDraw (ReceivableID);
 CREATE INDEX BankDepostWithDrawPayable ON BankDepostWithDraw (PayableID);
+
+-- the payables searches: by type or category, then payee; payment-date and entry-date ranges read from their index
+-- alone; the vendor list in name order
+CREATE INDEX AccountsPayableType ON AccountsPayable (Type, Payee);
+CREATE INDEX AccountsPayableCategory ON AccountsPayable (PayeeCategory, Payee);
+CREATE INDEX AccountsPayablePaymentRange ON AccountsPayable (PaymentDate, Payee);
+CREATE INDEX AccountsPayableEntryRange ON AccountsPayable (EntryDate, Payee, PaymentDate);
+CREATE INDEX VendorsName ON Vendors (Vendor);

@@ -43,6 +43,14 @@ INSERT INTO CompanyInformation (CompanyName, Address1, City1, State1, Zipcode1, 
     EmergencyPhone2, Fax2, EamilAddress2)
 VALUES ('', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '');
 
+-- lookup lists: the usual kinds of company expense and of vendor, so payments can be entered from the start
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Advertising', 'Plumbing');
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Insurance', 'Electrical');
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Office Supplies', 'Landscaping');
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Utilities', 'Cleaning');
+INSERT INTO Generic (CompanyExpenseCategories, VendorTypeCategories) VALUES ('Legal and Professional Fees', 'Repairs');
+INSERT INTO Generic (CompanyExpenseCategories) VALUES ('Taxes and Licenses');
+
 -- the usual charge types of receivable entries and the usual ways of paying them; the options screen edits them
 INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Monthly Rent', 'Check');
 INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Late Fee', 'Money Order');

@@ -16,9 +16,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace platform {
 
@@ -306,6 +309,37 @@ void addItems(QComboBox *box, const QStringList &items)
     const QString text = box->currentText();
     box->clear();
     box->addItems(all);
+    box->setEditText(text);
+}
+
+void setItems(QComboBox *box, const QStringList &items, const QVariantList &data)
+{
+    QVector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (box->property("domiraSorted").toBool())
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return QString::compare(items.at(a), items.at(b), Qt::CaseInsensitive) < 0;
+        });
+    QStringList texts;
+    QVariantList values;
+    texts.reserve(items.size());
+    for (int i : order) {
+        texts << items.at(i);
+        values << (i < data.size() ? data.at(i) : QVariant());
+    }
+    bool same = box->count() == texts.size();
+    for (int i = 0; same && i < texts.size(); ++i)
+        same = box->itemText(i) == texts.at(i) && box->itemData(i) == values.at(i);
+    if (same)
+        return;
+    const QString text = box->currentText();
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(texts);
+    for (int i = 0; i < values.size(); ++i)
+        if (values.at(i).isValid())
+            box->setItemData(i, values.at(i));
+    box->setCurrentIndex(-1);
     box->setEditText(text);
 }
 

@@ -58,6 +58,10 @@ void setSorted(QComboBox *box, bool sorted);
 void addItem(QComboBox *box, const QString &text);
 // Adds many entries at once, in the order adding each in turn would give (one sort for a sorted list).
 void addItems(QComboBox *box, const QStringList &items);
+// Replaces the whole list at once, as adding each entry in turn would leave it (a sorted box: without regard to case,
+// equal entries in the given order); `data`, when given, goes with each entry. A list that already holds exactly
+// these entries is left alone. The box's text stays as it is.
+void setItems(QComboBox *box, const QStringList &items, const QVariantList &data = {});
 
 // A beep, then the Yes/No question without icon; true unless the answer is No.
 bool confirmYesNo(const QString &text, const QString &title = QStringLiteral("CONFIRMATION!"));
