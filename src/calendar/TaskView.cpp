@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
+#include "platform/PickLists.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
 #include "shell/Session.h"
@@ -71,8 +72,7 @@ public:
 // in the order given).
 void fillSorted(QComboBox *box, QStringList lines)
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    platform::sortCaseless(lines);
     box->addItems(lines);
 }
 
@@ -175,7 +175,8 @@ void TaskView::connectHandlers()
 
 void TaskView::Form_Load()
 {
-    const PeopleLists people = peopleLists();
+    platform::PickListReading reading;
+    const PeopleLists people = platform::readPickList(QStringLiteral("employees"), peopleLists);
     fillSorted(Combo1, people.supervisors);
     fillSorted(Combo5, people.others);
     fillSorted(Combo2, people.others);
@@ -183,7 +184,7 @@ void TaskView::Form_Load()
         box->setEditText(QString());
 
     Combo9->clear();
-    QStringList units = unitAddresses();
+    QStringList units = platform::readPickList(QStringLiteral("units"), unitAddresses);
     units << QStringLiteral("NA");
     fillSorted(Combo9, units);
     Combo9->setEditText(QString());
@@ -232,7 +233,8 @@ void TaskView::Combo1_Click()
         denyAccess();
         return;
     }
-    const QStringList staff = staffLines(leadingNumber(Text4->text()));
+    const QStringList staff = platform::readPickList(QStringLiteral("employees"),
+                                                     [this] { return staffLines(leadingNumber(Text4->text())); });
     Combo2->clear();
     fillSorted(Combo2, staff);
     Combo2->setEditText(employee);

@@ -12,6 +12,7 @@
 #include "data/DbError.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
+#include "platform/PickLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,11 +158,8 @@ void AvailableUnitTenantAssignment::Command9_Click()
 {
     if (refused(*this, checkTerminationPanel(screenTexts(*this))))
         return;
-    Combo6->clear();
-    Combo6->setEditText(QString());
-    Combo6->addItems(terminationTypes());
-    Combo6->setCurrentIndex(-1);
-    Combo6->setEditText(QString());
+    platform::fillPickList(Combo6, platform::readPickList(QStringLiteral("termination types"),
+                                                          [] { return terminationTypes(); }));
 
     setAll({Frame2, Frame3, Frame6, Frame7, Frame8}, &QWidget::setVisible, false);
     Frame9->show();

@@ -3,6 +3,7 @@
 #include "SetupStore.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
+#include "platform/PickLists.h"
 #include "shell/GoToMenu.h"
 
 #include <QComboBox>
@@ -207,12 +208,9 @@ void OptionsScreen::showList(QLabel *label)
             continue;
         Frame1->show();
         Frame1->setTitle(l.panelCaption);
-        Combo1->clear();
-        Combo1->setEditText(QString());
-        for (const QString &value : readLookupList(l.list))
-            platform::addItem(Combo1, value);
-        Combo1->setCurrentIndex(-1);
-        Combo1->setEditText(QString());
+        QStringList values = platform::readPickList(l.panelCaption, [&l] { return readLookupList(l.list); });
+        platform::sortCaseless(values);
+        platform::fillPickList(Combo1, values);
         return;
     }
 }
