@@ -481,3 +481,36 @@ CREATE TABLE TaskManager (
 -- the task screen's lists: a supervisor's tasks, and an employee's
 CREATE INDEX TaskManagerSupervisor ON TaskManager (SuperVisorID);
 CREATE INDEX TaskManagerEmployee ON TaskManager (EmployeeID, SuperVisorID);
+
+-- The lookups and joins the screens make. Text columns are indexed with their own collation (without regard to
+-- case), so an index serves the comparisons the screens make on them.
+-- units: by tenant (the tenant's unit, vacant units as "Open") and by address
+CREATE INDEX PropertyAssessmentTenant ON PropertyAssessment (Tenant);
+CREATE INDEX PropertyAssessmentAddress ON PropertyAssessment (Address);
+-- employees: a supervisor's staff
+CREATE INDEX EmployeesSupervisor ON Employees (SupervisorID);
+-- ended leases of a unit
+CREATE INDEX LeaseTerminationsUnit ON LeaseTerminations (TrackingID);
+-- receivables: a tenant's charges by due date, an account's charges, a year, a range of due dates, a deposit group
+CREATE INDEX AccountsReceivableTenantDue ON AccountsReceivable (Tenant, DueDate);
+CREATE INDEX AccountsReceivableAccount ON AccountsReceivable (AccountNumber, DueDate);
+CREATE INDEX AccountsReceivableDue ON AccountsReceivable (DueDate);
+CREATE INDEX AccountsReceivableYear ON AccountsReceivable (DueDateYear);
+CREATE INDEX AccountsReceivableDepositGroup ON AccountsReceivable (ReceivableDepositGroupID);
+CREATE INDEX AccountsReceivableReceivable ON AccountsReceivable (ReceivableID);
+-- the checking register: an account's rows by date, a range of dates, the rows of a receivable or a payable
+CREATE INDEX BankDepostWithDrawAccount ON BankDepostWithDraw (AccountNo, TransactionDate);
+CREATE INDEX BankDepostWithDrawDate ON BankDepostWithDraw (TransactionDate);
+CREATE INDEX BankDepostWithDrawReceivable ON BankDepostWithDraw (ReceivableID);
+CREATE INDEX BankDepostWithDrawPayable ON BankDepostWithDraw (PayableID);
+CREATE INDEX BankDepostWithDrawDepositGroup ON BankDepostWithDraw (ReceivableDepositGroupID);
+-- payables: a payee's payments, a range of payment dates, a year, a payable's number
+CREATE INDEX AccountsPayablePayee ON AccountsPayable (Payee, PaymentDate);
+CREATE INDEX AccountsPayableDate ON AccountsPayable (PaymentDate);
+CREATE INDEX AccountsPayableYear ON AccountsPayable (PaymentYear);
+CREATE INDEX AccountsPayablePayable ON AccountsPayable (PayableID);
+-- the calendar: a day's events, an employee's events
+CREATE INDEX CalendarDate ON Calendar (Date);
+CREATE INDEX CalendarEmployee ON Calendar (Employee, Date);
+-- an employee's hours
+CREATE INDEX WorkHoursEmployee ON WorkHours (EmployeeID);
