@@ -63,7 +63,8 @@ void Connection::openFile(const QString &path, const QString &key, int flags)
 {
     close();
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    // A connection belongs to one thread: SQLite need not lock around each call (every column read of a walk).
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open the file");
         sqlite3_close(db);

@@ -4,6 +4,7 @@
 #include "RowWriter.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -86,8 +87,11 @@ Recordset::Cell Recordset::cellOf(sqlite3_stmt *stmt, int column)
                                                   : sqlite3_column_blob(stmt, column);
         c.len = sqlite3_column_bytes(stmt, column);
         c.v = m_text.size();
-        if (c.len > 0)
+        if (c.len > 0) {
+            if (m_text.capacity() - m_text.size() < c.len)
+                m_text.reserve(std::max<qsizetype>(2 * m_text.capacity(), m_text.size() + c.len + 4096));
             m_text.append(static_cast<const char *>(bytes), c.len);
+        }
         break;
     }
     default:
@@ -154,9 +158,10 @@ void Recordset::readRowInto(sqlite3_stmt *stmt, qint64 row)
 {
     const int first = m_hasRowid ? 1 : 0;
     const int n = m_fields.size();
-    const int available = sqlite3_column_count(stmt) - first;
-    for (int i = 0; i < n && i < available; ++i)
-        m_cells[row * n + i] = cellOf(stmt, i + first);
+    const int available = std::min(n, sqlite3_column_count(stmt) - first);
+    Cell *out = m_cells.data() + row * n;
+    for (int i = 0; i < available; ++i)
+        out[i] = cellOf(stmt, i + first);
 }
 
 void Recordset::load()
@@ -165,6 +170,8 @@ void Recordset::load()
     sqlite3_stmt *s = st.handle();
     m_fields.clear();
     m_index.clear();
+    m_exact.clear();
+    m_recent = {};
     m_cells.clear();
     m_rowids.clear();
     m_text.clear();
@@ -183,6 +190,8 @@ void Recordset::load()
         const QString key = f.name.toLower();
         if (!m_index.contains(key))
             m_index.insert(key, m_fields.size());
+        if (!m_exact.contains(f.name))
+            m_exact.insert(f.name, m_index.value(key));
         m_fields.push_back(f);
     }
     const int width = m_fields.size();
@@ -204,6 +213,8 @@ void Recordset::close()
     m_text.clear();
     m_fields.clear();
     m_index.clear();
+    m_exact.clear();
+    m_recent = {};
     m_pos = 0;
     m_deleted = -1;
     m_editing = m_adding = false;
@@ -333,10 +344,21 @@ bool Recordset::hasField(const QString &name) const
 int Recordset::fieldIndex(const QString &name) const
 {
     requireOpen();
-    const auto it = m_index.find(name.toLower());
-    if (it == m_index.end())
-        throw DbError(QStringLiteral("There is no field %1 in \"%2\".").arg(name, m_source));
-    return *it;
+    for (const auto &[recent, index] : m_recent)
+        if (recent.constData() == name.constData() && recent.size() == name.size() && !recent.isNull())
+            return index;
+    int index;
+    if (const auto exact = m_exact.constFind(name); exact != m_exact.cend()) {
+        index = *exact;
+    } else {
+        const auto it = m_index.find(name.toLower());
+        if (it == m_index.end())
+            throw DbError(QStringLiteral("There is no field %1 in \"%2\".").arg(name, m_source));
+        index = *it;
+    }
+    m_recent[m_recentNext] = {name, index};
+    m_recentNext = (m_recentNext + 1) % int(m_recent.size());
+    return index;
 }
 
 void Recordset::requireCurrent() const
@@ -369,8 +391,20 @@ bool Recordset::isNull(const QString &field) const
     return !v.isValid() || v.isNull();
 }
 
+// The stored cell of the current row for the typed readers' short ways; nullptr while a row is being edited or
+// added (its values are QVariants) or when there is no current row (the general way reports it).
+const Recordset::Cell *Recordset::currentCell(int field) const
+{
+    if (!m_open || m_adding || m_editing || m_pos < 0 || m_pos >= rowCount() || m_pos == m_deleted)
+        return nullptr;
+    return &m_cells[m_pos * m_fields.size() + field];
+}
+
 QString Recordset::text(const QString &field) const
 {
+    const int i = fieldIndex(field);
+    if (const Cell *c = currentCell(i); c && c->kind == SQLITE_TEXT && m_fields[i].type == ColumnType::Text)
+        return QString::fromUtf8(m_text.constData() + c->v, c->len);
     const QVariant v = value(field);
     if (!v.isValid() || v.isNull())
         return QString();
@@ -385,6 +419,10 @@ QString Recordset::text(const QString &field) const
 
 Money Recordset::money(const QString &field) const
 {
+    const int i = fieldIndex(field);
+    if (const Cell *c = currentCell(i); c && c->kind == SQLITE_INTEGER && c->v >= Money::MinUnits
+        && m_fields[i].type == ColumnType::Currency)
+        return Money::fromUnits(c->v);
     const QVariant v = value(field);
     if (!v.isValid() || v.isNull())
         return Money();
@@ -399,6 +437,24 @@ Money Recordset::money(const QString &field) const
 
 QDate Recordset::date(const QString &field) const
 {
+    const int i = fieldIndex(field);
+    if (const Cell *c = currentCell(i); c && c->kind == SQLITE_TEXT && c->len == 10
+        && m_fields[i].type == ColumnType::DateTime) {
+        // yyyy-mm-dd, as dates are stored
+        const char *s = m_text.constData() + c->v;
+        const auto digits = [s](int from, int count) {
+            int n = 0;
+            for (int k = from; k < from + count; ++k) {
+                if (s[k] < '0' || s[k] > '9')
+                    return -1;
+                n = n * 10 + (s[k] - '0');
+            }
+            return n;
+        };
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (s[4] == '-' && s[7] == '-' && y >= 0 && m >= 0 && d >= 0 && QDate(y, m, d).isValid())
+            return QDate(y, m, d);
+    }
     const QVariant v = value(field);
     if (v.metaType().id() == QMetaType::QDate)
         return v.toDate();

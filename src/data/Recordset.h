@@ -8,7 +8,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <array>
 #include <optional>
+#include <utility>
 
 struct sqlite3_stmt;
 
@@ -78,7 +80,8 @@ private:
     };
 
     int fieldIndex(const QString &name) const;
-    QVariant stored(int field) const; // the current (or new) row's value in storage form
+    QVariant stored(int field) const;
+    const Cell *currentCell(int field) const; // the current (or new) row's value in storage form
     void requireCurrent() const;
     void requireOpen() const;
     void requireUpdatable() const;
@@ -103,6 +106,11 @@ private:
     bool m_hasRowid = false;
     QVector<Field> m_fields;
     QHash<QString, int> m_index; // lower-case name → field
+    QHash<QString, int> m_exact; // name as the result spells it → field (found without lower-casing)
+    // The names looked up last, held (so their text cannot change or be freed): a walk that reads the same few
+    // fields of every row finds them by the text's address instead of hashing it each time.
+    mutable std::array<std::pair<QString, int>, 8> m_recent;
+    mutable int m_recentNext = 0;
     // The rows: m_fields.size() cells per row, one after another, and each row's rowid.
     QVector<Cell> m_cells;
     QVector<qint64> m_rowids;

@@ -212,14 +212,45 @@ qint64 walk(Bench &)
     return rows;
 }
 
+// The same rows and columns stepped raw: every column fetched as SQLite holds it (text as UTF-8), the three the
+// walk reads converted.
 qint64 rawWalk(Bench &)
 {
     Raw q("SELECT rowid, * FROM AccountsReceivable ORDER BY rowid");
-    qint64 rows = 0, total = 0;
+    const int n = sqlite3_column_count(q.s);
+    qint64 rows = 0, total = 0, bytes = 0;
     while (q.step()) {
+        for (int i = 0; i < n; ++i)
+            if (sqlite3_column_type(q.s, i) == SQLITE_TEXT) {
+                sqlite3_column_text(q.s, i);
+                bytes += sqlite3_column_bytes(q.s, i);
+            }
         total += sqlite3_column_int64(q.s, 10);
         q.text(2);
         QDate::fromString(q.text(7), Qt::ISODate);
+        ++rows;
+    }
+    return rows;
+}
+
+qint64 openReceivables(Bench &)
+{
+    data::Recordset rs;
+    rs.open(QStringLiteral("AccountsReceivable"));
+    return rs.recordCount();
+}
+
+qint64 rawOpenReceivables(Bench &)
+{
+    Raw q("SELECT rowid, * FROM AccountsReceivable ORDER BY rowid");
+    const int n = sqlite3_column_count(q.s);
+    qint64 rows = 0, bytes = 0;
+    while (q.step()) {
+        for (int i = 0; i < n; ++i)
+            if (sqlite3_column_type(q.s, i) == SQLITE_TEXT) {
+                sqlite3_column_text(q.s, i);
+                bytes += sqlite3_column_bytes(q.s, i);
+            }
         ++rows;
     }
     return rows;
@@ -260,6 +291,7 @@ const QVector<Measure> &measures()
          closeScreens},
         {QStringLiteral("log-on"), 0, 0, [](Bench &b) { startUp(b); }, logOn, rawLogOn, stopMenu},
         {QStringLiteral("walk over every receivable"), 300, 0, {}, walk, rawWalk, {}},
+        {QStringLiteral("recordset opened on every receivable"), 0, 0, {}, openReceivables, rawOpenReceivables, {}},
     };
     return table;
 }
