@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,11 +15,23 @@ namespace data {
 namespace {
 Connection *g_shared = nullptr;
 
+// Compares UTF-8 texts as QString::compare(Qt::CaseInsensitive) does. While both are ASCII the letters are folded
+// here (Qt folds them the same way, and the first difference decides); from the first other character on, Qt
+// compares the whole texts.
 int compareCaseless(void *, int leftBytes, const void *left, int rightBytes, const void *right)
 {
-    const QStringView a(static_cast<const char16_t *>(left), leftBytes / 2);
-    const QStringView b(static_cast<const char16_t *>(right), rightBytes / 2);
-    return a.compare(b, Qt::CaseInsensitive);
+    const auto *a = static_cast<const unsigned char *>(left);
+    const auto *b = static_cast<const unsigned char *>(right);
+    const int n = std::min(leftBytes, rightBytes);
+    const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
+    for (int i = 0; i < n; ++i) {
+        if (a[i] >= 0x80 || b[i] >= 0x80)
+            return QString::fromUtf8(reinterpret_cast<const char *>(a), leftBytes)
+                .compare(QString::fromUtf8(reinterpret_cast<const char *>(b), rightBytes), Qt::CaseInsensitive);
+        if (const int d = fold(a[i]) - fold(b[i]))
+            return d;
+    }
+    return leftBytes - rightBytes;
 }
 
 struct StmtGuard {
@@ -71,7 +84,7 @@ void Connection::openFile(const QString &path, const QString &key, int flags)
         throw DbError(why);
     }
     sqlite3_busy_handler(db, &Connection::onBusy, this);
-    sqlite3_create_collation_v2(db, CaselessCollation, SQLITE_UTF16, nullptr, &compareCaseless, nullptr);
+    sqlite3_create_collation_v2(db, CaselessCollation, SQLITE_UTF8, nullptr, &compareCaseless, nullptr);
     const QByteArray k = key.toUtf8();
     if (!k.isEmpty() && sqlite3_key(db, k.constData(), k.size()) != SQLITE_OK) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));

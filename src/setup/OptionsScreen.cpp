@@ -208,7 +208,8 @@ void OptionsScreen::showList(QLabel *label)
             continue;
         Frame1->show();
         Frame1->setTitle(l.panelCaption);
-        QStringList values = platform::readPickList(l.panelCaption, [&l] { return readLookupList(l.list); });
+        const QString what = l.panelCaption.toLower().replace(QLatin1String("category"), QLatin1String("categories"));
+        QStringList values = platform::readPickList(what, [&l] { return readLookupList(l.list); });
         platform::sortCaseless(values);
         platform::fillPickList(Combo1, values);
         return;

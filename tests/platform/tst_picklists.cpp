@@ -66,6 +66,26 @@ private slots:
         QVERIFY(app.platform.messages.isEmpty());
     }
 
+    // The database orders by the CASELESS collation exactly as the lists sort: without regard to case, letters
+    // beyond ASCII included, equal texts in table order.
+    void collationAgreesWithTheLists()
+    {
+        testing::TestApp app;
+        const QStringList texts = {"Zebra", "_under", "émile", "abcé", "Émile", "abc", "ABC", "ÅBERG", "åberg",
+                                   "Ørsted", "o'brien", "O'Brien", "", " lead", "ß", "SS", "straße", "STRASSE",
+                                   "Strasse", "a", "A", "a b", "a,b", "Zoë", "zoe", "ZOË", "日本", "abc\u00e9d"};
+        app.exec("CREATE TABLE Scratch (T TEXT COLLATE NOCASE)");
+        for (const QString &t : texts)
+            app.exec("INSERT INTO Scratch (T) VALUES (?)", {t});
+        data::Statement sorted(app.db(), "SELECT T FROM Scratch ORDER BY T COLLATE CASELESS, rowid");
+        QStringList byDatabase;
+        while (sorted.next())
+            byDatabase << sorted.value(0).toString();
+        QStringList byList = texts;
+        platform::sortCaseless(byList);
+        QCOMPARE(byDatabase, byList);
+    }
+
     // Entries of equal text (the same address typed twice, in any case) stay, in table order, each with its row.
     void duplicatesKeepTableOrder()
     {

@@ -9,6 +9,7 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseFile.h"
+#include "data/Recordset.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -72,6 +73,26 @@ double peakMegabytes()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// Resident memory of this process now.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+// SQL summing the stored size of every column of a row (text and blob bytes, 8 for a number).
+QString rowBytesSql(data::Connection &db, const QString &table)
+{
+    QStringList parts;
+    for (const data::TableColumn &c : db.tableInfo(table).columns)
+        parts << QStringLiteral("(CASE typeof(\"%1\") WHEN 'text' THEN length(CAST(\"%1\" AS BLOB)) "
+                                "WHEN 'blob' THEN length(\"%1\") WHEN 'null' THEN 0 ELSE 8 END)")
+                     .arg(c.name);
+    return parts.join(QLatin1String(" + "));
 }
 
 // Child mode: only the start, then the process's peak memory on stdout.
@@ -187,6 +208,25 @@ int main(int argc, char **argv)
         std::printf("%-42s %9lld %10.1f %10.1f %7.2f  %s\n", qPrintable(m.name), rows, ms, rawMs, ratio,
                     qPrintable(target));
         std::fflush(stdout);
+    }
+
+    if (only.isEmpty() || QStringLiteral("snapshot memory").contains(only, Qt::CaseInsensitive)) {
+        // What a snapshot of every receivable holds beyond the stored bytes: resident memory it adds, per row,
+        // against the bytes SQLite reports for the same rows' values.
+        const qint64 before = residentBytes();
+        qint64 rows = 0;
+        {
+            data::Recordset rs;
+            rs.open(QStringLiteral("AccountsReceivable"));
+            rows = std::max<qint64>(1, rs.recordCount());
+            const qint64 added = residentBytes() - before;
+            const qint64 stored = db.scalar(QStringLiteral("SELECT sum(%1) FROM AccountsReceivable")
+                                                .arg(rowBytesSql(db, QStringLiteral("AccountsReceivable"))))
+                                      .toLongLong();
+            std::printf("%-42s %9lld %10.0f %10.0f %7.2f  %s\n", "snapshot bytes per receivable row", rows,
+                        double(added) / rows, double(stored) / rows, double(added) / std::max<qint64>(1, stored),
+                        "(median ms: bytes held; raw ms: bytes of the values)");
+        }
     }
 
     if (only.isEmpty() || QStringLiteral("peak memory").contains(only, Qt::CaseInsensitive)) {
