@@ -72,7 +72,8 @@ public:
 // in the order given).
 void fillSorted(QComboBox *box, QStringList lines)
 {
-    platform::sortCaseless(lines);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     box->addItems(lines);
 }
 

@@ -10,7 +10,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseFile.h"
 #include "data/Recordset.h"
-#include "platform/Platform.h"
+#include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,7 @@
 namespace {
 
 // The desktop as the bench sees it: no windows of its own, every question answered Yes, a fixed today.
-class BenchPlatform : public platform::Platform {
+class BenchPlatform : public platform::QtPlatform {
 public:
     explicit BenchPlatform(QString folder) : m_folder(std::move(folder)) {}
     platform::Answer messageBox(const QString &text, platform::Buttons, platform::Icon, const QString &) override
