@@ -4,7 +4,6 @@
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
-#include "platform/PickLists.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
 #include "shell/Session.h"
@@ -176,8 +175,7 @@ void TaskView::connectHandlers()
 
 void TaskView::Form_Load()
 {
-    platform::PickListReading reading;
-    const PeopleLists people = platform::readPickList(QStringLiteral("employees"), peopleLists);
+    const PeopleLists people = peopleLists();
     fillSorted(Combo1, people.supervisors);
     fillSorted(Combo5, people.others);
     fillSorted(Combo2, people.others);
@@ -185,7 +183,7 @@ void TaskView::Form_Load()
         box->setEditText(QString());
 
     Combo9->clear();
-    QStringList units = platform::readPickList(QStringLiteral("units"), unitAddresses);
+    QStringList units = unitAddresses();
     units << QStringLiteral("NA");
     fillSorted(Combo9, units);
     Combo9->setEditText(QString());
@@ -234,8 +232,7 @@ void TaskView::Combo1_Click()
         denyAccess();
         return;
     }
-    const QStringList staff = platform::readPickList(QStringLiteral("employees"),
-                                                     [this] { return staffLines(leadingNumber(Text4->text())); });
+    const QStringList staff = staffLines(leadingNumber(Text4->text()));
     Combo2->clear();
     fillSorted(Combo2, staff);
     Combo2->setEditText(employee);

@@ -26,22 +26,25 @@ namespace {
 // The desktop as the bench sees it: no windows of its own, every question answered Yes, a fixed today.
 class BenchPlatform : public platform::QtPlatform {
 public:
-    explicit BenchPlatform(QString folder) : m_folder(std::move(folder)) {}
-    platform::Answer messageBox(const QString &text, platform::Buttons, platform::Icon, const QString &) override
+    explicit BenchPlatform(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
+    platform::Answer messageBox(const QString& text, platform::Buttons, platform::Icon, const QString&) override
     {
         lastMessage = text;
         ++messages;
         return platform::Answer::Yes;
     }
-    void beep() override {}
-    bool openDocument(const QString &) override { return false; }
-    QString openFileDialog(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    void beep() override { }
+    bool openDocument(const QString&) override { return false; }
+    QString openFileDialog(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     bool startCalculator() override { return false; }
     QDate today() override { return bench::BenchToday; }
     QDateTime now() override { return QDateTime(bench::BenchToday, QTime(9, 0)); }
     QString appFolder() override { return m_folder; }
-    void setBusy(bool) override {}
-    void endProgram() override {}
+    void setBusy(bool) override { }
+    void endProgram() override { }
 
     QString lastMessage;
     int messages = 0;
@@ -57,7 +60,7 @@ double median(QVector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-QString option(const QStringList &args, const QString &name, const QString &otherwise = {})
+QString option(const QStringList& args, const QString& name, const QString& otherwise = {})
 {
     const int i = args.indexOf(name);
     return i >= 0 && i + 1 < args.size() ? args[i + 1] : otherwise;
@@ -69,7 +72,7 @@ double peakMegabytes()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
+    for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
@@ -85,10 +88,10 @@ qint64 residentBytes()
 }
 
 // SQL summing the stored size of every column of a row (text and blob bytes, 8 for a number).
-QString rowBytesSql(data::Connection &db, const QString &table)
+QString rowBytesSql(data::Connection& db, const QString& table)
 {
     QStringList parts;
-    for (const data::TableColumn &c : db.tableInfo(table).columns)
+    for (const data::TableColumn& c : db.tableInfo(table).columns)
         parts << QStringLiteral("(CASE typeof(\"%1\") WHEN 'text' THEN length(CAST(\"%1\" AS BLOB)) "
                                 "WHEN 'blob' THEN length(\"%1\") WHEN 'null' THEN 0 ELSE 8 END)")
                      .arg(c.name);
@@ -96,12 +99,12 @@ QString rowBytesSql(data::Connection &db, const QString &table)
 }
 
 // Child mode: only the start, then the process's peak memory on stdout.
-int startupPeak(const QString &folder)
+int startupPeak(const QString& folder)
 {
     BenchPlatform plat(folder);
     platform::setPlatform(&plat);
-    bench::Bench b{folder, {}};
-    const auto &start = bench::measures().first();
+    bench::Bench b { folder, {} };
+    const auto& start = bench::measures().first();
     start.run(b);
     std::printf("%.1f\n", peakMegabytes());
     start.tearDown(b);
@@ -109,7 +112,7 @@ int startupPeak(const QString &folder)
 }
 
 // The offscreen platform's notes on every window shown would bury the table.
-void quietWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+void quietWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg)
         return;
@@ -118,7 +121,7 @@ void quietWarnings(QtMsgType type, const QMessageLogContext &, const QString &me
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietWarnings);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -151,10 +154,10 @@ int main(int argc, char **argv)
             bench::buildLargeDatabase(path, schema, seed, sizes);
             std::printf("Built %s in %.1f s (%lld units, %lld tenants, %lld receivables, %lld register rows, "
                         "%lld payables, %lld events, %lld tasks)\n",
-                        qPrintable(path), t.elapsed() / 1000.0, sizes.units, sizes.tenants, sizes.receivables,
-                        sizes.register_, sizes.payables, sizes.calendarEvents, sizes.tasks);
+                qPrintable(path), t.elapsed() / 1000.0, sizes.units, sizes.tenants, sizes.receivables, sizes.register_,
+                sizes.payables, sizes.calendarEvents, sizes.tasks);
         }
-    } catch (const data::DbError &e) {
+    } catch (const data::DbError& e) {
         std::fprintf(stderr, "domira-bench: cannot build the database: %s\n", e.what());
         return 1;
     }
@@ -164,14 +167,14 @@ int main(int argc, char **argv)
     data::Connection db;
     db.open(path, data::DatabaseKey);
     data::Connection::setShared(&db);
-    bench::Bench b{folder, sizes};
+    bench::Bench b { folder, sizes };
 
     std::printf("\n%-42s %9s %10s %10s %7s  %s\n", "measure", "rows", "median ms", "raw ms", "ratio", "target");
     int failures = 0;
-    for (const bench::Measure &m : bench::measures()) {
+    for (const bench::Measure& m : bench::measures()) {
         if (!only.isEmpty() && !m.name.contains(only, Qt::CaseInsensitive))
             continue;
-        const auto timed = [&](const std::function<qint64(bench::Bench &)> &f, qint64 &rows) {
+        const auto timed = [&](const std::function<qint64(bench::Bench&)>& f, qint64& rows) {
             if (m.setUp)
                 m.setUp(b);
             QElapsedTimer t;
@@ -191,7 +194,7 @@ int main(int argc, char **argv)
                 own << timed(m.run, rows);
                 raw << timed(m.raw, rawRows);
             }
-        } catch (const std::exception &e) {
+        } catch (const std::exception& e) {
             std::printf("%-42s failed: %s\n", qPrintable(m.name), e.what());
             ++failures;
             continue;
@@ -200,13 +203,15 @@ int main(int argc, char **argv)
         const double ratio = rawMs > 0 ? ms / rawMs : 0;
         QString target;
         if (m.targetMs > 0)
-            target = ms <= m.targetMs ? QStringLiteral("< %1 ms: met").arg(m.targetMs)
-                                      : QStringLiteral("< %1 ms: %2 ms over").arg(m.targetMs).arg(ms - m.targetMs, 0, 'f', 1);
+            target = ms <= m.targetMs
+                ? QStringLiteral("< %1 ms: met").arg(m.targetMs)
+                : QStringLiteral("< %1 ms: %2 ms over").arg(m.targetMs).arg(ms - m.targetMs, 0, 'f', 1);
         if (m.targetRatio > 0)
-            target = ratio <= m.targetRatio ? QStringLiteral("%1x raw: met").arg(m.targetRatio)
-                                            : QStringLiteral("%1x raw: %2x over").arg(m.targetRatio).arg(ratio / m.targetRatio, 0, 'f', 2);
-        std::printf("%-42s %9lld %10.1f %10.1f %7.2f  %s\n", qPrintable(m.name), rows, ms, rawMs, ratio,
-                    qPrintable(target));
+            target = ratio <= m.targetRatio
+                ? QStringLiteral("%1x raw: met").arg(m.targetRatio)
+                : QStringLiteral("%1x raw: %2x over").arg(m.targetRatio).arg(ratio / m.targetRatio, 0, 'f', 2);
+        std::printf(
+            "%-42s %9lld %10.1f %10.1f %7.2f  %s\n", qPrintable(m.name), rows, ms, rawMs, ratio, qPrintable(target));
         std::fflush(stdout);
     }
 
@@ -224,8 +229,8 @@ int main(int argc, char **argv)
                                                 .arg(rowBytesSql(db, QStringLiteral("AccountsReceivable"))))
                                       .toLongLong();
             std::printf("%-42s %9lld %10.0f %10.0f %7.2f  %s\n", "snapshot bytes per receivable row", rows,
-                        double(added) / rows, double(stored) / rows, double(added) / std::max<qint64>(1, stored),
-                        "(median ms: bytes held; raw ms: bytes of the values)");
+                double(added) / rows, double(stored) / rows, double(added) / std::max<qint64>(1, stored),
+                "(median ms: bytes held; raw ms: bytes of the values)");
         }
     }
 
@@ -234,13 +239,13 @@ int main(int argc, char **argv)
         data::Connection::setShared(nullptr);
         db.close();
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-peak"), folder});
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--startup-peak"), folder });
         child.waitForFinished(120000);
         const double mb = child.readAllStandardOutput().trimmed().toDouble();
         std::printf("%-42s %9s %10s %10s %7s  %s\n", "peak memory at start-up (MB)", "",
-                    qPrintable(QString::number(mb, 'f', 1)), "", "",
-                    qPrintable(mb > 0 && mb < 60 ? QStringLiteral("< 60 MB: met")
-                                                 : QStringLiteral("< 60 MB: %1 MB over").arg(mb - 60, 0, 'f', 1)));
+            qPrintable(QString::number(mb, 'f', 1)), "", "",
+            qPrintable(mb > 0 && mb < 60 ? QStringLiteral("< 60 MB: met")
+                                         : QStringLiteral("< 60 MB: %1 MB over").arg(mb - 60, 0, 'f', 1)));
         if (mb <= 0)
             ++failures;
     }

@@ -21,8 +21,8 @@ namespace {
 // ---- Raw SQLite: prepared, stepped and finalized here, on the shared connection's handle ----
 
 struct Raw {
-    sqlite3_stmt *s = nullptr;
-    explicit Raw(const char *sql)
+    sqlite3_stmt* s = nullptr;
+    explicit Raw(const char* sql)
     {
         if (sqlite3_prepare_v2(data::db().handle(), sql, -1, &s, nullptr) != SQLITE_OK)
             throw data::DbError(data::db().lastError());
@@ -37,12 +37,12 @@ struct Raw {
     }
     QString text(int i) const
     {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
     }
 };
 
 // Reads every row of a query, taking each column as text; returns the rows.
-qint64 rawRows(const char *sql)
+qint64 rawRows(const char* sql)
 {
     Raw q(sql);
     qint64 rows = 0;
@@ -55,11 +55,10 @@ qint64 rawRows(const char *sql)
     return rows;
 }
 
-void rawExec(const char *sql)
+void rawExec(const char* sql)
 {
     Raw q(sql);
-    while (q.step()) {
-    }
+    while (q.step()) { }
 }
 
 void processEvents()
@@ -71,7 +70,7 @@ void processEvents()
 
 std::unique_ptr<shell::MainMenu> g_menu;
 
-qint64 startUp(Bench &b)
+qint64 startUp(Bench& b)
 {
     g_menu = shell::startProgram();
     if (!g_menu)
@@ -81,14 +80,14 @@ qint64 startUp(Bench &b)
     return b.sizes.units + b.sizes.employees;
 }
 
-void stopMenu(Bench &)
+void stopMenu(Bench&)
 {
     g_menu.reset();
     shell::stopProgram();
 }
 
 // The start's own statements: the log-on list sorted, and the units' lease ends (nothing to write).
-qint64 rawStartUp(Bench &)
+qint64 rawStartUp(Bench&)
 {
     qint64 rows = rawRows("SELECT ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || EmployeeID AS E "
                           "FROM Employees ORDER BY E COLLATE NOCASE");
@@ -99,17 +98,17 @@ qint64 rawStartUp(Bench &)
 
 // ---- The lease-flag pass: every let unit's flags made stale first ----
 
-void staleFlags(Bench &)
+void staleFlags(Bench&)
 {
     data::db().execute(QStringLiteral("UPDATE PropertyAssessment SET NearLeaseEnd = NULL WHERE LeaseEndDate <> ''"));
 }
 
-qint64 leaseFlagPass(Bench &)
+qint64 leaseFlagPass(Bench&)
 {
     return shell::recomputeLeaseFlags(BenchToday);
 }
 
-qint64 rawLeaseFlagPass(Bench &)
+qint64 rawLeaseFlagPass(Bench&)
 {
     rawExec("BEGIN IMMEDIATE");
     Raw read("SELECT TrackingID, LeaseEndDate, NearLeaseEnd, LeaseExpired FROM PropertyAssessment "
@@ -137,13 +136,13 @@ qint64 rawLeaseFlagPass(Bench &)
 
 // ---- Screens ----
 
-void closeScreens(Bench &)
+void closeScreens(Bench&)
 {
     shell::closeAllScreens();
     processEvents();
 }
 
-qint64 openScreen(const QString &name, qint64 rows)
+qint64 openScreen(const QString& name, qint64 rows)
 {
     if (!shell::openScreen(name))
         throw data::DbError(QStringLiteral("no screen %1").arg(name));
@@ -151,38 +150,39 @@ qint64 openScreen(const QString &name, qint64 rows)
     return rows;
 }
 
-const char *const RawUnitPickers[] = {
+const char* const RawUnitPickers[] = {
     "SELECT TrackingID, Address FROM PropertyAssessment WHERE Address <> '' ORDER BY Address COLLATE NOCASE",
     "SELECT RenterID, ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || RenterID AS E "
     "FROM RenterInformation ORDER BY E COLLATE NOCASE",
 };
 
-qint64 rawUnitScreen(Bench &)
+qint64 rawUnitScreen(Bench&)
 {
     qint64 rows = 0;
-    for (const char *sql : RawUnitPickers)
+    for (const char* sql : RawUnitPickers)
         rows += rawRows(sql);
     rows += rawRows("SELECT EmployeeID, ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || EmployeeID "
                     "AS E FROM Employees ORDER BY E COLLATE NOCASE");
     rows += rawRows("SELECT Bank FROM BankInformation GROUP BY Bank ORDER BY MIN(rowid)");
-    rows += rawRows("SELECT Vendor FROM Vendors WHERE VendorType = 'Property Management' ORDER BY Vendor COLLATE NOCASE");
+    rows += rawRows(
+        "SELECT Vendor FROM Vendors WHERE VendorType = 'Property Management' ORDER BY Vendor COLLATE NOCASE");
     rows += rawRows("SELECT CompanyName FROM PropertyOwners ORDER BY CompanyName COLLATE NOCASE");
     return rows;
 }
 
-qint64 rawPickers(Bench &)
+qint64 rawPickers(Bench&)
 {
     qint64 rows = 0;
-    for (const char *sql : RawUnitPickers)
+    for (const char* sql : RawUnitPickers)
         rows += rawRows(sql);
     return rows;
 }
 
 // ---- Log-on ----
 
-qint64 logOn(Bench &)
+qint64 logOn(Bench&)
 {
-    shell::MainMenu *menu = g_menu.get();
+    shell::MainMenu* menu = g_menu.get();
     menu->Combo1->setEditText(platform::pickerText(QStringLiteral("Administrator"), QStringLiteral("System"), 1));
     menu->Text1->setText(AdminPassword);
     menu->Command1_Click();
@@ -190,14 +190,14 @@ qint64 logOn(Bench &)
     return 1;
 }
 
-qint64 rawLogOn(Bench &)
+qint64 rawLogOn(Bench&)
 {
     return rawRows("SELECT EmployeeID, LastName, FirstName, EmployeePassWord FROM Employees WHERE EmployeeID = 1");
 }
 
 // ---- A walk over every receivable ----
 
-qint64 walk(Bench &)
+qint64 walk(Bench&)
 {
     data::Recordset rs;
     rs.open(QStringLiteral("AccountsReceivable"));
@@ -214,7 +214,7 @@ qint64 walk(Bench &)
 
 // The same rows and columns stepped raw: every column fetched as SQLite holds it (text as UTF-8), the three the
 // walk reads converted.
-qint64 rawWalk(Bench &)
+qint64 rawWalk(Bench&)
 {
     Raw q("SELECT rowid, * FROM AccountsReceivable ORDER BY rowid");
     const int n = sqlite3_column_count(q.s);
@@ -233,14 +233,14 @@ qint64 rawWalk(Bench &)
     return rows;
 }
 
-qint64 openReceivables(Bench &)
+qint64 openReceivables(Bench&)
 {
     data::Recordset rs;
     rs.open(QStringLiteral("AccountsReceivable"));
     return rs.recordCount();
 }
 
-qint64 rawOpenReceivables(Bench &)
+qint64 rawOpenReceivables(Bench&)
 {
     Raw q("SELECT rowid, * FROM AccountsReceivable ORDER BY rowid");
     const int n = sqlite3_column_count(q.s);
@@ -258,40 +258,47 @@ qint64 rawOpenReceivables(Bench &)
 
 } // namespace
 
-const QVector<Measure> &measures()
+const QVector<Measure>& measures()
 {
     static const QVector<Measure> table = {
-        {QStringLiteral("start-up to the main menu shown"), 300, 0, {}, startUp, rawStartUp, stopMenu},
-        {QStringLiteral("lease-flag pass (all let units stale)"), 0, 1.5, staleFlags, leaseFlagPass, rawLeaseFlagPass, {}},
-        {QStringLiteral("unit screen opened with both pickers"), 150, 0, {},
-         [](Bench &b) { return openScreen(QStringLiteral("AvailableUnitTenantAssignment"), b.sizes.units + b.sizes.tenants); },
-         rawUnitScreen, closeScreens},
-        {QStringLiteral("unit screen view switch refilling them"), 0, 0,
-         [](Bench &b) { openScreen(QStringLiteral("AvailableUnitTenantAssignment"), 0); Q_UNUSED(b); },
-         [](Bench &b) {
-             auto *s = qobject_cast<units::AvailableUnitTenantAssignment *>(
-                 shell::openScreen(QStringLiteral("AvailableUnitTenantAssignment")));
-             s->Properties_Click();
-             processEvents();
-             return b.sizes.units + b.sizes.tenants;
-         },
-         rawPickers, closeScreens},
-        {QStringLiteral("tenant screen opened"), 100, 0, {},
-         [](Bench &b) { return openScreen(QStringLiteral("TenantInformation"), b.sizes.tenants); },
-         [](Bench &) {
-             return rawRows("SELECT ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || RenterID AS E "
-                            "FROM RenterInformation ORDER BY E COLLATE NOCASE");
-         },
-         closeScreens},
-        {QStringLiteral("employee screen opened"), 100, 0, {},
-         [](Bench &b) { return openScreen(QStringLiteral("EmployeeInformation"), b.sizes.employees); },
-         [](Bench &) {
-             return rawRows("SELECT EmployeeID, LastName, FirstName, EmployeeCode FROM Employees ORDER BY EmployeeID");
-         },
-         closeScreens},
-        {QStringLiteral("log-on"), 0, 0, [](Bench &b) { startUp(b); }, logOn, rawLogOn, stopMenu},
-        {QStringLiteral("walk over every receivable"), 300, 0, {}, walk, rawWalk, {}},
-        {QStringLiteral("recordset opened on every receivable"), 0, 0, {}, openReceivables, rawOpenReceivables, {}},
+        { QStringLiteral("start-up to the main menu shown"), 300, 0, {}, startUp, rawStartUp, stopMenu },
+        { QStringLiteral("lease-flag pass (all let units stale)"), 0, 1.5, staleFlags, leaseFlagPass, rawLeaseFlagPass,
+            {} },
+        { QStringLiteral("unit screen opened with both pickers"), 150, 0, {},
+            [](Bench& b) {
+                return openScreen(QStringLiteral("AvailableUnitTenantAssignment"), b.sizes.units + b.sizes.tenants);
+            },
+            rawUnitScreen, closeScreens },
+        { QStringLiteral("unit screen view switch refilling them"), 0, 0,
+            [](Bench& b) {
+                openScreen(QStringLiteral("AvailableUnitTenantAssignment"), 0);
+                Q_UNUSED(b);
+            },
+            [](Bench& b) {
+                auto* s = qobject_cast<units::AvailableUnitTenantAssignment*>(
+                    shell::openScreen(QStringLiteral("AvailableUnitTenantAssignment")));
+                s->Properties_Click();
+                processEvents();
+                return b.sizes.units + b.sizes.tenants;
+            },
+            rawPickers, closeScreens },
+        { QStringLiteral("tenant screen opened"), 100, 0, {},
+            [](Bench& b) { return openScreen(QStringLiteral("TenantInformation"), b.sizes.tenants); },
+            [](Bench&) {
+                return rawRows("SELECT ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || RenterID AS E "
+                               "FROM RenterInformation ORDER BY E COLLATE NOCASE");
+            },
+            closeScreens },
+        { QStringLiteral("employee screen opened"), 100, 0, {},
+            [](Bench& b) { return openScreen(QStringLiteral("EmployeeInformation"), b.sizes.employees); },
+            [](Bench&) {
+                return rawRows(
+                    "SELECT EmployeeID, LastName, FirstName, EmployeeCode FROM Employees ORDER BY EmployeeID");
+            },
+            closeScreens },
+        { QStringLiteral("log-on"), 0, 0, [](Bench& b) { startUp(b); }, logOn, rawLogOn, stopMenu },
+        { QStringLiteral("walk over every receivable"), 300, 0, {}, walk, rawWalk, {} },
+        { QStringLiteral("recordset opened on every receivable"), 0, 0, {}, openReceivables, rawOpenReceivables, {} },
     };
     return table;
 }
