@@ -86,12 +86,9 @@ Recordset::Cell Recordset::cellOf(sqlite3_stmt *stmt, int column)
         const void *bytes = c.kind == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(stmt, column))
                                                   : sqlite3_column_blob(stmt, column);
         c.len = sqlite3_column_bytes(stmt, column);
-        c.v = m_text.size();
-        if (c.len > 0) {
-            if (m_text.capacity() - m_text.size() < c.len)
-                m_text.reserve(std::max<qsizetype>(2 * m_text.capacity(), m_text.size() + c.len + 4096));
-            m_text.append(static_cast<const char *>(bytes), c.len);
-        }
+        c.v = qint64(m_text.size());
+        if (c.len > 0)
+            m_text.append(static_cast<const char *>(bytes), size_t(c.len));
         break;
     }
     default:
@@ -130,8 +127,8 @@ bool Recordset::cellFor(const QVariant &storage, Cell &c)
         return false;
     }
     c.len = bytes.size();
-    c.v = m_text.size();
-    m_text.append(bytes);
+    c.v = qint64(m_text.size());
+    m_text.append(bytes.constData(), size_t(bytes.size()));
     return true;
 }
 
@@ -146,9 +143,9 @@ QVariant Recordset::valueOf(const Cell &c) const
         return d;
     }
     case SQLITE_TEXT:
-        return QString::fromUtf8(m_text.constData() + c.v, c.len);
+        return QString::fromUtf8(m_text.data() + c.v, c.len);
     case SQLITE_BLOB:
-        return QByteArray(m_text.constData() + c.v, c.len);
+        return QByteArray(m_text.data() + c.v, c.len);
     default:
         return QVariant();
     }
@@ -174,7 +171,7 @@ void Recordset::load()
     m_recent = {};
     m_cells.clear();
     m_rowids.clear();
-    m_text.clear();
+    m_text = std::string();
     m_deleted = -1;
     const int n = sqlite3_column_count(s);
     const int first = m_hasRowid ? 1 : 0;
@@ -210,7 +207,7 @@ void Recordset::close()
     m_open = false;
     m_cells.clear();
     m_rowids.clear();
-    m_text.clear();
+    m_text = std::string();
     m_fields.clear();
     m_index.clear();
     m_exact.clear();
@@ -404,7 +401,7 @@ QString Recordset::text(const QString &field) const
 {
     const int i = fieldIndex(field);
     if (const Cell *c = currentCell(i); c && c->kind == SQLITE_TEXT && m_fields[i].type == ColumnType::Text)
-        return QString::fromUtf8(m_text.constData() + c->v, c->len);
+        return QString::fromUtf8(m_text.data() + c->v, c->len);
     const QVariant v = value(field);
     if (!v.isValid() || v.isNull())
         return QString();
@@ -441,7 +438,7 @@ QDate Recordset::date(const QString &field) const
     if (const Cell *c = currentCell(i); c && c->kind == SQLITE_TEXT && c->len == 10
         && m_fields[i].type == ColumnType::DateTime) {
         // yyyy-mm-dd, as dates are stored
-        const char *s = m_text.constData() + c->v;
+        const char *s = m_text.data() + c->v;
         const auto digits = [s](int from, int count) {
             int n = 0;
             for (int k = from; k < from + count; ++k) {

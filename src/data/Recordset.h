@@ -10,6 +10,7 @@
 #include <QVector>
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 
 struct sqlite3_stmt;
@@ -114,7 +115,7 @@ private:
     // The rows: m_fields.size() cells per row, one after another, and each row's rowid.
     QVector<Cell> m_cells;
     QVector<qint64> m_rowids;
-    QByteArray m_text; // the texts and blobs of the cells
+    std::string m_text; // the texts and blobs of the cells
     qint64 m_pos = 0; // row index; rowCount() = end, -1 = before the first
     qint64 m_deleted = -1; // the row deleted while current, until the position leaves it (then it is dropped)
     bool m_editing = false;
