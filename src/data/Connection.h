@@ -117,13 +117,13 @@ private:
 // hands it back, reset, the next time the same text is run. Values are bound in order ("?"). Throws DbError.
 class Statement {
 public:
+    // The values given are bound at once; a statement that takes values and was given none is bound with bind()
+    // before it runs.
     Statement(Connection &connection, const QString &sql, const QVariantList &params = {});
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
-    // The values given at construction are bound at once; a statement that takes values and was given none is
-    // bound with bind() before it runs.
     // Binds new values for the next run (the statement starts again from its first row).
     void bind(const QVariantList &params);
     // Steps to the next result row; false when there is none.

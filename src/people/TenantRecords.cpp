@@ -32,12 +32,12 @@ namespace {
 // The picker entries, made and (when asked) sorted by the database, reading only the columns they show.
 QStringList readPickerEntries(bool sorted)
 {
-    const QString entry = platform::pickerTextSql(QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                                                  RenterIdColumn);
-    data::Statement rows(data::db(), QStringLiteral("SELECT %1 AS Entry FROM RenterInformation ORDER BY %2RenterID")
-                                         .arg(entry, sorted ? QStringLiteral("Entry COLLATE %1, ").arg(
-                                                                  QLatin1String(data::CaselessCollation))
-                                                            : QString()));
+    const QString entry =
+        platform::pickerTextSql(QStringLiteral("LastName"), QStringLiteral("FirstName"), RenterIdColumn);
+    const QString order = sorted ? QStringLiteral("Entry COLLATE %1, RenterID").arg(QLatin1String(data::CaselessCollation))
+                                 : QStringLiteral("RenterID");
+    data::Statement rows(data::db(),
+                         QStringLiteral("SELECT %1 AS Entry FROM RenterInformation ORDER BY %2").arg(entry, order));
     QStringList entries;
     while (rows.next())
         entries << rows.value(0).toString();
