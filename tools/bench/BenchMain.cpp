@@ -1,9 +1,10 @@
 // domira-bench: builds a large office's database and times the program's own paths over it beside the raw SQLite
 // statements that handle the same rows.
-//   domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--schema FILE] [--seed FILE]
+//   domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--cpu] [--schema FILE] [--seed FILE]
 // --scale multiplies every table's size (1 = 10,000 units, 100,000 receivables, ...); --runs is how often each
 // measure runs (the median is shown); --only runs the measures whose name contains TEXT; --keep builds (or reuses)
-// the database in FOLDER instead of a temporary one.
+// the database in FOLDER instead of a temporary one; --cpu times the processor time of the run instead of the
+// elapsed time.
 #include "BenchData.h"
 #include "Measures.h"
 
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -78,6 +80,14 @@ double peakMegabytes()
     return 0;
 }
 
+// Processor time this thread has used, in ms.
+double cpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 // Resident memory of this process now.
 qint64 residentBytes()
 {
@@ -131,13 +141,15 @@ int main(int argc, char** argv)
     if (args.contains(QStringLiteral("--startup-peak")))
         return startupPeak(option(args, QStringLiteral("--startup-peak")));
     if (args.contains(QStringLiteral("--help"))) {
-        std::printf("usage: domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--schema FILE] "
+        std::printf("usage: domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--cpu] [--schema FILE] "
                     "[--seed FILE]\n");
         return 0;
     }
     const double scale = option(args, QStringLiteral("--scale"), QStringLiteral("1")).toDouble();
     const int runs = std::max(1, option(args, QStringLiteral("--runs"), QStringLiteral("5")).toInt());
     const QString only = option(args, QStringLiteral("--only"));
+    // Processor time instead of elapsed time: steadier on a machine other work keeps busy (waits are not counted).
+    const bool cpuTime = args.contains(QStringLiteral("--cpu"));
     const QString schema = option(args, QStringLiteral("--schema"), QStringLiteral(DOMIRA_SCHEMA_FILE));
     const QString seed = option(args, QStringLiteral("--seed"), QStringLiteral(DOMIRA_SEED_FILE));
     QTemporaryDir temp;
@@ -179,8 +191,9 @@ int main(int argc, char** argv)
                 m.setUp(b);
             QElapsedTimer t;
             t.start();
+            const double cpuBefore = cpuMs();
             rows = f(b);
-            const double ms = t.nsecsElapsed() / 1e6;
+            const double ms = cpuTime ? cpuMs() - cpuBefore : t.nsecsElapsed() / 1e6;
             if (m.tearDown)
                 m.tearDown(b);
             return ms;
