@@ -340,11 +340,7 @@ CREATE TABLE BankDepostWithDraw (
     ReceivableID INTEGER,
     PayableID INTEGER
 );
--- an account's rows by date, a range of dates, the rows of a receivable, of a payable, of a deposit group
-CREATE INDEX BankDepostWithDrawAccount ON BankDepostWithDraw (AccountNo, TransactionDate);
-CREATE INDEX BankDepostWithDrawDate ON BankDepostWithDraw (TransactionDate);
-CREATE INDEX BankDepostWithDrawReceivable ON BankDepostWithDraw (ReceivableID);
-CREATE INDEX BankDepostWithDrawPayable ON BankDepostWithDraw (PayableID);
+-- the rows of a deposit group (the register's other indexes at the end)
 CREATE INDEX BankDepostWithDrawDepositGroup ON BankDepostWithDraw (ReceivableDepositGroupID);
 
 -- the one row of counters: the last deposit group, receivable deposit and payable number issued
@@ -511,3 +507,11 @@ CREATE INDEX TaskManagerEmployee ON TaskManager (EmployeeID, SuperVisorID);
 
 -- the receivables list (by tenant, then due date), one tenant's refresh and the rent-posted test
 CREATE INDEX AccountsReceivableTenantDue ON AccountsReceivable (Tenant, DueDate);
+
+-- the checking register: an account's first row by account number, its balance from the index alone, the full list
+-- in date and bank order, and the rows of a deposited receivable or of a payable by their link number
+CREATE INDEX BankDepostWithDrawAccount ON BankDepostWithDraw (AccountNo);
+CREATE INDEX BankDepostWithDrawAccountAmounts ON BankDepostWithDraw (AccountNo, DepositAmount, WithdrawAmount);
+CREATE INDEX BankDepostWithDrawDateBank ON BankDepostWithDraw (TransactionDate, Bank);
+CREATE INDEX BankDepostWithDrawReceivable ON BankDepostWithDraw (ReceivableID);
+CREATE INDEX BankDepostWithDrawPayable ON BankDepostWithDraw (PayableID);

@@ -4,7 +4,6 @@
 #include "LeaseDates.h"
 
 #include "data/Recordset.h"
-#include "setup/LookupLists.h"
 #include "units/AvailableUnitTenantAssignment.h"
 
 namespace leases {
@@ -248,7 +247,15 @@ RowValues terminatedLeaseColumns(const ScreenTexts &s, const QDate &today)
 
 QStringList terminationTypes(data::Connection &c)
 {
-    return setup::readLookupList(setup::LookupList::TerminationType, c);
+    QStringList types;
+    data::Recordset r(c);
+    r.open(QStringLiteral("Generic"));
+    for (; !r.eof(); r.moveNext()) {
+        const QString t = r.text(QStringLiteral("TerminationTypeCategories"));
+        if (!t.isEmpty())
+            types << t;
+    }
+    return types;
 }
 
 } // namespace leases
