@@ -80,6 +80,9 @@ CREATE TABLE PropertyAssessment (
     MonthToMonth YESNO,
     PetSecurityDeposit CURRENCY
 );
+-- units: by tenant (the tenant's unit, vacant units as "Open") and by address
+CREATE INDEX PropertyAssessmentTenant ON PropertyAssessment (Tenant);
+CREATE INDEX PropertyAssessmentAddress ON PropertyAssessment (Address);
 
 -- one tenant or renter applicant, with an optional co-tenant
 CREATE TABLE RenterInformation (
@@ -139,6 +142,8 @@ CREATE TABLE Employees (
     EmployeeCode TEXT COLLATE NOCASE,
     Notes TEXT COLLATE NOCASE
 );
+-- a supervisor's staff
+CREATE INDEX EmployeesSupervisor ON Employees (SupervisorID);
 
 -- one legal owner of units, a person or a company
 CREATE TABLE PropertyOwners (
@@ -167,6 +172,8 @@ CREATE TABLE WorkHours (
     Hours TEXT COLLATE NOCASE,
     CustomerNo TEXT COLLATE NOCASE
 );
+-- an employee's hours
+CREATE INDEX WorkHoursEmployee ON WorkHours (EmployeeID);
 
 -- one ended lease, copied from the unit screen when the lease was terminated
 CREATE TABLE LeaseTerminations (
@@ -240,6 +247,8 @@ CREATE TABLE LeaseTerminations (
     CoOp YESNO,
     LeasePurchase YESNO
 );
+-- the ended leases of a unit
+CREATE INDEX LeaseTerminationsUnit ON LeaseTerminations (TrackingID);
 
 -- one charge owed by a tenant, vendor or other payee, with its payment (unset amounts and numbers read 0)
 CREATE TABLE AccountsReceivable (
@@ -274,6 +283,13 @@ CREATE TABLE AccountsReceivable (
     PayeeCategory TEXT COLLATE NOCASE,
     RentPaymentDay INTEGER DEFAULT 0
 );
+-- an account's charges, a year's, a range of due dates, a deposit group, a receivable's number (a tenant's
+-- charges by due date: AccountsReceivableTenantDue at the end)
+CREATE INDEX AccountsReceivableAccount ON AccountsReceivable (AccountNumber, DueDate);
+CREATE INDEX AccountsReceivableDue ON AccountsReceivable (DueDate);
+CREATE INDEX AccountsReceivableYear ON AccountsReceivable (DueDateYear);
+CREATE INDEX AccountsReceivableDepositGroup ON AccountsReceivable (ReceivableDepositGroupID);
+CREATE INDEX AccountsReceivableReceivable ON AccountsReceivable (ReceivableID);
 
 -- one bank account of the company
 CREATE TABLE BankInformation (
@@ -324,6 +340,8 @@ CREATE TABLE BankDepostWithDraw (
     ReceivableID INTEGER,
     PayableID INTEGER
 );
+-- the rows of a deposit group (the register's other indexes at the end)
+CREATE INDEX BankDepostWithDrawDepositGroup ON BankDepostWithDraw (ReceivableDepositGroupID);
 
 -- the one row of counters: the last deposit group, receivable deposit and payable number issued
 CREATE TABLE DepositWithdrawID (
@@ -353,6 +371,11 @@ CREATE TABLE AccountsPayable (
     ChargeAgainstUnit TEXT COLLATE NOCASE,
     PayableID INTEGER
 );
+-- a payee's payments, a range of payment dates, a year, a payable's number
+CREATE INDEX AccountsPayablePayee ON AccountsPayable (Payee, PaymentDate);
+CREATE INDEX AccountsPayableDate ON AccountsPayable (PaymentDate);
+CREATE INDEX AccountsPayableYear ON AccountsPayable (PaymentYear);
+CREATE INDEX AccountsPayablePayable ON AccountsPayable (PayableID);
 
 -- one vendor: a payee of payables, or a unit's management company
 CREATE TABLE Vendors (

@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/Recordset.h"
 #include "platform/Formats.h"
+#include "platform/PickLists.h"
 
 namespace calendar {
 
@@ -43,45 +44,51 @@ QString personLine(const QString &lastName, const QString &firstName, qint64 id,
 
 PeopleLists peopleLists()
 {
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT EmployeeID, LastName, FirstName, EmployeeCode FROM Employees "
-                           "WHERE LastName IS NOT NULL AND EmployeeCode IS NOT NULL AND LastName <> ? COLLATE BINARY "
-                           "ORDER BY rowid"),
-            {QStringLiteral("* All Employees")});
-    PeopleLists lists;
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString line = personLine(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
-                                        rs.integer(QStringLiteral("EmployeeID")), 6);
-        if (rs.text(QStringLiteral("EmployeeCode")) == QLatin1String("01"))
-            lists.supervisors << line;
-        else
-            lists.others << line;
-    }
-    return lists;
+    return platform::readPickList(QStringLiteral("employees"), [] {
+        data::Recordset rs;
+        rs.open(QStringLiteral("SELECT EmployeeID, LastName, FirstName, EmployeeCode FROM Employees "
+                               "WHERE LastName IS NOT NULL AND EmployeeCode IS NOT NULL AND LastName <> ? COLLATE BINARY "
+                               "ORDER BY rowid"),
+                {QStringLiteral("* All Employees")});
+        PeopleLists lists;
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString line = personLine(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                                            rs.integer(QStringLiteral("EmployeeID")), 6);
+            if (rs.text(QStringLiteral("EmployeeCode")) == QLatin1String("01"))
+                lists.supervisors << line;
+            else
+                lists.others << line;
+        }
+        return lists;
+    });
 }
 
 QStringList unitAddresses()
 {
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT Address FROM PropertyAssessment WHERE Address IS NOT NULL AND Address <> '' "
-                           "ORDER BY rowid"));
-    QStringList addresses;
-    for (; !rs.eof(); rs.moveNext())
-        addresses << rs.text(QStringLiteral("Address"));
-    return addresses;
+    return platform::readPickList(QStringLiteral("units"), [] {
+        data::Recordset rs;
+        rs.open(QStringLiteral("SELECT Address FROM PropertyAssessment WHERE Address IS NOT NULL AND Address <> '' "
+                               "ORDER BY rowid"));
+        QStringList addresses;
+        for (; !rs.eof(); rs.moveNext())
+            addresses << rs.text(QStringLiteral("Address"));
+        return addresses;
+    });
 }
 
 QStringList staffLines(qint64 supervisorId)
 {
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT EmployeeID, LastName, FirstName FROM Employees WHERE SupervisorID = ? "
-                           "ORDER BY rowid"),
-            {supervisorId});
-    QStringList lines;
-    for (; !rs.eof(); rs.moveNext())
-        lines << personLine(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
-                            rs.integer(QStringLiteral("EmployeeID")), 5);
-    return lines;
+    return platform::readPickList(QStringLiteral("employees"), [=] {
+        data::Recordset rs;
+        rs.open(QStringLiteral("SELECT EmployeeID, LastName, FirstName FROM Employees WHERE SupervisorID = ? "
+                               "ORDER BY rowid"),
+                {supervisorId});
+        QStringList lines;
+        for (; !rs.eof(); rs.moveNext())
+            lines << personLine(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                                rs.integer(QStringLiteral("EmployeeID")), 5);
+        return lines;
+    });
 }
 
 bool isOnStaff(qint64 employeeId, qint64 supervisorId)

@@ -13,6 +13,9 @@ namespace calendar {
 // A line of the task screen's people pickers: LastName, ", ", FirstName, `blanks` blanks, EmployeeID.
 QString personLine(const QString &lastName, const QString &firstName, qint64 id, int blanks);
 
+// The three pick lists below follow the pick-list policy: a list whose table cannot be read is reported once and
+// comes back empty, and the screen goes on.
+
 // What the screen's load offers: the supervisors (work code "01") and everybody else, as six-blank lines in table
 // order. Rows without a last name or a work code, and the "* All Employees" row, are in neither.
 struct PeopleLists {

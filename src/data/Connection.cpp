@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +14,25 @@ namespace data {
 
 namespace {
 Connection *g_shared = nullptr;
+
+// Compares UTF-8 texts as QString::compare(Qt::CaseInsensitive) does. While both are ASCII the letters are folded
+// here (Qt folds them the same way, and the first difference decides); from the first other character on, Qt
+// compares the whole texts.
+int compareCaseless(void *, int leftBytes, const void *left, int rightBytes, const void *right)
+{
+    const auto *a = static_cast<const unsigned char *>(left);
+    const auto *b = static_cast<const unsigned char *>(right);
+    const int n = std::min(leftBytes, rightBytes);
+    const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
+    for (int i = 0; i < n; ++i) {
+        if (a[i] >= 0x80 || b[i] >= 0x80)
+            return QString::fromUtf8(reinterpret_cast<const char *>(a), leftBytes)
+                .compare(QString::fromUtf8(reinterpret_cast<const char *>(b), rightBytes), Qt::CaseInsensitive);
+        if (const int d = fold(a[i]) - fold(b[i]))
+            return d;
+    }
+    return leftBytes - rightBytes;
+}
 
 struct StmtGuard {
     sqlite3_stmt *s;
@@ -55,13 +76,15 @@ void Connection::openFile(const QString &path, const QString &key, int flags)
 {
     close();
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    // A connection belongs to one thread: SQLite need not lock around each call (every column read of a walk).
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open the file");
         sqlite3_close(db);
         throw DbError(why);
     }
     sqlite3_busy_handler(db, &Connection::onBusy, this);
+    sqlite3_create_collation_v2(db, CaselessCollation, SQLITE_UTF8, nullptr, &compareCaseless, nullptr);
     const QByteArray k = key.toUtf8();
     if (!k.isEmpty() && sqlite3_key(db, k.constData(), k.size()) != SQLITE_OK) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
@@ -149,6 +172,7 @@ void Connection::create(const QString &path, const QString &key)
 
 void Connection::close()
 {
+    finalizeKept();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -156,6 +180,7 @@ void Connection::close()
     m_depth = 0;
     m_unitLost = false;
     m_tables.clear();
+    m_triggers.clear();
 }
 
 void Connection::requireUnitIntact()
@@ -189,15 +214,123 @@ sqlite3_stmt *Connection::prepare(const QString &sql, const QVariantList &params
     return stmt;
 }
 
+sqlite3_stmt *Connection::acquire(const QString &sql)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("The database is not open."));
+    requireUnitIntact();
+    if (sqlite3_stmt *kept = m_kept.take(sql)) {
+        m_keptOrder.removeOne(sql);
+        return kept;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr)
+        != SQLITE_OK)
+        throw DbError(lastError());
+    if (!stmt)
+        throw DbError(QStringLiteral("The statement is empty."));
+    return stmt;
+}
+
+void Connection::release(const QString &sql, sqlite3_stmt *stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    // A statement of the same text that ran inside this one's run is already kept: keep only one.
+    if (!m_db || m_kept.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    m_kept.insert(sql, stmt);
+    m_keptOrder.append(sql);
+    if (m_keptOrder.size() > KeptStatements)
+        sqlite3_finalize(m_kept.take(m_keptOrder.takeFirst()));
+}
+
+void Connection::finalizeKept()
+{
+    for (sqlite3_stmt *s : std::as_const(m_kept))
+        sqlite3_finalize(s);
+    m_kept.clear();
+    m_keptOrder.clear();
+}
+
+Statement::Statement(Connection &connection, const QString &sql, const QVariantList &params)
+    : m_conn(connection), m_sql(sql), m_stmt(connection.acquire(sql))
+{
+    try {
+        // A statement run many times may be bound later (bind()).
+        if (!params.isEmpty() || sqlite3_bind_parameter_count(m_stmt) == 0)
+            bind(params);
+    } catch (...) {
+        m_conn.release(m_sql, m_stmt);
+        throw;
+    }
+}
+
+Statement::~Statement()
+{
+    m_conn.release(m_sql, m_stmt);
+}
+
+void Statement::bind(const QVariantList &params)
+{
+    sqlite3_reset(m_stmt);
+    if (sqlite3_bind_parameter_count(m_stmt) != params.size())
+        throw DbError(QStringLiteral("The statement takes %1 values, %2 were given.")
+                          .arg(sqlite3_bind_parameter_count(m_stmt))
+                          .arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(m_stmt, i + 1, params[i]);
+    m_bound = true;
+}
+
+bool Statement::next()
+{
+    if (!m_bound)
+        throw DbError(QStringLiteral("The statement takes %1 values, 0 were given.")
+                          .arg(sqlite3_bind_parameter_count(m_stmt)));
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const DbError error(m_conn.lastError());
+    sqlite3_reset(m_stmt);
+    throw error;
+}
+
+qint64 Statement::run()
+{
+    while (next()) {
+    }
+    const qint64 changed = sqlite3_changes(m_conn.handle());
+    sqlite3_reset(m_stmt);
+    return changed;
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QVariant Statement::value(int column) const
+{
+    return readColumn(m_stmt, column);
+}
+
 qint64 Connection::execute(const QString &sql, const QVariantList &params)
 {
-    StmtGuard g{prepare(sql, params)};
-    int rc;
-    while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
+    const qint64 changed = Statement(*this, sql, params).run();
+    // A change of the schema (a table, a trigger) makes what was learnt of it stale.
+    static const QRegularExpression ddl(QStringLiteral(R"(^\s*(CREATE|DROP|ALTER)\b)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(sql).hasMatch()) {
+        m_tables.clear();
+        m_triggers.clear();
     }
-    if (rc != SQLITE_DONE)
-        throw DbError(lastError());
-    return sqlite3_changes(m_db);
+    return changed;
 }
 
 void Connection::executeScript(const QString &sql)
@@ -212,17 +345,27 @@ void Connection::executeScript(const QString &sql)
         throw DbError(why);
     }
     m_tables.clear();
+    m_triggers.clear();
 }
 
 QVariant Connection::scalar(const QString &sql, const QVariantList &params)
 {
-    StmtGuard g{prepare(sql, params)};
-    const int rc = sqlite3_step(g.s);
-    if (rc == SQLITE_ROW)
-        return readColumn(g.s, 0);
-    if (rc != SQLITE_DONE)
-        throw DbError(lastError());
-    return QVariant();
+    Statement s(*this, sql, params);
+    return s.next() ? s.value(0) : QVariant();
+}
+
+bool Connection::hasTriggers(const QString &table)
+{
+    const QString key = table.toLower();
+    auto it = m_triggers.find(key);
+    if (it == m_triggers.end())
+        it = m_triggers.insert(
+            key, scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='trigger' AND tbl_name=? "
+                                       "COLLATE NOCASE"),
+                        {table})
+                         .toLongLong()
+                     > 0);
+    return *it;
 }
 
 qint64 Connection::lastInsertId() const

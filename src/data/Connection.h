@@ -15,6 +15,10 @@ struct sqlite3_stmt;
 
 namespace data {
 
+// A collation every connection has: text without regard to case, as the program's sorted lists compare it (letters
+// beyond ASCII included). Sorted pick lists are ordered by it ("ORDER BY Address COLLATE CASELESS").
+inline constexpr const char *CaselessCollation = "CASELESS";
+
 struct TableColumn {
     QString name;
     ColumnType type = ColumnType::Unknown;
@@ -79,12 +83,18 @@ public:
     sqlite3 *handle() const { return m_db; }
     sqlite3_stmt *prepare(const QString &sql, const QVariantList &params); // caller finalizes
     QString lastError() const;
+    // The table has triggers (a write may change more than it names).
+    bool hasTriggers(const QString &table);
 
     // The program's one shared connection.
     static Connection &shared();
     static void setShared(Connection *connection);
 
 private:
+    friend class Statement;
+    sqlite3_stmt *acquire(const QString &sql); // a kept statement for the text, or a newly prepared one
+    void release(const QString &sql, sqlite3_stmt *stmt);
+    void finalizeKept();
     void openFile(const QString &path, const QString &key, int flags);
     void requireUnitIntact();
     void runControl(const QString &sql); // BEGIN, COMMIT, SAVEPOINT ...: throws DbError
@@ -96,6 +106,40 @@ private:
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
     std::function<void(int)> m_busyObserver;
     QHash<QString, TableInfo> m_tables;
+    QHash<QString, bool> m_triggers;
+    // Compiled statements kept for reuse, by their text; the oldest go first when there are too many.
+    static constexpr int KeptStatements = 64;
+    QHash<QString, sqlite3_stmt *> m_kept;
+    QStringList m_keptOrder;
+};
+
+// One statement, compiled once per connection and reused: the connection keeps it when the Statement ends and
+// hands it back, reset, the next time the same text is run. Values are bound in order ("?"). Throws DbError.
+class Statement {
+public:
+    // The values given are bound at once; a statement that takes values and was given none is bound with bind()
+    // before it runs.
+    Statement(Connection &connection, const QString &sql, const QVariantList &params = {});
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // Binds new values for the next run (the statement starts again from its first row).
+    void bind(const QVariantList &params);
+    // Steps to the next result row; false when there is none.
+    bool next();
+    // Runs the statement to its end; returns the number of rows it changed.
+    qint64 run();
+    int columnCount() const;
+    // A column of the current row as stored (see readColumn).
+    QVariant value(int column) const;
+    sqlite3_stmt *handle() const { return m_stmt; }
+
+private:
+    Connection &m_conn;
+    QString m_sql;
+    sqlite3_stmt *m_stmt = nullptr;
+    bool m_bound = false;
 };
 
 // Scope guard: everything written between construction and commit() is kept together or not at all. commit() throws

@@ -4,6 +4,8 @@
 #include "RowWriter.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace data {
@@ -24,11 +26,6 @@ bool isIdentifier(const QString &s)
     static const QRegularExpression ident(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*$)"));
     return ident.match(s).hasMatch();
 }
-
-struct StmtGuard {
-    sqlite3_stmt *s;
-    ~StmtGuard() { sqlite3_finalize(s); }
-};
 
 } // namespace
 
@@ -71,40 +68,136 @@ void Recordset::open(const QString &source, const QVariantList &params)
     m_open = true;
 }
 
+Recordset::Cell Recordset::cellOf(sqlite3_stmt *stmt, int column)
+{
+    Cell c;
+    c.kind = quint8(sqlite3_column_type(stmt, column));
+    switch (c.kind) {
+    case SQLITE_INTEGER:
+        c.v = sqlite3_column_int64(stmt, column);
+        break;
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(stmt, column);
+        std::memcpy(&c.v, &d, sizeof d);
+        break;
+    }
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const void *bytes = c.kind == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(stmt, column))
+                                                  : sqlite3_column_blob(stmt, column);
+        c.len = sqlite3_column_bytes(stmt, column);
+        c.v = qint64(m_text.size());
+        if (c.len > 0)
+            m_text.append(static_cast<const char *>(bytes), size_t(c.len));
+        break;
+    }
+    default:
+        c.kind = SQLITE_NULL;
+    }
+    return c;
+}
+
+// The cell a value in storage form is written as (as bindValue binds it); false for a value it binds otherwise.
+bool Recordset::cellFor(const QVariant &storage, Cell &c)
+{
+    c = Cell();
+    if (!storage.isValid() || storage.isNull())
+        return true;
+    const int id = storage.metaType().id();
+    QByteArray bytes;
+    if (id == QMetaType::Bool || id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt
+        || id == QMetaType::ULongLong || id == QMetaType::Long || id == QMetaType::Short) {
+        c.kind = SQLITE_INTEGER;
+        c.v = id == QMetaType::Bool ? (storage.toBool() ? 1 : 0) : storage.toLongLong();
+        return true;
+    }
+    if (id == QMetaType::Double || id == QMetaType::Float) {
+        c.kind = SQLITE_FLOAT;
+        const double d = storage.toDouble();
+        std::memcpy(&c.v, &d, sizeof d);
+        return true;
+    }
+    if (id == QMetaType::QString) {
+        c.kind = SQLITE_TEXT;
+        bytes = storage.toString().toUtf8();
+    } else if (id == QMetaType::QByteArray) {
+        c.kind = SQLITE_BLOB;
+        bytes = storage.toByteArray();
+    } else {
+        return false;
+    }
+    c.len = bytes.size();
+    c.v = qint64(m_text.size());
+    m_text.append(bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+QVariant Recordset::valueOf(const Cell &c) const
+{
+    switch (c.kind) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(c.v);
+    case SQLITE_FLOAT: {
+        double d;
+        std::memcpy(&d, &c.v, sizeof d);
+        return d;
+    }
+    case SQLITE_TEXT:
+        return QString::fromUtf8(m_text.data() + c.v, c.len);
+    case SQLITE_BLOB:
+        return QByteArray(m_text.data() + c.v, c.len);
+    default:
+        return QVariant();
+    }
+}
+
+void Recordset::readRowInto(sqlite3_stmt *stmt, qint64 row)
+{
+    const int first = m_hasRowid ? 1 : 0;
+    const int n = m_fields.size();
+    const int available = std::min(n, sqlite3_column_count(stmt) - first);
+    Cell *out = m_cells.data() + row * n;
+    for (int i = 0; i < available; ++i)
+        out[i] = cellOf(stmt, i + first);
+}
+
 void Recordset::load()
 {
-    StmtGuard g{m_conn.prepare(m_sql, m_params)};
+    Statement st(m_conn, m_sql, m_params);
+    sqlite3_stmt *s = st.handle();
     m_fields.clear();
     m_index.clear();
-    m_rows.clear();
-    const int n = sqlite3_column_count(g.s);
+    m_exact.clear();
+    m_recent = {};
+    m_cells.clear();
+    m_rowids.clear();
+    m_text = std::string();
+    m_deleted = -1;
+    const int n = sqlite3_column_count(s);
     const int first = m_hasRowid ? 1 : 0;
     for (int i = first; i < n; ++i) {
         Field f;
-        f.name = QString::fromUtf8(sqlite3_column_name(g.s, i));
-        const char *decl = sqlite3_column_decltype(g.s, i);
+        f.name = QString::fromUtf8(sqlite3_column_name(s, i));
+        const char *decl = sqlite3_column_decltype(s, i);
         f.type = decl ? columnTypeFromDecl(QString::fromUtf8(decl)) : ColumnType::Unknown;
-        const char *origin = sqlite3_column_origin_name(g.s, i);
-        const char *table = sqlite3_column_table_name(g.s, i);
+        const char *origin = sqlite3_column_origin_name(s, i);
+        const char *table = sqlite3_column_table_name(s, i);
         if (origin && table && !m_table.isEmpty() && QString::fromUtf8(table).compare(m_table, Qt::CaseInsensitive) == 0)
             f.baseColumn = QString::fromUtf8(origin);
         const QString key = f.name.toLower();
         if (!m_index.contains(key))
             m_index.insert(key, m_fields.size());
+        if (!m_exact.contains(f.name))
+            m_exact.insert(f.name, m_index.value(key));
         m_fields.push_back(f);
     }
-    int rc;
-    while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
-        Row r;
-        r.values.reserve(n - first);
-        for (int i = first; i < n; ++i)
-            r.values.push_back(readColumn(g.s, i));
-        if (m_hasRowid)
-            r.rowid = sqlite3_column_int64(g.s, 0);
-        m_rows.push_back(std::move(r));
+    const int width = m_fields.size();
+    while (st.next()) {
+        const qint64 row = m_rowids.size();
+        m_rowids.push_back(m_hasRowid ? sqlite3_column_int64(s, 0) : 0);
+        m_cells.resize((row + 1) * width);
+        readRowInto(s, row);
     }
-    if (rc != SQLITE_DONE)
-        throw DbError(m_conn.lastError());
     m_pos = 0;
     m_editing = m_adding = false;
 }
@@ -112,10 +205,15 @@ void Recordset::load()
 void Recordset::close()
 {
     m_open = false;
-    m_rows.clear();
+    m_cells.clear();
+    m_rowids.clear();
+    m_text = std::string();
     m_fields.clear();
     m_index.clear();
+    m_exact.clear();
+    m_recent = {};
     m_pos = 0;
+    m_deleted = -1;
     m_editing = m_adding = false;
 }
 
@@ -140,7 +238,7 @@ void Recordset::requireUpdatable() const
 
 bool Recordset::eof() const
 {
-    return !m_open || m_pos >= m_rows.size() || recordCount() == 0;
+    return !m_open || m_pos >= rowCount() || recordCount() == 0;
 }
 
 bool Recordset::bof() const
@@ -148,16 +246,15 @@ bool Recordset::bof() const
     return !m_open || m_pos < 0 || recordCount() == 0;
 }
 
-void Recordset::skipDeletedForward()
+// A deleted row stays current until the position leaves it; then it leaves the snapshot.
+void Recordset::dropDeletedCurrent()
 {
-    while (m_pos >= 0 && m_pos < m_rows.size() && m_rows[m_pos].deleted)
-        ++m_pos;
-}
-
-void Recordset::skipDeletedBackward()
-{
-    while (m_pos >= 0 && m_pos < m_rows.size() && m_rows[m_pos].deleted)
-        --m_pos;
+    if (m_deleted < 0)
+        return;
+    const int n = m_fields.size();
+    m_cells.remove(m_deleted * n, n);
+    m_rowids.remove(m_deleted);
+    m_deleted = -1;
 }
 
 void Recordset::commitPending()
@@ -170,18 +267,20 @@ void Recordset::moveFirst()
 {
     requireOpen();
     commitPending();
+    dropDeletedCurrent();
     m_pos = 0;
-    skipDeletedForward();
 }
 
 void Recordset::moveNext()
 {
     requireOpen();
     commitPending();
-    if (m_pos >= m_rows.size())
+    if (m_pos >= rowCount())
         throw DbError(QStringLiteral("There is no next row."));
-    ++m_pos;
-    skipDeletedForward();
+    if (m_deleted >= 0 && m_deleted == m_pos)
+        dropDeletedCurrent(); // the next row moves into its place
+    else
+        ++m_pos;
 }
 
 void Recordset::movePrevious()
@@ -190,38 +289,30 @@ void Recordset::movePrevious()
     commitPending();
     if (m_pos < 0)
         throw DbError(QStringLiteral("There is no previous row."));
+    dropDeletedCurrent();
     --m_pos;
-    skipDeletedBackward();
 }
 
 void Recordset::moveLast()
 {
     requireOpen();
     commitPending();
-    m_pos = m_rows.size() - 1;
-    skipDeletedBackward();
+    dropDeletedCurrent();
+    m_pos = rowCount() - 1;
 }
 
 qint64 Recordset::recordCount() const
 {
     if (!m_open)
         return 0;
-    qint64 n = 0;
-    for (const Row &r : m_rows)
-        if (!r.deleted)
-            ++n;
-    return n;
+    return rowCount() - (m_deleted >= 0 ? 1 : 0);
 }
 
 qint64 Recordset::absolutePosition() const
 {
-    if (!m_open || m_pos < 0 || m_pos >= m_rows.size() || m_rows[m_pos].deleted)
+    if (!m_open || m_pos < 0 || m_pos >= rowCount() || m_pos == m_deleted)
         return 0;
-    qint64 n = 0;
-    for (int i = 0; i <= m_pos; ++i)
-        if (!m_rows[i].deleted)
-            ++n;
-    return n;
+    return m_pos + 1 - (m_deleted >= 0 && m_deleted < m_pos ? 1 : 0);
 }
 
 void Recordset::setAbsolutePosition(qint64 position)
@@ -230,13 +321,8 @@ void Recordset::setAbsolutePosition(qint64 position)
     commitPending();
     if (position < 1 || position > recordCount())
         throw DbError(QStringLiteral("There is no row %1.").arg(position));
-    qint64 n = 0;
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows[i].deleted && ++n == position) {
-            m_pos = i;
-            return;
-        }
-    }
+    dropDeletedCurrent();
+    m_pos = position - 1;
 }
 
 QStringList Recordset::fieldNames() const
@@ -255,29 +341,45 @@ bool Recordset::hasField(const QString &name) const
 int Recordset::fieldIndex(const QString &name) const
 {
     requireOpen();
-    const auto it = m_index.find(name.toLower());
-    if (it == m_index.end())
-        throw DbError(QStringLiteral("There is no field %1 in \"%2\".").arg(name, m_source));
-    return *it;
+    for (const auto &[recent, index] : m_recent)
+        if (recent.constData() == name.constData() && recent.size() == name.size() && !recent.isNull())
+            return index;
+    int index;
+    if (const auto exact = m_exact.constFind(name); exact != m_exact.cend()) {
+        index = *exact;
+    } else {
+        const auto it = m_index.find(name.toLower());
+        if (it == m_index.end())
+            throw DbError(QStringLiteral("There is no field %1 in \"%2\".").arg(name, m_source));
+        index = *it;
+    }
+    m_recent[m_recentNext] = {name, index};
+    m_recentNext = (m_recentNext + 1) % int(m_recent.size());
+    return index;
 }
 
-const Recordset::Row &Recordset::currentRow() const
+void Recordset::requireCurrent() const
+{
+    requireOpen();
+    if (m_pos < 0 || m_pos >= rowCount())
+        throw DbError(QStringLiteral("There is no current row in \"%1\".").arg(m_source));
+    if (m_pos == m_deleted)
+        throw DbError(QStringLiteral("The current row of \"%1\" has been deleted.").arg(m_source));
+}
+
+QVariant Recordset::stored(int field) const
 {
     requireOpen();
     if (m_adding || m_editing)
-        return m_pending;
-    if (m_pos < 0 || m_pos >= m_rows.size())
-        throw DbError(QStringLiteral("There is no current row in \"%1\".").arg(m_source));
-    if (m_rows[m_pos].deleted)
-        throw DbError(QStringLiteral("The current row of \"%1\" has been deleted.").arg(m_source));
-    return m_rows[m_pos];
+        return m_pending[field];
+    requireCurrent();
+    return valueOf(m_cells[m_pos * m_fields.size() + field]);
 }
 
 QVariant Recordset::value(const QString &field) const
 {
     const int i = fieldIndex(field);
-    const Row &r = currentRow();
-    return fromStorage(r.values[i], m_fields[i].type);
+    return fromStorage(stored(i), m_fields[i].type);
 }
 
 bool Recordset::isNull(const QString &field) const
@@ -286,8 +388,20 @@ bool Recordset::isNull(const QString &field) const
     return !v.isValid() || v.isNull();
 }
 
+// The stored cell of the current row for the typed readers' short ways; nullptr while a row is being edited or
+// added (its values are QVariants) or when there is no current row (the general way reports it).
+const Recordset::Cell *Recordset::currentCell(int field) const
+{
+    if (!m_open || m_adding || m_editing || m_pos < 0 || m_pos >= rowCount() || m_pos == m_deleted)
+        return nullptr;
+    return &m_cells[m_pos * m_fields.size() + field];
+}
+
 QString Recordset::text(const QString &field) const
 {
+    const int i = fieldIndex(field);
+    if (const Cell *c = currentCell(i); c && c->kind == SQLITE_TEXT && m_fields[i].type == ColumnType::Text)
+        return QString::fromUtf8(m_text.data() + c->v, c->len);
     const QVariant v = value(field);
     if (!v.isValid() || v.isNull())
         return QString();
@@ -302,6 +416,10 @@ QString Recordset::text(const QString &field) const
 
 Money Recordset::money(const QString &field) const
 {
+    const int i = fieldIndex(field);
+    if (const Cell *c = currentCell(i); c && c->kind == SQLITE_INTEGER && c->v >= Money::MinUnits
+        && m_fields[i].type == ColumnType::Currency)
+        return Money::fromUnits(c->v);
     const QVariant v = value(field);
     if (!v.isValid() || v.isNull())
         return Money();
@@ -316,6 +434,24 @@ Money Recordset::money(const QString &field) const
 
 QDate Recordset::date(const QString &field) const
 {
+    const int i = fieldIndex(field);
+    if (const Cell *c = currentCell(i); c && c->kind == SQLITE_TEXT && c->len == 10
+        && m_fields[i].type == ColumnType::DateTime) {
+        // yyyy-mm-dd, as dates are stored
+        const char *s = m_text.data() + c->v;
+        const auto digits = [s](int from, int count) {
+            int n = 0;
+            for (int k = from; k < from + count; ++k) {
+                if (s[k] < '0' || s[k] > '9')
+                    return -1;
+                n = n * 10 + (s[k] - '0');
+            }
+            return n;
+        };
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (s[4] == '-' && s[7] == '-' && y >= 0 && m >= 0 && d >= 0 && QDate(y, m, d).isValid())
+            return QDate(y, m, d);
+    }
     const QVariant v = value(field);
     if (v.metaType().id() == QMetaType::QDate)
         return v.toDate();
@@ -355,13 +491,17 @@ void Recordset::setValue(const QString &field, const QVariant &value)
     const Field &f = m_fields[i];
     if (f.baseColumn.isEmpty())
         throw DbError(QStringLiteral("The field %1 cannot be changed.").arg(field));
-    const QVariant stored = toStorage(value, f.type, f.baseColumn);
+    const QVariant storage = toStorage(value, f.type, f.baseColumn);
     if (!m_adding && !m_editing) {
-        m_pending = currentRow();
-        m_assigned = QVector<bool>(m_fields.size(), false);
+        requireCurrent();
+        const int n = m_fields.size();
+        m_pending.resize(n);
+        for (int k = 0; k < n; ++k)
+            m_pending[k] = valueOf(m_cells[m_pos * n + k]);
+        m_assigned = QVector<bool>(n, false);
         m_editing = true;
     }
-    m_pending.values[i] = stored;
+    m_pending[i] = storage;
     m_assigned[i] = true;
 }
 
@@ -369,8 +509,7 @@ void Recordset::addNew()
 {
     requireUpdatable();
     commitPending();
-    m_pending = Row();
-    m_pending.values = QVector<QVariant>(m_fields.size());
+    m_pending = QVector<QVariant>(m_fields.size());
     m_assigned = QVector<bool>(m_fields.size(), false);
     m_adding = true;
 }
@@ -378,17 +517,49 @@ void Recordset::addNew()
 void Recordset::cancelUpdate()
 {
     m_adding = m_editing = false;
-    m_pending = Row();
+    m_pending.clear();
 }
 
-void Recordset::reloadRow(Row &row)
+// Reads the row back as the table holds it now; a row that is gone keeps what was written.
+void Recordset::reloadRow(qint64 row)
 {
-    StmtGuard g{m_conn.prepare(QStringLiteral("SELECT rowid AS %1, %2 FROM %3 WHERE rowid = ?")
-                                   .arg(RowidAlias, m_selectList, quoteIdent(m_table)),
-                               {row.rowid})};
-    if (sqlite3_step(g.s) == SQLITE_ROW) {
-        for (int i = 0; i < m_fields.size() && i + 1 < sqlite3_column_count(g.s); ++i)
-            row.values[i] = readColumn(g.s, i + 1);
+    Statement st(m_conn,
+                 QStringLiteral("SELECT rowid AS %1, %2 FROM %3 WHERE rowid = ?")
+                     .arg(RowidAlias, m_selectList, quoteIdent(m_table)),
+                 {m_rowids[row]});
+    if (st.next())
+        readRowInto(st.handle(), row);
+}
+
+// Whether the table keeps a value exactly as it was written into the field's column: SQLite converts a value
+// whose kind the column's declared type does not take (a number into a text column, text that reads as a number
+// into a money or date column, a whole number into a column of decimals).
+bool Recordset::writtenAsStored(int field, const QVariant &value) const
+{
+    if (!value.isValid() || value.isNull())
+        return true;
+    const int id = value.metaType().id();
+    const ColumnType type = m_fields[field].type;
+    const bool numericAffinity =
+        type == ColumnType::Currency || type == ColumnType::DateTime || type == ColumnType::YesNo;
+    switch (id) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return type == ColumnType::Integer || numericAffinity;
+    case QMetaType::Double:
+        return type == ColumnType::Double;
+    case QMetaType::QString: {
+        if (type == ColumnType::Text)
+            return true;
+        bool number = false;
+        value.toString().trimmed().toDouble(&number);
+        return numericAffinity && !number;
+    }
+    case QMetaType::QByteArray:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -399,23 +570,40 @@ void Recordset::update()
         return; // nothing assigned since the last update
     // Assigned values are already converted for their columns (setValue).
     ColumnValues assigned;
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_assigned[i])
-            assigned.append({m_fields[i].baseColumn, m_pending.values[i]});
-    RowWriter writer(m_conn, m_table);
-    Row row = m_pending;
-    if (m_adding) {
-        row.rowid = writer.insert(assigned, RowWriter::Values::Stored);
-        reloadRow(row);
-        m_rows.push_back(row);
-        m_pos = m_rows.size() - 1;
-    } else {
-        writer.update(QStringLiteral("rowid"), row.rowid, assigned, RowWriter::Values::Stored);
-        reloadRow(row);
-        m_rows[m_pos] = row;
+    bool asWritten = !m_conn.hasTriggers(m_table);
+    const int n = m_fields.size();
+    for (int i = 0; i < n; ++i) {
+        if (m_fields[i].baseColumn.isEmpty())
+            asWritten = false; // a computed field may depend on what changed
+        if (m_assigned[i]) {
+            assigned.append({m_fields[i].baseColumn, m_pending[i]});
+            asWritten = asWritten && writtenAsStored(i, m_pending[i]);
+        }
     }
+    RowWriter writer(m_conn, m_table);
+    qint64 row = m_pos;
+    if (m_adding) {
+        const qint64 rowid = writer.insert(assigned, RowWriter::Values::Stored);
+        dropDeletedCurrent();
+        row = rowCount();
+        m_rowids.push_back(rowid);
+        m_cells.resize((row + 1) * n);
+        asWritten = false; // the table fills in the key and its defaults
+    } else {
+        writer.update(QStringLiteral("rowid"), m_rowids[row], assigned, RowWriter::Values::Stored);
+    }
+    // What was written, then (where the table may hold something else) what the table holds.
+    for (int i = 0; i < n; ++i) {
+        Cell c;
+        if (!cellFor(m_pending[i], c))
+            asWritten = false;
+        m_cells[row * n + i] = c;
+    }
+    if (!asWritten)
+        reloadRow(row);
+    m_pos = row;
     m_adding = m_editing = false;
-    m_pending = Row();
+    m_pending.clear();
 }
 
 void Recordset::deleteCurrent()
@@ -423,9 +611,9 @@ void Recordset::deleteCurrent()
     requireUpdatable();
     if (m_adding || m_editing)
         cancelUpdate();
-    const Row &r = currentRow();
-    RowWriter(m_conn, m_table).remove(QStringLiteral("rowid"), r.rowid);
-    m_rows[m_pos].deleted = true;
+    requireCurrent();
+    RowWriter(m_conn, m_table).remove(QStringLiteral("rowid"), m_rowids[m_pos]);
+    m_deleted = m_pos;
 }
 
 } // namespace data

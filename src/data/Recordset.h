@@ -8,7 +8,12 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <array>
 #include <optional>
+#include <string>
+#include <utility>
+
+struct sqlite3_stmt;
 
 namespace data {
 
@@ -62,10 +67,12 @@ public:
     QString source() const { return m_source; }
 
 private:
-    struct Row {
-        QVector<QVariant> values; // storage form
-        qint64 rowid = 0;
-        bool deleted = false;
+    // One stored value of the snapshot, 16 bytes: a whole number, a number with decimals, or the place of a text
+    // (or blob) in the recordset's one text buffer. Values are turned into QVariants only when read.
+    struct Cell {
+        qint64 v = 0;   // the whole number, the double's bits, or the text's offset
+        qint32 len = 0; // bytes of text or blob
+        quint8 kind = 5; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
     };
     struct Field {
         QString name;        // as the result names it
@@ -74,14 +81,21 @@ private:
     };
 
     int fieldIndex(const QString &name) const;
-    const Row &currentRow() const;
+    QVariant stored(int field) const;
+    const Cell *currentCell(int field) const; // the current (or new) row's value in storage form
+    void requireCurrent() const;
     void requireOpen() const;
     void requireUpdatable() const;
     void load();
-    void reloadRow(Row &row);
-    void skipDeletedForward();
-    void skipDeletedBackward();
+    Cell cellOf(sqlite3_stmt *stmt, int column);
+    bool cellFor(const QVariant &storage, Cell &cell); // false when the value has no plain stored form
+    QVariant valueOf(const Cell &cell) const;
+    void readRowInto(sqlite3_stmt *stmt, qint64 row);
+    void reloadRow(qint64 row);
+    bool writtenAsStored(int field, const QVariant &value) const;
+    void dropDeletedCurrent();
     void commitPending();
+    qint64 rowCount() const { return m_rowids.size(); }
 
     Connection &m_conn;
     QString m_source;
@@ -93,11 +107,20 @@ private:
     bool m_hasRowid = false;
     QVector<Field> m_fields;
     QHash<QString, int> m_index; // lower-case name → field
-    QVector<Row> m_rows;
-    int m_pos = 0; // index into m_rows; m_rows.size() = end, -1 = before the first
+    QHash<QString, int> m_exact; // name as the result spells it → field (found without lower-casing)
+    // The names looked up last, held (so their text cannot change or be freed): a walk that reads the same few
+    // fields of every row finds them by the text's address instead of hashing it each time.
+    mutable std::array<std::pair<QString, int>, 8> m_recent;
+    mutable int m_recentNext = 0;
+    // The rows: m_fields.size() cells per row, one after another, and each row's rowid.
+    QVector<Cell> m_cells;
+    QVector<qint64> m_rowids;
+    std::string m_text; // the texts and blobs of the cells
+    qint64 m_pos = 0; // row index; rowCount() = end, -1 = before the first
+    qint64 m_deleted = -1; // the row deleted while current, until the position leaves it (then it is dropped)
     bool m_editing = false;
     bool m_adding = false;
-    Row m_pending;
+    QVector<QVariant> m_pending; // storage form
     QVector<bool> m_assigned;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
+#include "platform/PickLists.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
 #include "shell/MainMenu.h"
@@ -263,7 +264,7 @@ QString EmployeeInformation::columnFor(Mode m, const QString &box) const
 void EmployeeInformation::Form_Load()
 {
     BusyPointer busy;
-    fillList(Combo3, supervisorEntries());
+    fillList(Combo3, platform::readPickList(QStringLiteral("supervisors"), supervisorEntries));
 }
 
 void EmployeeInformation::Form_Activate()
@@ -294,8 +295,9 @@ void EmployeeInformation::Image5_Click()
 {
     {
         BusyPointer busy;
-        fillList(Combo1, employeeEntries());
-        fillList(Combo3, supervisorEntries());
+        platform::PickListReading reading;
+        fillList(Combo1, platform::readPickList(QStringLiteral("employees"), employeeEntries));
+        fillList(Combo3, platform::readPickList(QStringLiteral("supervisors"), supervisorEntries));
     }
     setWindowTitle(QStringLiteral("Domira Property Management - Employee Information"));
     Frame2->setTitle(QStringLiteral("Employee Information"));
@@ -314,7 +316,7 @@ void EmployeeInformation::Image9_Click()
 {
     {
         BusyPointer busy;
-        fillList(Combo1, ownerEntries());
+        fillList(Combo1, platform::readPickList(QStringLiteral("owners"), ownerEntries));
     }
     Frame4->hide();
     Frame1->setTitle(OwnerCaption);

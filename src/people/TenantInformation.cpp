@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
+#include "platform/PickLists.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
 #include "shell/Session.h"
@@ -199,15 +200,7 @@ TenantInformation::TenantInformation(QWidget *parent)
 void TenantInformation::Form_Load()
 {
     Busy busy;
-    Combo3->clear();
-    try {
-        for (const QString &entry : tenantPickerEntries())
-            platform::addItem(Combo3, entry);
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The list of tenants could not be read."), e.message());
-    }
-    Combo3->setCurrentIndex(-1);
-    Combo3->setEditText(QString());
+    platform::fillPickList(Combo3, platform::readPickList(QStringLiteral("tenants"), sortedTenantPickerEntries));
 }
 
 void TenantInformation::Form_Activate()

@@ -27,15 +27,33 @@ void assign(data::Recordset &rs, const TenantValues &values)
 
 } // namespace
 
+namespace {
+
+// The picker entries, made and (when asked) sorted by the database, reading only the columns they show.
+QStringList readPickerEntries(bool sorted)
+{
+    const QString entry =
+        platform::pickerTextSql(QStringLiteral("LastName"), QStringLiteral("FirstName"), RenterIdColumn);
+    const QString order = sorted ? QStringLiteral("Entry COLLATE %1, RenterID").arg(QLatin1String(data::CaselessCollation))
+                                 : QStringLiteral("RenterID");
+    data::Statement rows(data::db(),
+                         QStringLiteral("SELECT %1 AS Entry FROM RenterInformation ORDER BY %2").arg(entry, order));
+    QStringList entries;
+    while (rows.next())
+        entries << rows.value(0).toString();
+    return entries;
+}
+
+} // namespace
+
 QStringList tenantPickerEntries()
 {
-    data::Recordset rs;
-    rs.open(Table);
-    QStringList entries;
-    for (; !rs.eof(); rs.moveNext())
-        entries << platform::pickerText(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
-                                        rs.integer(RenterIdColumn));
-    return entries;
+    return readPickerEntries(false);
+}
+
+QStringList sortedTenantPickerEntries()
+{
+    return readPickerEntries(true);
 }
 
 qint64 renterIdOfEntry(const QString &pickerEntry)

@@ -15,8 +15,10 @@ using TenantValues = QHash<QString, QString>;
 inline const QString RenterIdColumn = QStringLiteral("RenterID");
 
 // The PickerText of every tenant (LastName, ", ", FirstName, five blanks, RenterID), in table order.
-// The tenant screen and the unit screen's tenant pickers list these.
 QStringList tenantPickerEntries();
+// The same entries sorted as the tenant screen's picker lists them: without regard to case, equal entries in table
+// order.
+QStringList sortedTenantPickerEntries();
 
 // The RenterID a picker entry names: the whole number it ends with; 0 when it ends with none.
 qint64 renterIdOfEntry(const QString &pickerEntry);

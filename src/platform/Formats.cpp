@@ -65,6 +65,12 @@ QString pickerText(const QString &name, qint64 id)
     return name + QStringLiteral("     ") + QString::number(id);
 }
 
+QString pickerTextSql(const QString &lastColumn, const QString &firstColumn, const QString &idColumn)
+{
+    return QStringLiteral("ifnull(%1, '') || ', ' || ifnull(%2, '') || '     ' || %3")
+        .arg(lastColumn, firstColumn, idColumn);
+}
+
 qint64 pickerId(const QString &entry)
 {
     const QString t = entry.trimmed();

@@ -34,6 +34,9 @@ QString shortDateOnLostFocus(const QString &text);
 QString pickerText(const QString &lastName, const QString &firstName, qint64 id);
 // A firm's picker entry: name, five blanks, id.
 QString pickerText(const QString &name, qint64 id);
+// The SQL expression that gives pickerText(last, first, id) of a row (a Null name as empty text), for queries that
+// read a picker's entries ready-made and sorted.
+QString pickerTextSql(const QString &lastColumn, const QString &firstColumn, const QString &idColumn);
 // The id at the end of a picker entry: the whole number its text ends with, however many digits;
 // 0 when it ends with no digits ("Open", "").
 qint64 pickerId(const QString &entry);

@@ -3,6 +3,7 @@
 #include "SetupStore.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
+#include "platform/PickLists.h"
 #include "shell/GoToMenu.h"
 
 #include <QComboBox>
@@ -187,12 +188,10 @@ void OptionsScreen::showList(QLabel *label)
             continue;
         Frame1->show();
         Frame1->setTitle(l.panelCaption);
-        Combo1->clear();
-        Combo1->setEditText(QString());
-        for (const QString &value : readLookupList(l.list))
-            platform::addItem(Combo1, value);
-        Combo1->setCurrentIndex(-1);
-        Combo1->setEditText(QString());
+        const QString what = l.panelCaption.toLower().replace(QLatin1String("category"), QLatin1String("categories"));
+        QStringList values = platform::readPickList(what, [&l] { return readLookupList(l.list); });
+        platform::sortCaseless(values);
+        platform::fillPickList(Combo1, values);
         return;
     }
 }

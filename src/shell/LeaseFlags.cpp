@@ -2,7 +2,8 @@
 
 #include "data/Connection.h"
 #include "data/DateText.h"
-#include "data/Recordset.h"
+
+#include <QVector>
 
 namespace shell {
 
@@ -20,29 +21,50 @@ std::optional<LeaseFlags> leaseFlagsFor(const QDate &today, const QString &lease
     return f;
 }
 
+namespace {
+
+// Whether a stored flag already reads as `flag` and holds it as the table writes it (0 or 1).
+bool holds(const QVariant &stored, bool flag)
+{
+    return stored.metaType().id() == QMetaType::LongLong && stored.toLongLong() == (flag ? 1 : 0);
+}
+
+} // namespace
+
 int recomputeLeaseFlags(const QDate &today)
 {
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT TrackingID, LeaseEndDate, NearLeaseEnd, LeaseExpired FROM PropertyAssessment "
-                           "WHERE LeaseEndDate <> ''"));
-    data::Transaction tx(data::db());
-    int written = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        const auto flags = leaseFlagsFor(today, rs.text(QStringLiteral("LeaseEndDate")));
-        if (!flags)
-            continue;
-        try {
-            rs.setValue(QStringLiteral("NearLeaseEnd"), flags->nearLeaseEnd);
-            rs.setValue(QStringLiteral("LeaseExpired"), flags->leaseExpired);
-            rs.update();
-            ++written;
-        } catch (const data::DbError &) {
-            // This row keeps its flags; the others are still brought up to date.
-            rs.cancelUpdate();
+    data::Connection &c = data::db();
+    // Read every row first: the rows found are written afterwards through one statement, in one unit.
+    struct Change {
+        qint64 id;
+        LeaseFlags flags;
+    };
+    QVector<Change> changes;
+    {
+        data::Statement rows(c, QStringLiteral("SELECT TrackingID, LeaseEndDate, NearLeaseEnd, LeaseExpired "
+                                               "FROM PropertyAssessment WHERE LeaseEndDate <> ''"));
+        while (rows.next()) {
+            const auto flags = leaseFlagsFor(today, rows.value(1).toString());
+            if (!flags)
+                continue; // no date: the row keeps its flags
+            if (holds(rows.value(2), flags->nearLeaseEnd) && holds(rows.value(3), flags->leaseExpired))
+                continue;
+            changes.push_back({rows.value(0).toLongLong(), *flags});
         }
     }
+    if (changes.isEmpty())
+        return 0;
+    // Any failure of the database (a busy or damaged file) ends the pass: nothing of it is kept, and the caller
+    // reports it.
+    data::Transaction tx(c);
+    data::Statement write(c, QStringLiteral("UPDATE PropertyAssessment SET NearLeaseEnd = ?, LeaseExpired = ? "
+                                            "WHERE TrackingID = ?"));
+    for (const Change &change : std::as_const(changes)) {
+        write.bind({change.flags.nearLeaseEnd ? 1 : 0, change.flags.leaseExpired ? 1 : 0, change.id});
+        write.run();
+    }
     tx.commit();
-    return written;
+    return changes.size();
 }
 
 } // namespace shell

@@ -16,9 +16,10 @@ struct LeaseFlags {
 // no date (the row keeps the flags it has).
 std::optional<LeaseFlags> leaseFlagsFor(const QDate &today, const QString &leaseEndDate);
 
-// Rewrites NearLeaseEnd and LeaseExpired of every PropertyAssessment row whose LeaseEndDate is not empty. A row whose
-// date is no date, or whose flags cannot be written, keeps its flags and the pass goes on. Throws data::DbError when
-// the rows cannot be read at all. Returns the number of rows it rewrote.
+// Brings NearLeaseEnd and LeaseExpired of every PropertyAssessment row whose LeaseEndDate is not empty up to date,
+// writing only the rows whose flags change, in one transaction. A row whose date is no date keeps its flags and the
+// pass goes on. Any failure of the database (a busy, locked or damaged file) stops the pass, keeps nothing of it
+// and throws data::DbError. Returns the number of rows it rewrote.
 int recomputeLeaseFlags(const QDate &today);
 
 } // namespace shell

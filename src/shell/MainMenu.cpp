@@ -190,16 +190,18 @@ void MainMenu::Form_Load()
 
 void MainMenu::fillLogOnList()
 {
-    data::Recordset employees;
-    employees.open(QStringLiteral("Employees"));
+    // Only the names and ids, made into entries and sorted by the database (as the sorted list orders them).
+    data::Statement employees(
+        data::db(), QStringLiteral("SELECT %1 AS Entry FROM Employees ORDER BY Entry COLLATE %2, rowid")
+                        .arg(pickerTextSql(QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                                           QStringLiteral("EmployeeID")),
+                             QLatin1String(data::CaselessCollation)));
     QStringList entries;
-    for (; !employees.eof(); employees.moveNext())
-        entries << pickerText(employees.text(QStringLiteral("LastName")), employees.text(QStringLiteral("firstname")),
-                              employees.integer(QStringLiteral("EmployeeID")));
+    while (employees.next())
+        entries << employees.value(0).toString();
     const QString typed = Combo1->currentText();
     Combo1->clear();
-    for (const QString &entry : entries)
-        addItem(Combo1, entry);
+    Combo1->addItems(entries);
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(typed);
 }

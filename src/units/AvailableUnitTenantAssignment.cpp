@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
+#include "platform/PickLists.h"
 #include "shell/GoToMenu.h"
 #include "shell/Session.h"
 
@@ -237,6 +238,7 @@ void AvailableUnitTenantAssignment::Form_Load()
     setShown({Command1, Command5, Command6}, true);
     setShown({Command7, Command8, Command9}, false);
 
+    platform::PickListReading reading;
     fillUnitPicker();
     lists::fill(Combo4, lists::escrowBanks(), false);
     lists::fill(Combo20, lists::agents(), true);

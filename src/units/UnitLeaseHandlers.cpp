@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
+#include "platform/PickLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,11 +155,8 @@ void AvailableUnitTenantAssignment::Command9_Click()
 {
     if (refused(*this, checkTerminationPanel(screenTexts(*this), m_loadedTenant)))
         return;
-    Combo6->clear();
-    Combo6->setEditText(QString());
-    Combo6->addItems(terminationTypes());
-    Combo6->setCurrentIndex(-1);
-    Combo6->setEditText(QString());
+    platform::fillPickList(Combo6, platform::readPickList(QStringLiteral("termination types"),
+                                                          [] { return terminationTypes(); }));
 
     setAll({Frame2, Frame3, Frame6, Frame7, Frame8}, &QWidget::setVisible, false);
     Frame9->show();

@@ -1,9 +1,11 @@
 #include "UnitLists.h"
 
-#include "data/Recordset.h"
+#include "data/Connection.h"
 #include "platform/Formats.h"
+#include "platform/PickLists.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <algorithm>
 #include <functional>
 
@@ -11,38 +13,56 @@ namespace units::lists {
 
 namespace {
 
-// Reads the rows of a query into entries; a list whose table cannot be read stays empty (the screen goes on).
-QList<Entry> read(const QString &sql, const std::function<void(const data::Recordset &, QList<Entry> &)> &take)
+// Reads the rows of a query into entries; a list whose table cannot be read is reported and stays empty (the
+// screen goes on).
+QList<Entry> read(const QString &what, const QString &sql,
+                  const std::function<void(const data::Statement &, QList<Entry> &)> &take)
 {
-    QList<Entry> entries;
-    try {
-        data::Recordset rs;
-        rs.open(sql);
-        for (; !rs.eof(); rs.moveNext())
-            take(rs, entries);
-    } catch (const data::DbError &) {
-        entries.clear();
-    }
-    return entries;
+    return platform::readPickList(what, [&] {
+        QList<Entry> entries;
+        data::Statement rows(data::db(), sql);
+        while (rows.next())
+            take(rows, entries);
+        return entries;
+    });
 }
 
-void addNamed(QList<Entry> &entries, const QString &text, const QVariant &key = QVariant())
+QString text(const data::Statement &rows, int column)
 {
-    if (!text.isEmpty())
-        entries << Entry{text, key};
+    return rows.value(column).toString();
 }
+
+// Sorted lists order their entries without regard to case, entries of equal text keeping their order.
+bool before(const Entry &a, const Entry &b)
+{
+    return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+}
+
+const QString Caseless = QLatin1String(data::CaselessCollation);
 
 } // namespace
 
 void fill(QComboBox *box, QList<Entry> entries, bool sorted)
 {
-    if (sorted)
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-            return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
-        });
+    // The database sorts what it reads; only entries added to a read list still need their place.
+    if (sorted && !std::is_sorted(entries.begin(), entries.end(), before))
+        std::stable_sort(entries.begin(), entries.end(), before);
     box->clear();
-    for (const Entry &e : entries)
-        box->addItem(e.text, e.key);
+    // In one step: one model row per entry, added at once.
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (model) {
+        QList<QStandardItem *> items;
+        items.reserve(entries.size());
+        for (const Entry &e : entries) {
+            auto *item = new QStandardItem(e.text);
+            item->setData(e.key, Qt::UserRole);
+            items << item;
+        }
+        model->invisibleRootItem()->appendRows(items);
+    } else {
+        for (const Entry &e : entries)
+            box->addItem(e.text, e.key);
+    }
     box->setCurrentIndex(-1);
     box->setEditText(QString());
 }
@@ -82,23 +102,27 @@ QVariant chosenKey(const QComboBox *box)
 
 QList<Entry> units()
 {
-    return read(QStringLiteral("SELECT TrackingID, Address FROM PropertyAssessment ORDER BY TrackingID"),
-                [](const data::Recordset &rs, QList<Entry> &e) {
-                    addNamed(e, rs.text(QStringLiteral("Address")), rs.integer(QStringLiteral("TrackingID")));
+    return read(QStringLiteral("units"),
+                QStringLiteral("SELECT TrackingID, Address FROM PropertyAssessment WHERE Address <> '' "
+                               "ORDER BY Address COLLATE %1, TrackingID")
+                    .arg(Caseless),
+                [](const data::Statement &rows, QList<Entry> &e) {
+                    e << Entry{text(rows, 1), rows.value(0).toLongLong()};
                 });
 }
 
 namespace {
 
-// Every person of a table as a picker entry ("Last, First     id"), keyed by the id.
-QList<Entry> people(const QString &table, const QString &idColumn)
+// Every person of a table as a picker entry ("Last, First     id"), keyed by the id, sorted without regard to case.
+QList<Entry> people(const QString &what, const QString &table, const QString &idColumn)
 {
-    return read(QStringLiteral("SELECT %1, LastName, FirstName FROM %2 ORDER BY %1").arg(idColumn, table),
-                [&idColumn](const data::Recordset &rs, QList<Entry> &e) {
-                    const qint64 id = rs.integer(idColumn);
-                    e << Entry{platform::pickerText(rs.text(QStringLiteral("LastName")),
-                                                    rs.text(QStringLiteral("FirstName")), id),
-                               id};
+    return read(what,
+                QStringLiteral("SELECT %1, %2 AS Entry FROM %3 ORDER BY Entry COLLATE %4, %1")
+                    .arg(idColumn,
+                         platform::pickerTextSql(QStringLiteral("LastName"), QStringLiteral("FirstName"), idColumn),
+                         table, Caseless),
+                [](const data::Statement &rows, QList<Entry> &e) {
+                    e << Entry{text(rows, 1), rows.value(0).toLongLong()};
                 });
 }
 
@@ -106,52 +130,54 @@ QList<Entry> people(const QString &table, const QString &idColumn)
 
 QList<Entry> tenants()
 {
-    return people(QStringLiteral("RenterInformation"), QStringLiteral("RenterID"));
+    return people(QStringLiteral("tenants"), QStringLiteral("RenterInformation"), QStringLiteral("RenterID"));
 }
 
 QList<Entry> agents()
 {
-    return people(QStringLiteral("Employees"), QStringLiteral("EmployeeID"));
+    return people(QStringLiteral("agents"), QStringLiteral("Employees"), QStringLiteral("EmployeeID"));
 }
 
 QList<Entry> escrowBanks()
 {
-    return read(QStringLiteral("SELECT Bank FROM BankInformation GROUP BY Bank ORDER BY MIN(rowid)"),
-                [](const data::Recordset &rs, QList<Entry> &e) { addNamed(e, rs.text(QStringLiteral("Bank"))); });
+    return read(QStringLiteral("banks"),
+                QStringLiteral("SELECT Bank FROM BankInformation WHERE Bank <> '' GROUP BY Bank ORDER BY MIN(rowid)"),
+                [](const data::Statement &rows, QList<Entry> &e) { e << Entry{text(rows, 0), QVariant()}; });
 }
 
 QList<Entry> managementCompanies()
 {
-    return read(QStringLiteral("SELECT Vendor, VendorType FROM Vendors ORDER BY rowid"),
-                [](const data::Recordset &rs, QList<Entry> &e) {
-                    if (rs.text(QStringLiteral("VendorType")) == QLatin1String("Property Management"))
-                        addNamed(e, rs.text(QStringLiteral("Vendor")));
-                });
+    return read(QStringLiteral("management companies"),
+                QStringLiteral("SELECT Vendor FROM Vendors WHERE VendorType = 'Property Management' COLLATE BINARY "
+                               "AND Vendor <> '' ORDER BY Vendor COLLATE %1, rowid")
+                    .arg(Caseless),
+                [](const data::Statement &rows, QList<Entry> &e) { e << Entry{text(rows, 0), QVariant()}; });
 }
 
 QList<Entry> owners()
 {
-    return read(QStringLiteral("SELECT CompanyName FROM PropertyOwners ORDER BY rowid"),
-                [](const data::Recordset &rs, QList<Entry> &e) {
-                    addNamed(e, rs.text(QStringLiteral("CompanyName")));
-                });
+    return read(QStringLiteral("owners"),
+                QStringLiteral("SELECT CompanyName FROM PropertyOwners WHERE CompanyName <> '' "
+                               "ORDER BY CompanyName COLLATE %1, rowid")
+                    .arg(Caseless),
+                [](const data::Statement &rows, QList<Entry> &e) { e << Entry{text(rows, 0), QVariant()}; });
 }
 
 EndedLeases endedLeases()
 {
-    EndedLeases ended;
-    try {
-        data::Recordset rs;
-        rs.open(QStringLiteral("SELECT TermID, Tenant, Address FROM LeaseTerminations ORDER BY TermID"));
-        for (; !rs.eof(); rs.moveNext()) {
-            const qint64 key = rs.integer(QStringLiteral("TermID"));
-            addNamed(ended.tenants, rs.text(QStringLiteral("Tenant")), key);
-            addNamed(ended.addresses, rs.text(QStringLiteral("Address")), key);
+    return platform::readPickList(QStringLiteral("ended leases"), [] {
+        EndedLeases ended;
+        data::Statement rows(data::db(),
+                             QStringLiteral("SELECT TermID, Tenant, Address FROM LeaseTerminations ORDER BY TermID"));
+        while (rows.next()) {
+            const qint64 key = rows.value(0).toLongLong();
+            if (const QString tenant = text(rows, 1); !tenant.isEmpty())
+                ended.tenants << Entry{tenant, key};
+            if (const QString address = text(rows, 2); !address.isEmpty())
+                ended.addresses << Entry{address, key};
         }
-    } catch (const data::DbError &) {
-        ended = EndedLeases();
-    }
-    return ended;
+        return ended;
+    });
 }
 
 } // namespace units::lists

@@ -14,8 +14,8 @@ struct Entry {
     QVariant key;
 };
 
-// Empties the picker (list and text) and lists the entries; a sorted picker orders them alphabetically without
-// regard to case, entries of equal text keeping their order.
+// Empties the picker (list and text) and lists the entries in one step; a sorted picker orders them alphabetically
+// without regard to case, entries of equal text keeping their order (the lists below come sorted so already).
 void fill(QComboBox *box, QList<Entry> entries, bool sorted);
 // Selects the entry with this text and key, or only sets the text when none has them.
 void choose(QComboBox *box, const QString &text, const QVariant &key);
@@ -25,17 +25,20 @@ void choose(QComboBox *box, const QString &text);
 // entry with the picker's text; Null when there is none.
 QVariant chosenKey(const QComboBox *box);
 
-// Every unit's Address (key TrackingID), in table order.
+// The lists read only the columns they show. One that cannot be read is reported (see platform/PickLists.h) and
+// comes back empty. "Sorted" is without regard to case, equal entries in table order.
+
+// Every unit's Address (key TrackingID), sorted; empty addresses left out.
 QList<Entry> units();
-// Every tenant's picker entry (key RenterID), in table order.
+// Every tenant's picker entry (key RenterID), sorted.
 QList<Entry> tenants();
-// Every employee's picker entry (key EmployeeID).
+// Every employee's picker entry (key EmployeeID), sorted.
 QList<Entry> agents();
 // Each bank name once, in the order the banks were first entered.
 QList<Entry> escrowBanks();
-// The Vendor of every vendor whose VendorType is exactly "Property Management".
+// The Vendor of every vendor whose VendorType is exactly "Property Management", sorted.
 QList<Entry> managementCompanies();
-// Every owner's CompanyName.
+// Every owner's CompanyName, sorted.
 QList<Entry> owners();
 // The tenant and the address of every ended lease (key TermID), one entry per ended lease.
 struct EndedLeases {

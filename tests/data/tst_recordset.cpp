@@ -242,6 +242,153 @@ private slots:
         QCOMPARE(app.scalar("SELECT count(*) FROM Vendors WHERE Vendor = 'Delta'").toLongLong(), 1);
     }
 
+    // Position, count and end of rows while rows are deleted and added in the middle of a walk. Each step is
+    // followed by what the recordset shows: the current Vendor ("-" when there is none or it was deleted),
+    // "@position/count", and "eof"/"bof" when they hold. The walk starts on A of A B C D E.
+    void positionsDuringAWalk_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("delete in the middle")
+            << QStringList{"next", "delete", "next", "prev", "last"}
+            << QStringList{"B@2/5", "-@0/4", "C@2/4", "A@1/4", "E@4/4"};
+        QTest::newRow("add while walking")
+            << QStringList{"next", "next", "add:F", "prev", "goto:3", "next"}
+            << QStringList{"B@2/5", "C@3/5", "F@6/6", "E@5/6", "C@3/6", "D@4/6"};
+        QTest::newRow("delete the last, then past it")
+            << QStringList{"last", "delete", "next", "prev", "prev"}
+            << QStringList{"E@5/5", "-@0/4", "-@0/4 eof", "D@4/4", "C@3/4"};
+        QTest::newRow("delete the first, then before it")
+            << QStringList{"delete", "prev", "next", "next"}
+            << QStringList{"-@0/4", "-@0/4 bof", "B@1/4", "C@2/4"};
+        QTest::newRow("delete, then add")
+            << QStringList{"next", "delete", "add:F", "first", "goto:2", "last"}
+            << QStringList{"B@2/5", "-@0/4", "F@5/5", "A@1/5", "C@2/5", "F@5/5"};
+        QTest::newRow("delete, then go to a row")
+            << QStringList{"next", "next", "delete", "goto:3", "first", "next", "next"}
+            << QStringList{"B@2/5", "C@3/5", "-@0/4", "D@3/4", "A@1/4", "B@2/4", "D@3/4"};
+        QTest::newRow("delete every row")
+            << QStringList{"delete", "next", "delete", "next", "delete", "next", "delete", "next", "delete"}
+            << QStringList{"-@0/4", "B@1/4", "-@0/3", "C@1/3", "-@0/2", "D@1/2", "-@0/1", "E@1/1",
+                           "-@0/0 eof bof"};
+    }
+    void positionsDuringAWalk()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        TestApp app;
+        for (const char *v : {"A", "B", "C", "D", "E"})
+            app.exec("INSERT INTO Vendors (Vendor) VALUES (?)", {QString::fromLatin1(v)});
+        Recordset rs(app.db());
+        rs.open("Vendors");
+        const auto state = [&rs] {
+            QString vendor = QStringLiteral("-");
+            try {
+                vendor = rs.text("Vendor");
+            } catch (const DbError &) {
+            }
+            QString s = QStringLiteral("%1@%2/%3").arg(vendor).arg(rs.absolutePosition()).arg(rs.recordCount());
+            if (rs.eof())
+                s += QStringLiteral(" eof");
+            if (rs.bof())
+                s += QStringLiteral(" bof");
+            return s;
+        };
+        QStringList seen;
+        for (const QString &step : steps) {
+            if (step == "next")
+                rs.moveNext();
+            else if (step == "prev")
+                rs.movePrevious();
+            else if (step == "first")
+                rs.moveFirst();
+            else if (step == "last")
+                rs.moveLast();
+            else if (step == "delete")
+                rs.deleteCurrent();
+            else if (step.startsWith("goto:"))
+                rs.setAbsolutePosition(step.mid(5).toLongLong());
+            else if (step.startsWith("add:")) {
+                rs.addNew();
+                rs.setValue("Vendor", step.mid(4));
+                rs.update();
+            }
+            seen << state();
+        }
+        QCOMPARE(seen, shown);
+        // What the snapshot holds is what the table holds.
+        rs.moveFirst();
+        QStringList walked;
+        for (; !rs.eof(); rs.moveNext())
+            walked << rs.text("Vendor");
+        QCOMPARE(walked.join(','), app.scalar("SELECT group_concat(Vendor) FROM (SELECT Vendor FROM Vendors "
+                                              "ORDER BY rowid)").toString());
+    }
+
+    // After a write the row shows what the table holds, also where that is not what was written: a trigger that
+    // changes the row, a computed field, the key and defaults of a new row, a value the column converts.
+    void rowAfterWriteIsWhatTheTableHolds()
+    {
+        TestApp app;
+        app.exec("CREATE TABLE Scratch (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT COLLATE NOCASE, "
+                 "Kind TEXT COLLATE NOCASE DEFAULT 'plain', N INTEGER, D DOUBLE)");
+        app.exec("INSERT INTO Scratch (Name, N, D) VALUES ('o''brien', 1, 1.5)");
+        Recordset rs(app.db());
+        rs.open("SELECT ID, Name, Kind, N, D, upper(Name) AS Shout FROM Scratch");
+        rs.setValue("Name", "smith");
+        rs.update();
+        QCOMPARE(rs.text("Shout"), QStringLiteral("SMITH"));
+        rs.addNew();
+        rs.setValue("Name", "new");
+        rs.update();
+        QCOMPARE(rs.text("Kind"), QStringLiteral("plain"));
+        QVERIFY(rs.integer("ID") > 1);
+
+        rs.open("Scratch");
+        rs.setValue("D", 2); // a whole number into a column of decimals
+        rs.setValue("N", "7");
+        rs.update();
+        QCOMPARE(rs.value("D"), QVariant(2.0));
+        QCOMPARE(rs.value("N"), QVariant(qlonglong(7)));
+        app.exec("CREATE TRIGGER tidy AFTER UPDATE OF Name ON Scratch BEGIN "
+                 "UPDATE Scratch SET Kind = 'renamed' WHERE ID = NEW.ID; END");
+        rs.setValue("Name", "O'Brien");
+        rs.update();
+        QCOMPARE(rs.text("Kind"), QStringLiteral("renamed"));
+        QCOMPARE(rs.text("Name"), QStringLiteral("O'Brien"));
+        // A walk sees every row as it now is.
+        rs.moveFirst();
+        QCOMPARE(rs.text("Name"), QStringLiteral("O'Brien"));
+        rs.moveNext();
+        QCOMPARE(rs.text("Name"), QStringLiteral("new"));
+    }
+
+    // A kept statement run again inside its own run (the same text, nested) gets a statement of its own.
+    void statementsReusedAndNested()
+    {
+        TestApp app;
+        auto &db = app.db();
+        for (const char *v : {"A", "B", "C"})
+            db.execute("INSERT INTO Vendors (Vendor) VALUES (?)", {QString::fromLatin1(v)});
+        const QString sql = QStringLiteral("SELECT Vendor FROM Vendors WHERE Vendor >= ? ORDER BY rowid");
+        QStringList pairs;
+        data::Statement outer(db, sql, {"A"});
+        while (outer.next()) {
+            data::Statement inner(db, sql, {outer.value(0)});
+            while (inner.next())
+                pairs << outer.value(0).toString() + inner.value(0).toString();
+        }
+        QCOMPARE(pairs, QStringList({"AA", "AB", "AC", "BB", "BC", "CC"}));
+        // Run again with new values, and a statement given too few values is refused.
+        outer.bind({"C"});
+        QVERIFY(outer.next());
+        QCOMPARE(outer.value(0).toString(), QStringLiteral("C"));
+        QVERIFY(!outer.next());
+        QVERIFY_THROWS_EXCEPTION(DbError, data::Statement(db, sql).next());
+        QVERIFY_THROWS_EXCEPTION(DbError, db.execute(sql, {}));
+        QVERIFY_THROWS_EXCEPTION(DbError, db.execute("SELECT nothing FROM nowhere"));
+    }
+
     // An amount the file holds is read exactly up to the ends of Money's range; beyond them (a damaged file) the
     // read is refused with a clear error instead of wrapping around or reading as zero.
     void storedAmountsAtTheBounds_data()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <sqlite3.h>
 
 using shell::LeaseFlags;
 
@@ -103,6 +104,85 @@ private slots:
         QCOMPARE(app.scalar("SELECT LeaseExpired FROM PropertyAssessment WHERE TrackingID = ?", {id}).toBool(),
                  expiredAfter);
         QCOMPARE(app.scalar("SELECT NearLeaseEnd FROM PropertyAssessment WHERE TrackingID = ?", {other}).toBool(), true);
+    }
+
+    // Only the rows whose flags change are written; the count tells how many.
+    void recomputeLeaseFlagsWritesOnlyChanges()
+    {
+        testing::TestApp app;
+        app.exec("DELETE FROM PropertyAssessment");
+        const QVariant yes(1), no(0);
+        const qint64 upToDate = app.insert("PropertyAssessment", {{"LeaseEndDate", "6/20/2024"},
+                                                                  {"NearLeaseEnd", yes}, {"LeaseExpired", no}});
+        const qint64 stale = app.insert("PropertyAssessment", {{"LeaseEndDate", "6/1/2024"},
+                                                               {"NearLeaseEnd", yes}, {"LeaseExpired", no}});
+        const qint64 nulls = app.insert("PropertyAssessment", {{"LeaseEndDate", "6/15/2025"}});
+        app.insert("PropertyAssessment", {{"LeaseEndDate", "TBD"}, {"NearLeaseEnd", yes}, {"LeaseExpired", yes}});
+        const auto changes = [&app] { return sqlite3_total_changes(app.db().handle()); };
+        const int before = changes();
+        QCOMPARE(shell::recomputeLeaseFlags(app.platform.today()), 2);
+        QCOMPARE(changes() - before, 2);
+        const auto flagsOf = [&app](qint64 id) {
+            return QVariantList{app.scalar("SELECT NearLeaseEnd FROM PropertyAssessment WHERE TrackingID = ?", {id}),
+                                app.scalar("SELECT LeaseExpired FROM PropertyAssessment WHERE TrackingID = ?", {id})};
+        };
+        QCOMPARE(flagsOf(upToDate), (QVariantList{qlonglong(1), qlonglong(0)}));
+        QCOMPARE(flagsOf(stale), (QVariantList{qlonglong(0), qlonglong(1)}));
+        QCOMPARE(flagsOf(nulls), (QVariantList{qlonglong(0), qlonglong(0)}));
+        // A second pass on the same day finds nothing to write.
+        QCOMPARE(shell::recomputeLeaseFlags(app.platform.today()), 0);
+        QCOMPARE(changes() - before, 2);
+    }
+
+    // A write the database refuses (a damaged file, another copy holding it) is no bad value: the pass stops,
+    // nothing of it is kept, and the caller hears of it.
+    void recomputeLeaseFlagsStopsAtADatabaseError_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("write refused") << "refused";
+        QTest::newRow("file busy") << "busy";
+    }
+    void recomputeLeaseFlagsStopsAtADatabaseError()
+    {
+        QFETCH(QString, problem);
+        testing::TestApp app;
+        app.exec("DELETE FROM PropertyAssessment");
+        const qint64 first = app.insert("PropertyAssessment", {{"Address", "1 Elm St"}, {"LeaseEndDate", "6/1/2024"}});
+        app.insert("PropertyAssessment", {{"Address", "2 Elm St"}, {"LeaseEndDate", "6/2/2024"}});
+        data::Connection other;
+        if (problem == "refused") {
+            app.exec("CREATE TRIGGER refuse_flags BEFORE UPDATE ON PropertyAssessment WHEN NEW.Address = '2 Elm St' "
+                     "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        } else {
+            app.db().setBusyTimeout(0);
+            other.open(app.databasePath(), data::DatabaseKey);
+            other.execute("BEGIN IMMEDIATE");
+        }
+        QVERIFY_THROWS_EXCEPTION(data::DbError, shell::recomputeLeaseFlags(app.platform.today()));
+        QVERIFY(!app.db().inTransaction());
+        QCOMPARE(app.db().transactionDepth(), 0);
+        if (problem == "busy")
+            other.execute("ROLLBACK");
+        QVERIFY(app.scalar("SELECT LeaseExpired FROM PropertyAssessment WHERE TrackingID = ?", {first}).isNull());
+    }
+
+    // At the start such a failure is the start's failure: one message naming the file and the reason, no menu.
+    void leaseFlagFailureStopsTheStart()
+    {
+        testing::TestApp app;
+        app.insert("PropertyAssessment", {{"Address", "1 Elm St"}, {"LeaseEndDate", "6/1/2024"}});
+        app.exec("CREATE TRIGGER refuse_flags BEFORE UPDATE ON PropertyAssessment "
+                 "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        const auto menu = shell::startProgram();
+        QVERIFY(!menu);
+        QVERIFY(!shell::MainMenu::instance());
+        QCOMPARE(app.platform.messages.size(), 1);
+        const testing::Message m = app.platform.messages.first();
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(app.databasePath())), qPrintable(m.text));
+        QVERIFY2(m.text.contains("disk I/O error"), qPrintable(m.text));
+        QCOMPARE(m.icon, platform::Icon::Critical);
+        QCOMPARE(&data::db(), &app.db());
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM PropertyAssessment WHERE LeaseExpired = 1").toLongLong(), 0);
     }
 
     // The start fills the log-on list with every employee's PickerText in alphabetical order, whatever the table's

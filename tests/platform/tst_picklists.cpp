@@ -1,0 +1,168 @@
+// Pick lists: sorted by the database exactly as the sorted lists order text, and one policy for a list that cannot
+// be read (told once, the screen goes on with the list empty).
+#include "TestApp.h"
+#include "platform/PickLists.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+
+QStringList listed(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QComboBox *combo(QWidget *screen, const QString &name)
+{
+    auto *box = screen ? screen->findChild<QComboBox *>(name) : nullptr;
+    if (!box)
+        qFatal("no combo box %s", qPrintable(name));
+    return box;
+}
+
+QStringList fails(const QString &why)
+{
+    throw data::DbError(why);
+}
+
+} // namespace
+
+class TestPickLists : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { shell::closeAllScreens(); }
+
+    // People pickers: the whole entry compared without regard to case, also beyond ASCII ("Smith Jr" before
+    // "Smith, Ann": a blank sorts before the comma), apostrophes as they are.
+    void peoplePickersSortedWithoutRegardToCase_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("tenant screen") << "TenantInformation" << "Combo3";
+        QTest::newRow("unit screen's tenants") << "AvailableUnitTenantAssignment" << "Combo7";
+    }
+    void peoplePickersSortedWithoutRegardToCase()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, box);
+        testing::TestApp app;
+        const QList<QPair<QString, QVariant>> people = {
+            {"o'Brien", "Pat"}, {"O'Brien", "Pat"}, {"OBrien", "Al"}, {"émile", ""},
+            {"Émile", ""},      {"Smith Jr", "Bo"}, {"Smith", "Ann"}, {"Eve", QVariant()},
+        };
+        int id = 10;
+        for (const auto &[last, first] : people)
+            app.insert("RenterInformation", {{"RenterID", id++}, {"LastName", last}, {"FirstName", first}});
+        QWidget *s = shell::openScreen(screen);
+        QCOMPARE(listed(combo(s, box)),
+                 QStringList({"Eve,      17", "o'Brien, Pat     10", "O'Brien, Pat     11", "OBrien, Al     12",
+                              "Smith Jr, Bo     15", "Smith, Ann     16", "émile,      13", "Émile,      14"}));
+        QVERIFY(app.platform.messages.isEmpty());
+    }
+
+    // The database orders by the CASELESS collation exactly as the lists sort: without regard to case, letters
+    // beyond ASCII included, equal texts in table order.
+    void collationAgreesWithTheLists()
+    {
+        testing::TestApp app;
+        const QStringList texts = {"Zebra", "_under", "émile", "abcé", "Émile", "abc", "ABC", "ÅBERG", "åberg",
+                                   "Ørsted", "o'brien", "O'Brien", "", " lead", "ß", "SS", "straße", "STRASSE",
+                                   "Strasse", "a", "A", "a b", "a,b", "Zoë", "zoe", "ZOË", "日本", "abc\u00e9d"};
+        app.exec("CREATE TABLE Scratch (T TEXT COLLATE NOCASE)");
+        for (const QString &t : texts)
+            app.exec("INSERT INTO Scratch (T) VALUES (?)", {t});
+        data::Statement sorted(app.db(), "SELECT T FROM Scratch ORDER BY T COLLATE CASELESS, rowid");
+        QStringList byDatabase;
+        while (sorted.next())
+            byDatabase << sorted.value(0).toString();
+        QStringList byList = texts;
+        platform::sortCaseless(byList);
+        QCOMPARE(byDatabase, byList);
+    }
+
+    // Entries of equal text (the same address typed twice, in any case) stay, in table order, each with its row.
+    void duplicatesKeepTableOrder()
+    {
+        testing::TestApp app;
+        const QStringList addresses = {"12 elm st", "O'Hara Ave", "émile ct", "12 Elm St", "", "Abbey Rd",
+                                       "o'hara ave", "Émile Ct"};
+        QList<qint64> ids;
+        for (const QString &a : addresses)
+            ids << app.insert("PropertyAssessment", {{"Address", a}});
+        QWidget *s = shell::openScreen("AvailableUnitTenantAssignment");
+        const QComboBox *units = combo(s, "Combo8");
+        QCOMPARE(listed(units), QStringList({"12 elm st", "12 Elm St", "Abbey Rd", "O'Hara Ave", "o'hara ave",
+                                             "émile ct", "Émile Ct"}));
+        const QList<int> rows = {0, 3, 5, 1, 6, 2, 7};
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(units->itemData(i).toLongLong(), ids[rows[i]]);
+    }
+
+    // A list whose table cannot be read: one message naming the first such list, the list empty, and the screen
+    // goes on with everything else it fills.
+    void unreadableListToldOnceAndScreenGoesOn_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("empty");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("tenant screen") << "TenantInformation" << "RenterInformation"
+                                       << "The list of tenants could not be read." << QStringList{"Combo3"} << "";
+        QTest::newRow("unit screen, two lists") << "AvailableUnitTenantAssignment" << "Employees"
+                                                << "The list of agents could not be read."
+                                                << QStringList{"Combo20"} << "Combo8";
+        QTest::newRow("unit screen, tenants") << "AvailableUnitTenantAssignment" << "RenterInformation"
+                                              << "The list of tenants could not be read."
+                                              << QStringList{"Combo7"} << "Combo8";
+        QTest::newRow("task screen") << "TaskView" << "Employees" << "The list of employees could not be read."
+                                     << QStringList{"Combo1", "Combo2", "Combo5"} << "Combo9";
+    }
+    void unreadableListToldOnceAndScreenGoesOn()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, table);
+        QFETCH(QString, told);
+        QFETCH(QStringList, empty);
+        QFETCH(QString, filled);
+        testing::TestApp app;
+        app.insert("PropertyAssessment", {{"Address", "1 Elm St"}});
+        app.insert("RenterInformation", {{"LastName", "Smith"}});
+        app.exec(QStringLiteral("ALTER TABLE %1 RENAME TO Elsewhere").arg(table));
+        QWidget *s = shell::openScreen(screen);
+        QVERIFY(s && s->isVisible());
+        QCOMPARE(app.platform.messages.size(), 1);
+        QVERIFY2(app.platform.messages.first().text.startsWith(told), qPrintable(app.platform.messages.first().text));
+        for (const QString &name : empty)
+            QCOMPARE(combo(s, name)->count(), 0);
+        if (!filled.isEmpty())
+            QVERIFY(combo(s, filled)->findText("1 Elm St") >= 0);
+    }
+
+    // The policy itself: within one reading only the first failure is told; outside one, each is.
+    void toldOncePerReading()
+    {
+        testing::TestApp app;
+        {
+            platform::PickListReading reading;
+            QVERIFY(platform::readPickList("units", [] { return fails("gone"); }).isEmpty());
+            QCOMPARE(platform::readPickList("banks", [] { return QStringList{"First Bank"}; }),
+                     QStringList{"First Bank"});
+            QVERIFY(platform::readPickList("owners", [] { return fails("gone too"); }).isEmpty());
+        }
+        QCOMPARE(app.platform.messages.size(), 1);
+        QCOMPARE(app.platform.messages[0].text, QString("The list of units could not be read.\n\ngone"));
+        platform::readPickList("owners", [] { return fails("still gone"); });
+        QCOMPARE(app.platform.messages.size(), 2);
+        QVERIFY(app.platform.messages[1].text.startsWith("The list of owners could not be read."));
+    }
+};
+
+QTEST_MAIN(TestPickLists)
+#include "tst_picklists.moc"

@@ -1,0 +1,266 @@
+// domira-bench: builds a large office's database and times the program's own paths over it beside the raw SQLite
+// statements that handle the same rows.
+//   domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--cpu] [--schema FILE] [--seed FILE]
+// --scale multiplies every table's size (1 = 10,000 units, 100,000 receivables, ...); --runs is how often each
+// measure runs (the median is shown); --only runs the measures whose name contains TEXT; --keep builds (or reuses)
+// the database in FOLDER instead of a temporary one; --cpu times the processor time of the run instead of the
+// elapsed time.
+#include "BenchData.h"
+#include "Measures.h"
+
+#include "data/Connection.h"
+#include "data/DatabaseFile.h"
+#include "data/Recordset.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// The desktop as the bench sees it: no windows of its own, every question answered Yes, a fixed today.
+class BenchPlatform : public platform::QtPlatform {
+public:
+    explicit BenchPlatform(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
+    platform::Answer messageBox(const QString& text, platform::Buttons, platform::Icon, const QString&) override
+    {
+        lastMessage = text;
+        ++messages;
+        return platform::Answer::Yes;
+    }
+    void beep() override { }
+    bool openDocument(const QString&) override { return false; }
+    QString openFileDialog(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    bool startCalculator() override { return false; }
+    QDate today() override { return bench::BenchToday; }
+    QDateTime now() override { return QDateTime(bench::BenchToday, QTime(9, 0)); }
+    QString appFolder() override { return m_folder; }
+    void setBusy(bool) override { }
+    void endProgram() override { }
+
+    QString lastMessage;
+    int messages = 0;
+
+private:
+    QString m_folder;
+};
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const int n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+QString option(const QStringList& args, const QString& name, const QString& otherwise = {})
+{
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : otherwise;
+}
+
+// Peak memory (VmHWM, in MB) of this process.
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Processor time this thread has used, in ms.
+double cpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Resident memory of this process now.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+// SQL summing the stored size of every column of a row (text and blob bytes, 8 for a number).
+QString rowBytesSql(data::Connection& db, const QString& table)
+{
+    QStringList parts;
+    for (const data::TableColumn& c : db.tableInfo(table).columns)
+        parts << QStringLiteral("(CASE typeof(\"%1\") WHEN 'text' THEN length(CAST(\"%1\" AS BLOB)) "
+                                "WHEN 'blob' THEN length(\"%1\") WHEN 'null' THEN 0 ELSE 8 END)")
+                     .arg(c.name);
+    return parts.join(QLatin1String(" + "));
+}
+
+// Child mode: only the start, then the process's peak memory on stdout.
+int startupPeak(const QString& folder)
+{
+    BenchPlatform plat(folder);
+    platform::setPlatform(&plat);
+    bench::Bench b { folder, {} };
+    const auto& start = bench::measures().first();
+    start.run(b);
+    std::printf("%.1f\n", peakMegabytes());
+    start.tearDown(b);
+    return 0;
+}
+
+// The offscreen platform's notes on every window shown would bury the table.
+void quietWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg)
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quietWarnings);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--startup-peak")))
+        return startupPeak(option(args, QStringLiteral("--startup-peak")));
+    if (args.contains(QStringLiteral("--help"))) {
+        std::printf("usage: domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--cpu] [--schema FILE] "
+                    "[--seed FILE]\n");
+        return 0;
+    }
+    const double scale = option(args, QStringLiteral("--scale"), QStringLiteral("1")).toDouble();
+    const int runs = std::max(1, option(args, QStringLiteral("--runs"), QStringLiteral("5")).toInt());
+    const QString only = option(args, QStringLiteral("--only"));
+    // Processor time instead of elapsed time: steadier on a machine other work keeps busy (waits are not counted).
+    const bool cpuTime = args.contains(QStringLiteral("--cpu"));
+    const QString schema = option(args, QStringLiteral("--schema"), QStringLiteral(DOMIRA_SCHEMA_FILE));
+    const QString seed = option(args, QStringLiteral("--seed"), QStringLiteral(DOMIRA_SEED_FILE));
+    QTemporaryDir temp;
+    QString folder = option(args, QStringLiteral("--keep"), temp.path());
+    QDir().mkpath(folder);
+    folder = QDir(folder).absolutePath() + QLatin1Char('/');
+    const bench::Sizes sizes = bench::Sizes().scaled(scale);
+
+    const QString path = folder + data::DatabaseFileName;
+    try {
+        if (!QFile::exists(path)) {
+            QElapsedTimer t;
+            t.start();
+            bench::buildLargeDatabase(path, schema, seed, sizes);
+            std::printf("Built %s in %.1f s (%lld units, %lld tenants, %lld receivables, %lld register rows, "
+                        "%lld payables, %lld events, %lld tasks)\n",
+                qPrintable(path), t.elapsed() / 1000.0, sizes.units, sizes.tenants, sizes.receivables, sizes.register_,
+                sizes.payables, sizes.calendarEvents, sizes.tasks);
+        }
+    } catch (const data::DbError& e) {
+        std::fprintf(stderr, "domira-bench: cannot build the database: %s\n", e.what());
+        return 1;
+    }
+
+    BenchPlatform plat(folder);
+    platform::setPlatform(&plat);
+    data::Connection db;
+    db.open(path, data::DatabaseKey);
+    data::Connection::setShared(&db);
+    bench::Bench b { folder, sizes };
+
+    std::printf("\n%-42s %9s %10s %10s %7s  %s\n", "measure", "rows", "median ms", "raw ms", "ratio", "target");
+    int failures = 0;
+    for (const bench::Measure& m : bench::measures()) {
+        if (!only.isEmpty() && !m.name.contains(only, Qt::CaseInsensitive))
+            continue;
+        const auto timed = [&](const std::function<qint64(bench::Bench&)>& f, qint64& rows) {
+            if (m.setUp)
+                m.setUp(b);
+            QElapsedTimer t;
+            t.start();
+            const double cpuBefore = cpuMs();
+            rows = f(b);
+            const double ms = cpuTime ? cpuMs() - cpuBefore : t.nsecsElapsed() / 1e6;
+            if (m.tearDown)
+                m.tearDown(b);
+            return ms;
+        };
+        QVector<double> own, raw;
+        qint64 rows = 0, rawRows = 0;
+        try {
+            timed(m.run, rows); // warm-up: first use of screens and statements
+            timed(m.raw, rawRows);
+            for (int i = 0; i < runs; ++i) {
+                own << timed(m.run, rows);
+                raw << timed(m.raw, rawRows);
+            }
+        } catch (const std::exception& e) {
+            std::printf("%-42s failed: %s\n", qPrintable(m.name), e.what());
+            ++failures;
+            continue;
+        }
+        const double ms = median(own), rawMs = median(raw);
+        const double ratio = rawMs > 0 ? ms / rawMs : 0;
+        QString target;
+        if (m.targetMs > 0)
+            target = ms <= m.targetMs
+                ? QStringLiteral("< %1 ms: met").arg(m.targetMs)
+                : QStringLiteral("< %1 ms: %2 ms over").arg(m.targetMs).arg(ms - m.targetMs, 0, 'f', 1);
+        if (m.targetRatio > 0)
+            target = ratio <= m.targetRatio
+                ? QStringLiteral("%1x raw: met").arg(m.targetRatio)
+                : QStringLiteral("%1x raw: %2x over").arg(m.targetRatio).arg(ratio / m.targetRatio, 0, 'f', 2);
+        std::printf(
+            "%-42s %9lld %10.1f %10.1f %7.2f  %s\n", qPrintable(m.name), rows, ms, rawMs, ratio, qPrintable(target));
+        std::fflush(stdout);
+    }
+
+    if (only.isEmpty() || QStringLiteral("snapshot memory").contains(only, Qt::CaseInsensitive)) {
+        // What a snapshot of every receivable holds beyond the stored bytes: resident memory it adds, per row,
+        // against the bytes SQLite reports for the same rows' values.
+        const qint64 before = residentBytes();
+        qint64 rows = 0;
+        {
+            data::Recordset rs;
+            rs.open(QStringLiteral("AccountsReceivable"));
+            rows = std::max<qint64>(1, rs.recordCount());
+            const qint64 added = residentBytes() - before;
+            const qint64 stored = db.scalar(QStringLiteral("SELECT sum(%1) FROM AccountsReceivable")
+                                                .arg(rowBytesSql(db, QStringLiteral("AccountsReceivable"))))
+                                      .toLongLong();
+            std::printf("%-42s %9lld %10.0f %10.0f %7.2f  %s\n", "snapshot bytes per receivable row", rows,
+                double(added) / rows, double(stored) / rows, double(added) / std::max<qint64>(1, stored),
+                "(median ms: bytes held; raw ms: bytes of the values)");
+        }
+    }
+
+    if (only.isEmpty() || QStringLiteral("peak memory").contains(only, Qt::CaseInsensitive)) {
+        // Peak memory of a fresh process that only starts the program on this database.
+        data::Connection::setShared(nullptr);
+        db.close();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--startup-peak"), folder });
+        child.waitForFinished(120000);
+        const double mb = child.readAllStandardOutput().trimmed().toDouble();
+        std::printf("%-42s %9s %10s %10s %7s  %s\n", "peak memory at start-up (MB)", "",
+            qPrintable(QString::number(mb, 'f', 1)), "", "",
+            qPrintable(mb > 0 && mb < 60 ? QStringLiteral("< 60 MB: met")
+                                         : QStringLiteral("< 60 MB: %1 MB over").arg(mb - 60, 0, 'f', 1)));
+        if (mb <= 0)
+            ++failures;
+    }
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,306 @@
+#include "Measures.h"
+
+#include "data/Connection.h"
+#include "data/Recordset.h"
+#include "platform/Formats.h"
+#include "shell/LeaseFlags.h"
+#include "shell/MainMenu.h"
+#include "shell/Screens.h"
+#include "shell/Startup.h"
+#include "units/AvailableUnitTenantAssignment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <sqlite3.h>
+
+namespace bench {
+
+namespace {
+
+// ---- Raw SQLite: prepared, stepped and finalized here, on the shared connection's handle ----
+
+struct Raw {
+    sqlite3_stmt* s = nullptr;
+    explicit Raw(const char* sql)
+    {
+        if (sqlite3_prepare_v2(data::db().handle(), sql, -1, &s, nullptr) != SQLITE_OK)
+            throw data::DbError(data::db().lastError());
+    }
+    ~Raw() { sqlite3_finalize(s); }
+    bool step()
+    {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw data::DbError(data::db().lastError());
+        return rc == SQLITE_ROW;
+    }
+    QString text(int i) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+    }
+};
+
+// Reads every row of a query, taking each column as text; returns the rows.
+qint64 rawRows(const char* sql)
+{
+    Raw q(sql);
+    qint64 rows = 0;
+    const int n = sqlite3_column_count(q.s);
+    while (q.step()) {
+        for (int i = 0; i < n; ++i)
+            q.text(i);
+        ++rows;
+    }
+    return rows;
+}
+
+void rawExec(const char* sql)
+{
+    Raw q(sql);
+    while (q.step()) { }
+}
+
+void processEvents()
+{
+    QApplication::processEvents();
+}
+
+// ---- Start-up ----
+
+std::unique_ptr<shell::MainMenu> g_menu;
+
+qint64 startUp(Bench& b)
+{
+    g_menu = shell::startProgram();
+    if (!g_menu)
+        throw data::DbError(QStringLiteral("the program did not start"));
+    g_menu->show();
+    processEvents();
+    return b.sizes.units + b.sizes.employees;
+}
+
+void stopMenu(Bench&)
+{
+    g_menu.reset();
+    shell::stopProgram();
+}
+
+// The start's own statements: the log-on list sorted, and the units' lease ends (nothing to write).
+qint64 rawStartUp(Bench&)
+{
+    qint64 rows = rawRows("SELECT ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || EmployeeID AS E "
+                          "FROM Employees ORDER BY E COLLATE NOCASE");
+    rows += rawRows("SELECT TrackingID, LeaseEndDate, NearLeaseEnd, LeaseExpired FROM PropertyAssessment "
+                    "WHERE LeaseEndDate <> ''");
+    return rows;
+}
+
+// ---- The lease-flag pass: every let unit's flags made stale first ----
+
+void staleFlags(Bench&)
+{
+    data::db().execute(QStringLiteral("UPDATE PropertyAssessment SET NearLeaseEnd = NULL WHERE LeaseEndDate <> ''"));
+}
+
+qint64 leaseFlagPass(Bench&)
+{
+    return shell::recomputeLeaseFlags(BenchToday);
+}
+
+qint64 rawLeaseFlagPass(Bench&)
+{
+    rawExec("BEGIN IMMEDIATE");
+    Raw read("SELECT TrackingID, LeaseEndDate, NearLeaseEnd, LeaseExpired FROM PropertyAssessment "
+             "WHERE LeaseEndDate <> ''");
+    Raw write("UPDATE PropertyAssessment SET NearLeaseEnd = ?, LeaseExpired = ? WHERE TrackingID = ?");
+    qint64 rows = 0;
+    while (read.step()) {
+        const auto flags = shell::leaseFlagsFor(BenchToday, read.text(1));
+        if (!flags)
+            continue;
+        if (sqlite3_column_type(read.s, 2) == SQLITE_INTEGER && sqlite3_column_type(read.s, 3) == SQLITE_INTEGER
+            && sqlite3_column_int(read.s, 2) == flags->nearLeaseEnd
+            && sqlite3_column_int(read.s, 3) == flags->leaseExpired)
+            continue;
+        sqlite3_bind_int(write.s, 1, flags->nearLeaseEnd);
+        sqlite3_bind_int(write.s, 2, flags->leaseExpired);
+        sqlite3_bind_int64(write.s, 3, sqlite3_column_int64(read.s, 0));
+        write.step();
+        sqlite3_reset(write.s);
+        ++rows;
+    }
+    rawExec("COMMIT");
+    return rows;
+}
+
+// ---- Screens ----
+
+void closeScreens(Bench&)
+{
+    shell::closeAllScreens();
+    processEvents();
+}
+
+qint64 openScreen(const QString& name, qint64 rows)
+{
+    if (!shell::openScreen(name))
+        throw data::DbError(QStringLiteral("no screen %1").arg(name));
+    processEvents();
+    return rows;
+}
+
+const char* const RawUnitPickers[] = {
+    "SELECT TrackingID, Address FROM PropertyAssessment WHERE Address <> '' ORDER BY Address COLLATE NOCASE",
+    "SELECT RenterID, ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || RenterID AS E "
+    "FROM RenterInformation ORDER BY E COLLATE NOCASE",
+};
+
+qint64 rawUnitScreen(Bench&)
+{
+    qint64 rows = 0;
+    for (const char* sql : RawUnitPickers)
+        rows += rawRows(sql);
+    rows += rawRows("SELECT EmployeeID, ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || EmployeeID "
+                    "AS E FROM Employees ORDER BY E COLLATE NOCASE");
+    rows += rawRows("SELECT Bank FROM BankInformation GROUP BY Bank ORDER BY MIN(rowid)");
+    rows += rawRows(
+        "SELECT Vendor FROM Vendors WHERE VendorType = 'Property Management' ORDER BY Vendor COLLATE NOCASE");
+    rows += rawRows("SELECT CompanyName FROM PropertyOwners ORDER BY CompanyName COLLATE NOCASE");
+    return rows;
+}
+
+qint64 rawPickers(Bench&)
+{
+    qint64 rows = 0;
+    for (const char* sql : RawUnitPickers)
+        rows += rawRows(sql);
+    return rows;
+}
+
+// ---- Log-on ----
+
+qint64 logOn(Bench&)
+{
+    shell::MainMenu* menu = g_menu.get();
+    menu->Combo1->setEditText(platform::pickerText(QStringLiteral("Administrator"), QStringLiteral("System"), 1));
+    menu->Text1->setText(AdminPassword);
+    menu->Command1_Click();
+    processEvents();
+    return 1;
+}
+
+qint64 rawLogOn(Bench&)
+{
+    return rawRows("SELECT EmployeeID, LastName, FirstName, EmployeePassWord FROM Employees WHERE EmployeeID = 1");
+}
+
+// ---- A walk over every receivable ----
+
+qint64 walk(Bench&)
+{
+    data::Recordset rs;
+    rs.open(QStringLiteral("AccountsReceivable"));
+    qint64 rows = 0;
+    data::Money total;
+    for (; !rs.eof(); rs.moveNext()) {
+        total = total + rs.money(QStringLiteral("Amount"));
+        rs.text(QStringLiteral("Tenant"));
+        rs.date(QStringLiteral("DueDate"));
+        ++rows;
+    }
+    return rows;
+}
+
+// The same rows and columns stepped raw: every column fetched as SQLite holds it (text as UTF-8), the three the
+// walk reads converted.
+qint64 rawWalk(Bench&)
+{
+    Raw q("SELECT rowid, * FROM AccountsReceivable ORDER BY rowid");
+    const int n = sqlite3_column_count(q.s);
+    qint64 rows = 0, total = 0, bytes = 0;
+    while (q.step()) {
+        for (int i = 0; i < n; ++i)
+            if (sqlite3_column_type(q.s, i) == SQLITE_TEXT) {
+                sqlite3_column_text(q.s, i);
+                bytes += sqlite3_column_bytes(q.s, i);
+            }
+        total += sqlite3_column_int64(q.s, 10);
+        q.text(2);
+        QDate::fromString(q.text(7), Qt::ISODate);
+        ++rows;
+    }
+    return rows;
+}
+
+qint64 openReceivables(Bench&)
+{
+    data::Recordset rs;
+    rs.open(QStringLiteral("AccountsReceivable"));
+    return rs.recordCount();
+}
+
+qint64 rawOpenReceivables(Bench&)
+{
+    Raw q("SELECT rowid, * FROM AccountsReceivable ORDER BY rowid");
+    const int n = sqlite3_column_count(q.s);
+    qint64 rows = 0, bytes = 0;
+    while (q.step()) {
+        for (int i = 0; i < n; ++i)
+            if (sqlite3_column_type(q.s, i) == SQLITE_TEXT) {
+                sqlite3_column_text(q.s, i);
+                bytes += sqlite3_column_bytes(q.s, i);
+            }
+        ++rows;
+    }
+    return rows;
+}
+
+} // namespace
+
+const QVector<Measure>& measures()
+{
+    static const QVector<Measure> table = {
+        { QStringLiteral("start-up to the main menu shown"), 300, 0, {}, startUp, rawStartUp, stopMenu },
+        { QStringLiteral("lease-flag pass (all let units stale)"), 0, 1.5, staleFlags, leaseFlagPass, rawLeaseFlagPass,
+            {} },
+        { QStringLiteral("unit screen opened with both pickers"), 150, 0, {},
+            [](Bench& b) {
+                return openScreen(QStringLiteral("AvailableUnitTenantAssignment"), b.sizes.units + b.sizes.tenants);
+            },
+            rawUnitScreen, closeScreens },
+        { QStringLiteral("unit screen view switch refilling them"), 0, 0,
+            [](Bench& b) {
+                openScreen(QStringLiteral("AvailableUnitTenantAssignment"), 0);
+                Q_UNUSED(b);
+            },
+            [](Bench& b) {
+                auto* s = qobject_cast<units::AvailableUnitTenantAssignment*>(
+                    shell::openScreen(QStringLiteral("AvailableUnitTenantAssignment")));
+                s->Properties_Click();
+                processEvents();
+                return b.sizes.units + b.sizes.tenants;
+            },
+            rawPickers, closeScreens },
+        { QStringLiteral("tenant screen opened"), 100, 0, {},
+            [](Bench& b) { return openScreen(QStringLiteral("TenantInformation"), b.sizes.tenants); },
+            [](Bench&) {
+                return rawRows("SELECT ifnull(LastName,'') || ', ' || ifnull(FirstName,'') || '     ' || RenterID AS E "
+                               "FROM RenterInformation ORDER BY E COLLATE NOCASE");
+            },
+            closeScreens },
+        { QStringLiteral("employee screen opened"), 100, 0, {},
+            [](Bench& b) { return openScreen(QStringLiteral("EmployeeInformation"), b.sizes.employees); },
+            [](Bench&) {
+                return rawRows(
+                    "SELECT EmployeeID, LastName, FirstName, EmployeeCode FROM Employees ORDER BY EmployeeID");
+            },
+            closeScreens },
+        { QStringLiteral("log-on"), 0, 0, [](Bench& b) { startUp(b); }, logOn, rawLogOn, stopMenu },
+        { QStringLiteral("walk over every receivable"), 300, 0, {}, walk, rawWalk, {} },
+        { QStringLiteral("recordset opened on every receivable"), 0, 0, {}, openReceivables, rawOpenReceivables, {} },
+    };
+    return table;
+}
+
+} // namespace bench
