@@ -225,6 +225,7 @@ private slots:
         app->insert("Vendors", {{"Vendor", "Bob's Garage"}, {"Email", "bob@garage.example"}});
         app->insert("Vendors", {{"Vendor", "<b>Acme</b>"}, {"Email", ""}});
         app->exec("UPDATE Employees SET EmailAddress = 'admin@domira.example' WHERE EmployeeID = 1");
+        app->exec("UPDATE Generic SET CompanyExpenseCategories = NULL"); // only this test's kinds
         app->insert("Generic", {{"CompanyExpenseCategories", "utilities"}});
         app->insert("Generic", {{"CompanyExpenseCategories", "Office"}});
 
