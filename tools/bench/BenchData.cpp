@@ -19,6 +19,8 @@ Sizes Sizes::scaled(double f) const
     r.letUnits = std::min(r.units, s(letUnits));
     r.tenants = s(tenants);
     r.employees = s(employees);
+    r.calendarEmployees = std::min(r.employees, s(calendarEmployees));
+    r.staffPerSupervisor = std::min(r.employees, std::max<qint64>(2, s(staffPerSupervisor)));
     r.owners = s(owners);
     r.vendors = s(vendors);
     r.banks = std::min<qint64>(banks, s(banks));
@@ -120,7 +122,8 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
     Random r(20250616);
     const QDate today = BenchToday;
 
-    // Employees after the shipped two: one in ten a supervisor ("01"); each reports to a supervisor.
+    // Employees after the shipped two: the first of every staffPerSupervisor a supervisor ("01"); each reports to
+    // the supervisor of his group.
     const qint64 firstEmployee = db.scalar(QStringLiteral("SELECT max(EmployeeID) FROM Employees")).toLongLong() + 1;
     QStringList employeeText;
     fill(db, QStringLiteral("Employees"),
@@ -131,7 +134,7 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
             const qint64 id = firstEmployee + i;
             const QString last = r.pick(LastNames), first = r.pick(FirstNames);
             employeeText << platform::pickerText(last, first, id);
-            const bool supervisor = i % 10 == 0;
+            const bool supervisor = i % n.staffPerSupervisor == 0;
             return QVariantList { id, last, first, QStringLiteral("Q"),
                 QStringLiteral("%1 %2").arg(100 + r.below(9000)).arg(r.pick(Streets)), QStringLiteral("pass%1").arg(id),
                 r.pick(Cities), r.pick(States), QString::number(85000 + r.below(999)),
@@ -140,7 +143,8 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
                 QStringLiteral("staff%1@example.com").arg(id), r.pick(FirstNames), QStringLiteral("Spouse"),
                 QStringLiteral("%1-%2-%3").arg(100 + r.below(900)).arg(10 + r.below(90)).arg(1000 + r.below(9000)),
                 QStringLiteral("D%1").arg(1000000 + r.below(9000000)),
-                r.chance(50) ? QStringLiteral("F") : QStringLiteral("M"), QString(), firstEmployee + (i / 10) * 10,
+                r.chance(50) ? QStringLiteral("F") : QStringLiteral("M"), QString(),
+                firstEmployee + (i / n.staffPerSupervisor) * n.staffPerSupervisor,
                 i == 1 ? 1 : 0, supervisor ? QStringLiteral("01") : QStringLiteral("02"), QStringLiteral("Hired") };
         });
 
@@ -153,9 +157,11 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
                 QString::number(85000 + r.below(999)), QStringLiteral("(602) 555-%1").arg(1000 + r.below(9000)),
                 QStringLiteral("owner%1@example.com").arg(i + 1) };
         });
+    QStringList vendorNames;
     fill(db, QStringLiteral("Vendors"),
         { "Vendor", "TaxID", "Contact", "Address", "City", "State", "Phone1", "VendorType" }, n.vendors, [&](qint64 i) {
-            return QVariantList { QStringLiteral("%1 %2 Services").arg(r.pick(LastNames)).arg(i + 1),
+            vendorNames << QStringLiteral("%1 %2 Services").arg(r.pick(LastNames)).arg(i + 1);
+            return QVariantList { vendorNames.last(),
                 QStringLiteral("%1-%2").arg(10 + r.below(90)).arg(1000000 + r.below(9000000)), r.pick(FirstNames),
                 QStringLiteral("%1 %2").arg(1 + r.below(9999)).arg(r.pick(Streets)), r.pick(Cities), r.pick(States),
                 QStringLiteral("(623) 555-%1").arg(1000 + r.below(9000)),
@@ -209,26 +215,30 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
                 QStringLiteral("Brick"), QStringLiteral("Slab"), QStringLiteral("Forced"), QStringLiteral("Central"),
                 QStringLiteral("0.25 acre"), QString::number(800 + r.below(2000)), QString::number(1950 + r.below(70)),
                 dollars(r, 700, 2500), QStringLiteral("1st"), QStringLiteral("5"), dollars(r, 25, 75), r.pick(banks),
-                dollars(r, 500, 2000), 0, 1, let ? r.pick(tenantText) : QStringLiteral("Open"),
+                dollars(r, 500, 2000), 0, 1, let ? tenantText[i % tenantText.size()] : QStringLiteral("Open"),
                 let ? QStringLiteral("Tenant") : QString(), let ? QStringLiteral("1 Year") : QString(),
                 let ? shortDate(end.addYears(-1)) : QString(),
                 let ? (r.chance(2) ? QStringLiteral("TBD") : shortDate(end)) : QString(), r.chance(50) ? 1 : 0,
                 r.chance(50) ? 1 : 0, 0 };
         });
 
+    const QDate rentDay(today.year(), today.month(), 1);
     fill(db, QStringLiteral("AccountsReceivable"),
         { "Tenant", "AccountNumber", "Unit", "EntryDate", "DueDate", "ChargeType", "Amount", "Paid", "Outstanding",
             "PaymentMethod", "ChargeDescription", "TenantReportName", "Period", "Deposited", "ReceivableID",
             "DueDateYear", "PayeeCategory", "RentPaymentDay" },
         n.receivables, [&](qint64 i) {
             const qint64 tenant = r.below(n.tenants);
-            const QDate due = today.addDays(-r.below(1800));
+            QDate due = today.addDays(-r.below(1800));
+            if (due == rentDay)
+                due = due.addDays(-1); // this month's rent is not posted yet
             const qint64 amount = dollars(r, 25, 2500);
             const bool paid = due < today.addDays(-30) || r.chance(50);
+            const bool deposited = paid && !r.chance(2); // a few payments wait for their deposit
             return QVariantList { tenantText[tenant], tenant + 1, r.pick(addresses), isoDate(due.addDays(-5)),
                 isoDate(due), r.pick(ChargeTypes), amount, paid ? amount : 0, paid ? 0 : amount,
                 paid ? r.pick(Methods) : QString(), QStringLiteral("Monthly charge"), QStringLiteral("Tenant"),
-                QStringLiteral("Monthly"), paid ? 1 : 0, i + 1, QString::number(due.year()), QStringLiteral("Tenant"),
+                QStringLiteral("Monthly"), deposited ? 1 : 0, i + 1, QString::number(due.year()), QStringLiteral("Tenant"),
                 1 };
         });
     fill(db, QStringLiteral("AccountsPayable"),
@@ -237,26 +247,33 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
             "PayableID" },
         n.payables, [&](qint64 i) {
             const QDate day = today.addDays(-r.below(1800));
+            // One in ten pays a tenant back; the others pay a vendor, named as its picker entry.
+            const bool tenant = i % 10 == 5;
+            const qint64 vendor = 1 + r.below(n.vendors);
+            const QString category = tenant ? QStringLiteral("Tenant") : QStringLiteral("Vendor");
+            const QString method = r.pick(Methods);
             return QVariantList { isoDate(day), QString::number(day.year()), isoDate(day), r.pick(Expenses),
-                dollars(r, 10, 5000), QString::number(1000 + i), r.pick(Methods),
-                QStringLiteral("Vendor %1").arg(1 + r.below(n.vendors)), QStringLiteral("Vendor"),
-                QStringLiteral("Vendor"), QStringLiteral("Expense"), r.pick(addresses), r.pick(Expenses),
+                dollars(r, 10, 5000), QString::number(1000 + i), method,
+                tenant ? r.pick(tenantText) : platform::pickerText(vendorNames[vendor - 1], vendor),
+                tenant ? QStringLiteral("Tenant") : vendorNames[vendor - 1], category, method, r.pick(addresses), r.pick(Expenses),
                 QStringLiteral("Yes"), r.chance(80) ? QStringLiteral("Yes") : QStringLiteral("No"),
                 r.chance(50) ? QStringLiteral("Yes") : QStringLiteral("No"), i + 1 };
         });
+    const qint64 Opening = 100000 * 10000LL; // every account opened with $100,000.00, copied onto its rows
     qint64 balance = 0;
     fill(db, QStringLiteral("BankDepostWithDraw"),
         { "TransactionDate", "EntryDate", "Bank", "AccountNo", "AccountType", "OpeningBalance", "DepositAmount",
             "WithdrawAmount", "CheckNo", "Balance", "ReceivableDepositGroupID", "Notes", "EntryYear",
             "FirstBankEntryOpenBal", "ReceivableID", "PayableID" },
         n.register_, [&](qint64 i) {
-            const qint64 bank = r.below(n.banks);
+            // The first rows open each account; afterwards the first account holds most rows.
+            const qint64 bank = i < n.banks ? i : (r.chance(60) ? 0 : r.below(n.banks));
             const QDate day = today.addDays(-1800 + i * 1800 / std::max<qint64>(1, n.register_));
-            const bool deposit = r.chance(60);
-            const qint64 amount = dollars(r, 10, 3000);
+            const bool deposit = i < n.banks || r.chance(60);
+            const qint64 amount = i < n.banks ? Opening : dollars(r, 10, 3000);
             balance += deposit ? amount : -amount;
             return QVariantList { isoDate(day), isoDate(day), banks[bank], QString::number(400000 + bank),
-                QStringLiteral("Checking"), i < n.banks ? QVariant(qint64(0)) : QVariant(),
+                QStringLiteral("Checking"), Opening,
                 deposit ? QVariant(amount) : QVariant(), deposit ? QVariant() : QVariant(amount),
                 deposit ? QString() : QString::number(5000 + i), balance, i / 10, QStringLiteral("Register entry"),
                 QString::number(day.year()), i < n.banks ? 1 : 0,
@@ -265,7 +282,7 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
         });
     fill(db, QStringLiteral("Calendar"), { "Date", "Time", "Event", "UserID", "Employee" }, n.calendarEvents,
         [&](qint64) {
-            const qint64 e = r.below(employeeText.size());
+            const qint64 e = r.below(n.calendarEmployees);
             return QVariantList { isoDate(today.addDays(r.below(730) - 365)),
                 QStringLiteral("%1:%2 %3")
                     .arg(1 + r.below(12))
@@ -278,7 +295,7 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
             "Unit", "Task", "EntryYear", "Percent", "Update", "CompletionDate" },
         n.tasks, [&](qint64) {
             const qint64 e = r.below(employeeText.size());
-            const qint64 s = (e / 10) * 10;
+            const qint64 s = (e / n.staffPerSupervisor) * n.staffPerSupervisor;
             const QDate entered = today.addDays(-r.below(1000));
             return QVariantList { firstEmployee + s, employeeText[s], firstEmployee + e, employeeText[e],
                 isoDate(entered), shortDate(entered.addDays(14)), r.pick(Levels), r.pick(Statuses), r.pick(addresses),

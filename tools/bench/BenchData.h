@@ -10,9 +10,11 @@ struct Sizes {
     qint64 units = 10000;
     qint64 letUnits = 8000;
     qint64 tenants = 10000;
-    qint64 employees = 200;
+    qint64 employees = 2000;
+    qint64 calendarEmployees = 200; // the employees the calendar events belong to
+    qint64 staffPerSupervisor = 100;
     qint64 owners = 100;
-    qint64 vendors = 200;
+    qint64 vendors = 10000;
     qint64 banks = 5;
     qint64 receivables = 100000;
     qint64 register_ = 100000;

@@ -1,4 +1,5 @@
 #include "Measures.h"
+#include "BenchSql.h"
 
 #include "data/Connection.h"
 #include "data/Recordset.h"
@@ -17,54 +18,6 @@
 namespace bench {
 
 namespace {
-
-// ---- Raw SQLite: prepared, stepped and finalized here, on the shared connection's handle ----
-
-struct Raw {
-    sqlite3_stmt* s = nullptr;
-    explicit Raw(const char* sql)
-    {
-        if (sqlite3_prepare_v2(data::db().handle(), sql, -1, &s, nullptr) != SQLITE_OK)
-            throw data::DbError(data::db().lastError());
-    }
-    ~Raw() { sqlite3_finalize(s); }
-    bool step()
-    {
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw data::DbError(data::db().lastError());
-        return rc == SQLITE_ROW;
-    }
-    QString text(int i) const
-    {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
-    }
-};
-
-// Reads every row of a query, taking each column as text; returns the rows.
-qint64 rawRows(const char* sql)
-{
-    Raw q(sql);
-    qint64 rows = 0;
-    const int n = sqlite3_column_count(q.s);
-    while (q.step()) {
-        for (int i = 0; i < n; ++i)
-            q.text(i);
-        ++rows;
-    }
-    return rows;
-}
-
-void rawExec(const char* sql)
-{
-    Raw q(sql);
-    while (q.step()) { }
-}
-
-void processEvents()
-{
-    QApplication::processEvents();
-}
 
 // ---- Start-up ----
 
@@ -135,20 +88,6 @@ qint64 rawLeaseFlagPass(Bench&)
 }
 
 // ---- Screens ----
-
-void closeScreens(Bench&)
-{
-    shell::closeAllScreens();
-    processEvents();
-}
-
-qint64 openScreen(const QString& name, qint64 rows)
-{
-    if (!shell::openScreen(name))
-        throw data::DbError(QStringLiteral("no screen %1").arg(name));
-    processEvents();
-    return rows;
-}
 
 const char* const RawUnitPickers[] = {
     "SELECT TrackingID, Address FROM PropertyAssessment WHERE Address <> '' ORDER BY Address COLLATE NOCASE",
@@ -300,7 +239,8 @@ const QVector<Measure>& measures()
         { QStringLiteral("walk over every receivable"), 300, 0, {}, walk, rawWalk, {} },
         { QStringLiteral("recordset opened on every receivable"), 0, 0, {}, openReceivables, rawOpenReceivables, {} },
     };
-    return table;
+    static const QVector<Measure> all = table + screenMeasures();
+    return all;
 }
 
 } // namespace bench

@@ -32,5 +32,7 @@ struct Measure {
 };
 
 const QVector<Measure> &measures();
+// The measures of the ledger, report and staff screens (ScreenMeasures.cpp), in the table after the first ones.
+QVector<Measure> screenMeasures();
 
 } // namespace bench
