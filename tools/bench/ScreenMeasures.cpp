@@ -835,7 +835,16 @@ QVector<Measure> screenMeasures()
             payablesScreen()->Command4_Click();
             return qint64(1);
         },
-        [](Bench&) { return rawPayableWrite(true); }, putPayableBack };
+        [](Bench&) { return rawPayableWrite(true); },
+        [](Bench& b) {
+            const bool kept = db().scalar(QStringLiteral("SELECT count(*) FROM AccountsPayable WHERE TrackingID IN "
+                                                         "(SELECT TrackingID FROM temp.bench_AccountsPayable)"))
+                                  .toLongLong()
+                > 0;
+            putPayableBack(b);
+            if (kept)
+                throw data::DbError(QStringLiteral("the payable was not deleted"));
+        } };
     m << Measure { QStringLiteral("vendor screen opened"), 200, 0, [](Bench& b) { closeAll(b); },
         [](Bench& b) { return openScreen(QStringLiteral("VendorScreen"), b.sizes.vendors); },
         [](Bench&) { return rawRows(payables::VendorScreen::listQuery()); }, closeAll };
