@@ -69,20 +69,22 @@ const QVector<DocumentEntry> &documentTable()
 {
     static const QVector<DocumentEntry> table = {
         {"Select Tenant for Termination", "NoticeOfTermination", false, false, buildNoticeOfTermination},
-        {"Select Unit for Handout", "UnitHandout", true, false, nullptr},
+        {"Select Unit for Handout", "UnitHandout", true, false, buildUnitHandout},
         {"Select Tenant for Notice of Overdue Rent", "NoticeOfOverdueRent", false, true, buildNoticeOfOverdueRent},
         {"Tenant Rent Receipt", "RentReceipt", false, false, buildRentReceipt},
-        {"Select Tenant for Pet Agreement", "PetAgreement", false, false, nullptr},
-        {"Extension of Lease Agreement", "ExtensionOfLeaseAgreement", false, false, nullptr},
+        {"Select Tenant for Pet Agreement", "PetAgreement", false, false, buildPetAgreement},
+        {"Extension of Lease Agreement", "ExtensionOfLeaseAgreement", false, false,
+         buildExtensionOfLeaseAgreement},
         {"Real Estate Purchase Agreement", "RealEstatePurchaseAgreement", false, false, nullptr},
         {"Lease to Purchase Option Agreement", "LeasetoPurchaseOptionAgreement", false, false, nullptr},
         {"Rental Property Inspection Checklist", "RentalPropertyInspectionChecklist", false, true, nullptr},
         {"Statement of Security Deposit", "StatementOfSecurityDeposit", false, true,
          buildStatementOfSecurityDeposit},
         {"Residential Lease Guarantee", "ResidentialLeaseGuarantee", false, false, nullptr},
-        {"Basic Rental/Lease Agreement", "BasicRentalAgreement", false, false, nullptr},
+        {"Basic Rental/Lease Agreement", "BasicRentalAgreement", false, false, buildBasicRentalAgreement},
         {"Lead Based Paint Disclosure (Rental)", "LeadBasedPaint", false, false, nullptr},
-        {"Property Management Agreement", "PropertyManagementAgreement", true, false, nullptr},
+        {"Property Management Agreement", "PropertyManagementAgreement", true, false,
+         buildPropertyManagementAgreement},
     };
     return table;
 }
@@ -128,7 +130,7 @@ BuildResult buildNoticeOfTermination(const DocumentInput &in)
     run.setVisible(S1, QStringLiteral("Label8"), seven);
     run.setVisible(S1, QStringLiteral("Label5"), !seven);
     run.setCaption(S1, QStringLiteral("Label4"),
-                   fixedText(seven ? QStringLiteral("termination-demand-7") : QStringLiteral("termination-demand-30")));
+                   fixedText(QStringLiteral("termination"), seven ? QStringLiteral("demand-7") : QStringLiteral("demand-30")));
     putLetterhead(run, in.letterhead,
                   {"Label17", "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16"});
     run.setCaption(S1, QStringLiteral("Label1"), in.documentDate);

@@ -53,3 +53,22 @@ QString noUnitMessage(const QString &pick, bool byAddress);
 QString noReceiptChargeMessage(const QString &tenant, const QString &date);
 
 } // namespace documents
+
+namespace documents {
+
+BuildResult buildUnitHandout(const DocumentInput &in);
+BuildResult buildPetAgreement(const DocumentInput &in);
+BuildResult buildExtensionOfLeaseAgreement(const DocumentInput &in);
+BuildResult buildBasicRentalAgreement(const DocumentInput &in);
+BuildResult buildPropertyManagementAgreement(const DocumentInput &in);
+
+// The company letter: the letterhead and the typed letter, printed once.
+DocumentRun buildCompanyLetter(const QString &letterText, const LetterheadBlock &company);
+
+// The line that stands in place of a handout picture that cannot be shown.
+inline const QString PictureMissing = QStringLiteral("The picture of this unit is not available.");
+inline const QString MapMissing = QStringLiteral("The map of this unit is not available.");
+// A picture file the handout can show: a readable picture in Pictures/ named by the column ("NA" names none).
+QString handoutPicture(const QString &appFolder, const QString &fileName);
+
+} // namespace documents

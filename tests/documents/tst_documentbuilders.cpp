@@ -269,8 +269,8 @@ private slots:
         QCOMPARE(caption(run, "Section4", "Label14"), QString("Shelbyville, IN"));
         QCOMPARE(caption(run, "Section4", "Label16"), QString("555-0200"));
         QCOMPARE(run.rowsParams, QVariantList{Hostile});
-        QVERIFY(documents::fixedText("termination-further-7").contains("seven (7) days"));
-        QVERIFY(documents::fixedText("termination-further-30").contains("thirty (30) days"));
+        QVERIFY(documents::fixedText("termination", "further-7").contains("seven (7) days"));
+        QVERIFY(documents::fixedText("termination", "further-30").contains("thirty (30) days"));
     }
 
     // Without a company row the letterhead is empty, never a design-time name.
