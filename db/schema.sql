@@ -481,3 +481,6 @@ CREATE TABLE TaskManager (
 -- the task screen's lists: a supervisor's tasks, and an employee's
 CREATE INDEX TaskManagerSupervisor ON TaskManager (SuperVisorID);
 CREATE INDEX TaskManagerEmployee ON TaskManager (EmployeeID, SuperVisorID);
+
+-- the receivables list (by tenant, then due date), one tenant's refresh and the rent-posted test
+CREATE INDEX AccountsReceivableTenantDue ON AccountsReceivable (Tenant, DueDate);

@@ -1,5 +1,7 @@
 #include "FormBuilder.h"
 
+#include "DataGrid.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -138,6 +140,21 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
             t->setHeaderLabels(c.items);
             t->setSortingEnabled(false);
             w = t;
+            break;
+        }
+        case ControlKind::DataControl:
+            w = new DataControl(parent);
+            static_cast<DataControl *>(w)->setCaption(c.caption);
+            break;
+        case ControlKind::DataGrid: {
+            auto *source = qobject_cast<DataControl *>(made.value(c.dataSource));
+            if (!source)
+                throw std::logic_error((c.name + QStringLiteral(" needs its data control ") + c.dataSource +
+                                        QStringLiteral(" earlier in the control table"))
+                                           .toStdString());
+            auto *g = new DataGrid(parent);
+            g->setDataControl(source);
+            w = g;
             break;
         }
         }

@@ -24,6 +24,8 @@ enum class ControlKind {
     PictureButton,  // QToolButton that never takes the focus; its face text is the caption
     ListBox,        // QListWidget
     ListView,       // QTreeWidget with columns
+    DataControl,    // platform::DataControl: a record source and its rows, shown as a small bar with its caption
+    DataGrid,       // platform::DataGrid: read-only grid of the data control named in `dataSource`
 };
 
 // Input rules of a control; they combine with |.
@@ -60,6 +62,7 @@ struct ControlSpec {
     bool enabled = true;
     QString refusal;   // the message of a SelectOnly list
     int maxLength = 0; // 0: no limit
+    QString dataSource; // a DataGrid's data control (declared earlier in the table)
 };
 
 using FormSpec = QVector<ControlSpec>;

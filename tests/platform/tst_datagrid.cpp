@@ -1,0 +1,294 @@
+// The grid layer on a small table of its own: layouts by position, which moves signal a row change, writes shown
+// and stored, position and count, fields by name in any case.
+#include "TestApp.h"
+#include "platform/DataGrid.h"
+#include "platform/FormBuilder.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+using data::Money;
+using platform::DataControl;
+using platform::DataGrid;
+
+namespace {
+
+const QString Source = QStringLiteral("SELECT Name, Price, Bought, Note, ItemID FROM Items ORDER BY Name");
+
+} // namespace
+
+class TestDataGrid : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::TestApp> app;
+    std::unique_ptr<QWidget> form;
+    DataControl *control = nullptr;
+    DataGrid *grid = nullptr;
+
+    void clickRow(int row, int column = 0)
+    {
+        const QRect r = grid->visualRect(grid->model()->index(row, column));
+        QVERIFY(r.isValid());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<testing::TestApp>();
+        app->exec(QStringLiteral("CREATE TABLE Items (ItemID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT COLLATE "
+                                 "NOCASE, Price CURRENCY, Bought DATETIME, Note TEXT COLLATE NOCASE)"));
+        app->exec(QStringLiteral("CREATE TABLE Coded (Code TEXT PRIMARY KEY, Label TEXT)"));
+        app->insert(QStringLiteral("Items"), {{"Name", "Pear"}, {"Price", QVariant::fromValue(Money::fromCents(125000))},
+                                              {"Bought", QDate(2024, 3, 5)}, {"Note", "2024-06-07"}});
+        app->insert(QStringLiteral("Items"), {{"Name", "apple"}, {"Price", QVariant::fromValue(Money())},
+                                              {"Bought", QVariant()}, {"Note", "O'Brien"}});
+        app->insert(QStringLiteral("Items"), {{"Name", "Fig"}, {"Price", QVariant::fromValue(Money::fromCents(-1250))},
+                                              {"Bought", QDate(2023, 12, 31)}, {"Note", QVariant()}});
+        form = std::make_unique<QWidget>();
+        form->resize(900, 500);
+        platform::FormTable t;
+        t.control(platform::ControlKind::DataControl, "Adodc1", "", 0, 5000, 4000, 330, "Adodc1");
+        t.control(platform::ControlKind::DataGrid, "DataGrid1", "", 0, 0, 12000, 4900).dataSource = "Adodc1";
+        const auto made = platform::buildForm(form.get(), t.rows);
+        control = qobject_cast<DataControl *>(made.value("Adodc1"));
+        grid = qobject_cast<DataGrid *>(made.value("DataGrid1"));
+        QVERIFY(control && grid);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        control->setRecordSource(Source);
+        control->refresh();
+    }
+    void cleanup()
+    {
+        form.reset();
+        app.reset();
+    }
+
+    void rowsInStatementOrderHeadedByNames()
+    {
+        QCOMPARE(control->fieldNames(), QStringList({"Name", "Price", "Bought", "Note", "ItemID"}));
+        QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QString("Note"));
+        QCOMPARE(control->recordCount(), 3);
+        QCOMPARE(control->absolutePosition(), 1); // a refresh makes the first row current
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QString("apple"));
+        QCOMPARE(grid->model()->index(2, 0).data().toString(), QString("Pear"));
+        QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
+        QVERIFY(control->canWrite());
+        QCOMPARE(control->keyColumn(), QString("ItemID"));
+    }
+
+    void layoutByPosition_data()
+    {
+        QTest::addColumn<int>("layoutColumns");
+        QTest::newRow("fewer than the grid") << 3;
+        QTest::newRow("as many as the grid") << 5;
+        QTest::newRow("more than the grid") << 8;
+    }
+    void layoutByPosition()
+    {
+        QFETCH(int, layoutColumns);
+        platform::GridLayout layout;
+        const QVector<int> widths{1500, 1200, 1000, 0, 900, 800, 0, 700};
+        for (int i = 0; i < layoutColumns; ++i)
+            layout << platform::GridColumn{widths[i], {}};
+        layout[1].format = platform::moneyCellFormat();
+        layout[2].format = platform::shortDateCellFormat();
+        if (layoutColumns > 3)
+            layout[3].format = platform::shortDateCellFormat();
+        grid->applyLayout(layout);
+        QCOMPARE(grid->columnWidthTwips(0), 1500);
+        QCOMPARE(grid->columnWidthTwips(1), 1200);
+        QCOMPARE(grid->isColumnHidden(3), layoutColumns > 3);
+        QVERIFY(!grid->isColumnHidden(4));
+        auto cell = [&](int r, int c) { return grid->model()->index(r, c).data().toString(); };
+        QCOMPARE(cell(0, 1), QString("$0.00"));
+        QCOMPARE(cell(1, 1), QString("-$12.50"));
+        QCOMPARE(cell(2, 1), QString("$1,250.00"));
+        QCOMPARE(cell(2, 2), QString("3/5/2024"));
+        QCOMPARE(cell(0, 2), QString()); // Null shows nothing
+        QCOMPARE(cell(2, 3), layoutColumns > 3 ? QString("6/7/2024") : QString("2024-06-07"));
+        QCOMPARE(cell(0, 3), QString("O'Brien"));
+        // The layout survives a refresh.
+        control->refresh();
+        QCOMPARE(grid->columnWidthTwips(0), 1500);
+        QCOMPARE(grid->isColumnHidden(3), layoutColumns > 3);
+        QCOMPARE(cell(1, 1), QString("-$12.50"));
+    }
+
+    void defaultCellTexts()
+    {
+        QCOMPARE(platform::defaultCellText(QDate(2024, 6, 5)), QString("6/5/2024"));
+        QCOMPARE(platform::defaultCellText(QVariant::fromValue(Money::fromCents(120050))), QString("1200.5"));
+        QCOMPARE(platform::defaultCellText(true), QString("True"));
+        QCOMPARE(platform::defaultCellText(QVariant()), QString());
+        QCOMPARE(platform::moneyCellFormat()(QVariant()), QString());
+    }
+
+    void fieldsByNameInAnyCase()
+    {
+        control->setAbsolutePosition(3);
+        QCOMPARE(control->value("NAME").toString(), QString("Pear"));
+        QCOMPARE(control->value("price").value<Money>(), Money::fromCents(125000));
+        QCOMPARE(control->value("Bought").toDate(), QDate(2024, 3, 5));
+        QCOMPARE(control->fieldText("bought"), QString("3/5/2024"));
+        QVERIFY(!control->hasField("Missing"));
+        QCOMPARE(control->fieldIndex("itemid"), 4);
+        QVERIFY_THROWS_EXCEPTION(data::DbError, control->value("Missing"));
+        // A repeated name gives the first.
+        control->setRecordSource("SELECT Name, Note AS name FROM Items ORDER BY ItemID");
+        control->refresh();
+        QCOMPARE(control->value("NAME").toString(), QString("Pear"));
+        // Bound parameters; a statement that finds nothing gives an empty grid.
+        control->setRecordSource("SELECT Name FROM Items WHERE Note = ?", {"O'Brien"});
+        control->refresh();
+        QCOMPARE(control->recordCount(), 1);
+        QCOMPARE(control->value("Name").toString(), QString("apple"));
+        control->setRecordSource("SELECT Name FROM Items WHERE Note = ?", {"nobody"});
+        control->refresh();
+        QCOMPARE(control->recordCount(), 0);
+        QCOMPARE(control->absolutePosition(), 0);
+        QVERIFY_THROWS_EXCEPTION(data::DbError, control->value("Name"));
+    }
+
+    void userMovesSignalRowChanges()
+    {
+        QSignalSpy changes(control, &DataControl::rowChanged);
+        clickRow(1);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(control->absolutePosition(), 2);
+        QCOMPARE(control->value("Name").toString(), QString("Fig"));
+        clickRow(1, 2); // another column of the same row
+        QCOMPARE(changes.count(), 2);
+        clickRow(1, 2); // the same cell again: no move
+        QCOMPARE(changes.count(), 2);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(control->value("Name").toString(), QString("Pear"));
+        control->refresh(); // a refresh moves nothing a screen should load
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(control->absolutePosition(), 1);
+        platform::recordPositionCaption(control);
+        QCOMPARE(control->caption(), QString("1 of 3"));
+    }
+
+    void addShowsRowLastAndSignalsOnce()
+    {
+        clickRow(0);
+        QSignalSpy changes(control, &DataControl::rowChanged);
+        const QVariant key = control->addRow({{"Name", "Banana"}, {"Price", "$2.50"}, {"Bought", QDate(2024, 1, 2)}});
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(control->recordCount(), 4);
+        QCOMPARE(control->absolutePosition(), 4); // last until the next refresh, although sorted before "Fig"
+        QCOMPARE(control->value("ItemID"), key);
+        QCOMPARE(grid->model()->index(3, 0).data().toString(), QString("Banana"));
+        QCOMPARE(grid->currentIndex().row(), 3);
+        QCOMPARE(app->scalar("SELECT Price FROM Items WHERE ItemID = ?", {key}).toLongLong(), 25000LL);
+        control->refresh();
+        QCOMPARE(grid->model()->index(1, 0).data().toString(), QString("Banana"));
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void changeFindsItsRowByKey()
+    {
+        control->setAbsolutePosition(1); // "apple" current; change "Pear" (third row) by its key
+        const qint64 pear = app->scalar("SELECT ItemID FROM Items WHERE Name = 'Pear'").toLongLong();
+        QSignalSpy changes(control, &DataControl::rowChanged);
+        QCOMPARE(control->changeRow(pear, {{"Note", "Bob's"}, {"Price", "12.5"}}), 1);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(grid->model()->index(2, 3).data().toString(), QString("Bob's"));
+        QCOMPARE(control->value("Name").toString(), QString("apple"));
+        QCOMPARE(app->scalar("SELECT Note FROM Items WHERE ItemID = ?", {pear}).toString(), QString("Bob's"));
+        // A row written elsewhere shows once read again.
+        app->exec("UPDATE Items SET Note = 'elsewhere' WHERE ItemID = ?", {pear});
+        control->reloadRow(pear);
+        QCOMPARE(grid->model()->index(2, 3).data().toString(), QString("elsewhere"));
+    }
+
+    void deleteMovesAndSignalsOnce_data()
+    {
+        QTest::addColumn<int>("currentRow");   // 1-based
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<int>("positionAfter");
+        QTest::addColumn<QString>("currentAfter");
+        QTest::newRow("current row, next one comes up") << 2 << "Fig" << 2 << "Pear";
+        QTest::newRow("last row, the one before comes up") << 3 << "Pear" << 2 << "Fig";
+        QTest::newRow("a row before the current one") << 3 << "apple" << 2 << "Pear";
+        QTest::newRow("a row after the current one") << 1 << "Pear" << 1 << "apple";
+    }
+    void deleteMovesAndSignalsOnce()
+    {
+        QFETCH(int, currentRow);
+        QFETCH(QString, deleted);
+        QFETCH(int, positionAfter);
+        QFETCH(QString, currentAfter);
+        clickRow(currentRow - 1);
+        const qint64 key = app->scalar("SELECT ItemID FROM Items WHERE Name = ?", {deleted}).toLongLong();
+        QSignalSpy changes(control, &DataControl::rowChanged);
+        QCOMPARE(control->deleteRow(key), 1);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(control->recordCount(), 2);
+        QCOMPARE(control->absolutePosition(), positionAfter);
+        QCOMPARE(control->value("Name").toString(), currentAfter);
+        QCOMPARE(grid->currentIndex().row(), positionAfter - 1);
+        QCOMPARE(app->scalar("SELECT COUNT(*) FROM Items WHERE ItemID = ?", {key}).toInt(), 0);
+    }
+
+    void deletingTheOnlyRowLeavesNoCurrentRow()
+    {
+        control->setRecordSource("SELECT * FROM Items WHERE Name = ?", {"fig"});
+        control->refresh();
+        QCOMPARE(control->recordCount(), 1);
+        QSignalSpy changes(control, &DataControl::rowChanged);
+        control->deleteRow(control->currentKey());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(control->recordCount(), 0);
+        QVERIFY(!control->hasCurrentRow());
+    }
+
+    void tableWithTextKey()
+    {
+        app->insert("Coded", {{"Code", "B"}, {"Label", "bee"}});
+        app->insert("Coded", {{"Code", "A"}, {"Label", "ay"}});
+        control->setRecordSource("SELECT Label, Code FROM Coded ORDER BY Code");
+        control->refresh();
+        QCOMPARE(control->keyColumn(), QString("Code"));
+        QCOMPARE(control->currentKey().toString(), QString("A"));
+        control->changeRow("B", {{"Label", "b2"}});
+        QCOMPARE(grid->model()->index(1, 0).data().toString(), QString("b2"));
+        control->deleteRow("A");
+        QCOMPARE(control->value("Label").toString(), QString("b2"));
+    }
+
+    void statementsThatCannotBeWritten()
+    {
+        control->setRecordSource("SELECT Note, COUNT(*) AS N FROM Items GROUP BY Note ORDER BY Note");
+        control->refresh();
+        QVERIFY(!control->canWrite());
+        QCOMPARE(control->recordCount(), 3);
+        QVERIFY_THROWS_EXCEPTION(data::DbError, control->addRow({{"Name", "x"}}));
+        // A statement that fails leaves the control empty and says why.
+        control->setRecordSource("SELECT Nothing FROM Items");
+        QVERIFY_THROWS_EXCEPTION(data::DbError, control->refresh());
+        QCOMPARE(control->recordCount(), 0);
+        QCOMPARE(grid->model()->columnCount(), 0);
+    }
+
+    void manyRowsAreReadInBlocks()
+    {
+        data::Transaction tx(app->db());
+        for (int i = 0; i < 1000; ++i)
+            app->exec("INSERT INTO Items (Name, Price) VALUES (?, ?)", {QString("n%1").arg(i, 4, 10, QChar('0')), i});
+        tx.commit();
+        control->setRecordSource("SELECT Name, Price FROM Items WHERE Name LIKE 'n%' ORDER BY Name DESC");
+        control->refresh();
+        QCOMPARE(control->recordCount(), 1000);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QString("n0999"));
+        QCOMPARE(grid->model()->index(999, 0).data().toString(), QString("n0000"));
+        QCOMPARE(grid->model()->index(500, 0).data().toString(), QString("n0499"));
+    }
+};
+
+QTEST_MAIN(TestDataGrid)
+#include "tst_datagrid.moc"
