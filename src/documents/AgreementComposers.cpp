@@ -27,7 +27,9 @@ QString valueText(const UnitValues &row, const QString &column) { return general
 QString currencyText(const UnitValues &row, const QString &column)
 {
     const QVariant v = row.value(column);
-    if (!v.isValid() || v.isNull() || v.toString().isEmpty())
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (v.metaType().id() != qMetaTypeId<data::Money>() && !data::Money::parse(v.toString()))
         return QString();
     return platform::currency(moneyOf(row, column));
 }

@@ -5,6 +5,7 @@
 #include "ReceiptDates.h"
 #include "data/Recordset.h"
 #include "platform/Formats.h"
+#include "receivables/OverdueCharges.h"
 #include "shell/SharedRoutines.h"
 
 namespace documents {
@@ -40,11 +41,8 @@ DocumentRun startRun(const QString &templateName, const DocumentInput &in, bool 
     return run;
 }
 
-void refresh(const DocumentInput &in)
-{
-    if (in.refreshOverdue)
-        in.refreshOverdue(in.pick);
-}
+// The tenant's receivables brought up to date (overdue mark, late fee, outstanding) before they are read.
+void refresh(const DocumentInput &in) { receivables::RefreshOverdueCharges(in.pick); }
 
 struct OverdueSums {
     data::Money outstanding;

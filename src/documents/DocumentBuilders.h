@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
-#include <functional>
 #include <optional>
 
 namespace documents {
@@ -20,8 +19,6 @@ struct DocumentInput {
     QString receiptDate;    // the rent receipt's due date
     LetterheadBlock letterhead;
     QString appFolder;      // with a trailing "/"
-    // Brings one tenant's receivables up to date (overdue mark, late fee, outstanding) before they are read.
-    std::function<void(const QString &tenant)> refreshOverdue;
 };
 
 using Builder = BuildResult (*)(const DocumentInput &);

@@ -291,25 +291,27 @@ private slots:
         addCharge(*app, {{"Tenant", Hostile}, {"OverDue", "Overdue"}, {"Amount", dollars("100")},
                          {"Paid", dollars("40")}, {"Outstanding", dollars("60")}, {"ChargeType", "Repair"}});
         addCharge(*app, {{"Tenant", Hostile}, {"OverDue", "Overdue"}, {"Amount", dollars("950.10")},
-                         {"Paid", dollars("0")}, {"LateFee", dollars("50")}, {"Outstanding", dollars("1000.10")}});
+                         {"Paid", dollars("0")}, {"LateFee", dollars("50")}, {"LateFeeAmount", dollars("50")},
+                         {"Outstanding", dollars("1000.10")}});
         addCharge(*app, {{"Tenant", Hostile}});                                          // paid: not listed
         addCharge(*app, {{"Tenant", "Smith, Anna     7"}, {"OverDue", "Overdue"}, {"Outstanding", dollars("7")}});
-        QStringList refreshed;
-        DocumentInput in = input(Hostile);
-        in.refreshOverdue = [&](const QString &t) { refreshed << t; };
-        const auto result = documents::buildNoticeOfOverdueRent(in);
+        // Unpaid rent past its grace period: the refresh marks it and adds the lease's late fee.
+        const qint64 late = addCharge(*app, {{"Tenant", Hostile}, {"Paid", dollars("0")}, {"GracePeriod", "5"},
+                                             {"LateFeeAmount", dollars("25")}, {"DueDate", QDate(2024, 6, 1)}});
+        const auto result = documents::buildNoticeOfOverdueRent(input(Hostile));
         QVERIFY(result.run);
         const DocumentRun &run = *result.run;
-        QCOMPARE(refreshed, QStringList{Hostile});
-        QCOMPARE(caption(run, "Section5", "Label19"), QString("$1,100.10"));
-        QCOMPARE(caption(run, "Section5", "Label10"), QString("$1,060.10"));
+        QCOMPARE(app->scalar("SELECT OverDue FROM AccountsReceivable WHERE ReceivableTrackingID = ?", {late}),
+                 QVariant("Overdue"));
+        QCOMPARE(caption(run, "Section5", "Label19"), QString("$2,075.10"));
+        QCOMPARE(caption(run, "Section5", "Label10"), QString("$2,035.10"));
         QCOMPARE(caption(run, "Section4", "Label4"), QString("Tenant: Anna Smith"));
         QCOMPARE(caption(run, "Section4", "Label5"), QString("Tenant Address: 12 Elm St Springfield IL, 62701"));
         QCOMPARE(caption(run, "Section5", "Label24"), QString("Springfield,IL 62701"));
         QCOMPARE(caption(run, "Section5", "Label9"), QString("555-0101 (Fax)"));
         data::Recordset rows;
         rows.open(run.rowsSql, run.rowsParams);
-        QCOMPARE(rows.recordCount(), qint64(2));
+        QCOMPARE(rows.recordCount(), qint64(3));
     }
 
     void overdueNoticeWithNothingOwed()
