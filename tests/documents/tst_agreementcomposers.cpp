@@ -94,7 +94,7 @@ private slots:
             << rentalClause6(unit({{"CoTenant", ""}, {"PetName", ""}, {"PetBreed", ""}})).section("advance: ", 1)
             << "Anna Smith, , /.";
         QTest::newRow("clause 9")
-            << rentalClause9(unit()).section(" the following area", 1).left(121)
+            << rentalClause9(unit()).section(" the following area", 1).left(120)
             << " or space B2. The parking fee for this space is $35.50 monthly. Said space shall not be used for the "
                "washing, painting, ";
         QTest::newRow("clause 28, nothing added") << rentalClause28(unit({{"Terms", ""}}))
