@@ -162,3 +162,99 @@ DocumentRun buildCompanyLetter(const QString &letterText, const LetterheadBlock 
 }
 
 } // namespace documents
+
+namespace documents {
+
+BuildResult buildRealEstatePurchaseAgreement(const DocumentInput &in)
+{
+    DocumentRun run;
+    const auto row = firstUnit(in, false, run, QStringLiteral("RealEstatePurchaseAgreement"));
+    if (!row)
+        return BuildResult::refused(noUnitMessage(in.pick, false));
+    const UnitValues &r = *row;
+    const auto party = [&](const char *who, const char *column) {
+        return QString::fromLatin1(who) + QStringLiteral(" (") + valueText(r, QString::fromLatin1(column)) +
+               QStringLiteral(")");
+    };
+    run.setCaption(S1, QStringLiteral("Label2"), purchaseOpening(r, in.letterhead.companyName));
+    run.setCaption(S1, QStringLiteral("Label12"), purchaseEarnestMoney(r));
+    run.setCaption(S1, QStringLiteral("Label48"),
+                   purchaseSignature(party("Seller", "PropertyOwner"), valueText(r, QStringLiteral("AgentSocial")),
+                                     in.documentDate));
+    run.setCaption(S1, QStringLiteral("Label49"),
+                   purchaseSignature(party("Purchaser", "TenantReportName"),
+                                     valueText(r, QStringLiteral("TenantSocial")), in.documentDate));
+    run.setCaption(S1, QStringLiteral("Label50"),
+                   purchaseSignature(party("Purchaser", "CoTenant"), valueText(r, QStringLiteral("CoTenantSocial")),
+                                     in.documentDate));
+    return done(run);
+}
+
+BuildResult buildLeaseToPurchaseOptionAgreement(const DocumentInput &in)
+{
+    DocumentRun run;
+    const auto row = firstUnit(in, false, run, QStringLiteral("LeasetoPurchaseOptionAgreement"));
+    if (!row)
+        return BuildResult::refused(noUnitMessage(in.pick, false));
+    const UnitValues &r = *row;
+    const QString seller = QStringLiteral("Seller/Landlord: ") + valueText(r, QStringLiteral("PropertyOwner"));
+    run.setCaption(S4, QStringLiteral("Label2"), in.letterhead.companyName);
+    run.setCaption(S1, QStringLiteral("Label3"), optionHeading(r));
+    run.setCaption(S1, QStringLiteral("Label4"), optionRecitals(r));
+    run.setCaption(S1, QStringLiteral("Label6"), optionClause1(r));
+    run.setCaption(S1, QStringLiteral("Label8"), optionClause3(r));
+    run.setCaption(S1, QStringLiteral("Label9"), optionClause4(r));
+    run.setCaption(S1, QStringLiteral("Label19"), optionClause14(r));
+    run.setCaption(S1, QStringLiteral("Label22"), optionSignature(seller));
+    run.setCaption(S1, QStringLiteral("Label23"), optionSignature(seller));
+    run.setCaption(S1, QStringLiteral("Label24"),
+                   optionSignature(QStringLiteral("Buyer/Tenant: ") + valueText(r, QStringLiteral("TenantReportName"))));
+    run.setCaption(S1, QStringLiteral("Label25"),
+                   optionSignature(QStringLiteral("Buyer/Tenant: ") + valueText(r, QStringLiteral("CoTenant"))));
+    return done(run);
+}
+
+BuildResult buildInspectionChecklist(const DocumentInput &in)
+{
+    DocumentRun run;
+    const auto row = firstUnit(in, false, run, QStringLiteral("RentalPropertyInspectionChecklist"));
+    if (!row)
+        return BuildResult::refused(noUnitMessage(in.pick, false));
+    run.setCaption(S4, QStringLiteral("Label1"), in.letterhead.companyName);
+    run.setCaption(S1, QStringLiteral("Label3"),
+                   QStringLiteral("_____ Unit must be completely free of trash and all dust including closets, "
+                                  "baseboards and cabinets."));
+    run.setCaption(S1, QStringLiteral("Label53"), checklistPropertyLine(*row));
+    run.setCaption(S1, QStringLiteral("Label339"), checklistSignature(*row, true));
+    run.setCaption(S1, QStringLiteral("Label340"), checklistSignature(*row, true));
+    run.setCaption(S1, QStringLiteral("Label341"), checklistSignature(*row, false));
+    run.setCaption(S1, QStringLiteral("Label342"), checklistSignature(*row, false));
+    return done(run);
+}
+
+BuildResult buildResidentialLeaseGuarantee(const DocumentInput &in)
+{
+    DocumentRun run;
+    const auto row = firstUnit(in, false, run, QStringLiteral("ResidentialLeaseGuarantee"));
+    if (!row)
+        return BuildResult::refused(noUnitMessage(in.pick, false));
+    run.setCaption(S4, QStringLiteral("Label4"), in.letterhead.companyName);
+    run.setCaption(S1, QStringLiteral("Label21"), in.letterhead.companyName);
+    run.setCaption(S1, QStringLiteral("Label3"), guaranteeLeaseSummary(*row));
+    run.setCaption(S1, QStringLiteral("Label20"), guaranteeLeaseSummary(*row));
+    run.setCaption(S1, QStringLiteral("Label11"), guaranteeClauseH(*row));
+    return done(run);
+}
+
+BuildResult buildLeadBasedPaint(const DocumentInput &in)
+{
+    DocumentRun run;
+    const auto row = firstUnit(in, false, run, QStringLiteral("LeadBasedPaint"));
+    if (!row)
+        return BuildResult::refused(noUnitMessage(in.pick, false));
+    run.setCaption(S4, QStringLiteral("Label1"), in.letterhead.companyName);
+    run.setCaption(S1, QStringLiteral("Label7"), leadAddressLine(*row));
+    return done(run);
+}
+
+} // namespace documents

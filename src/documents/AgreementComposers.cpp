@@ -208,3 +208,142 @@ QString managementContact(const UnitValues &row, const LetterheadBlock &company)
 }
 
 } // namespace documents
+
+namespace documents {
+
+namespace {
+
+QString fixed(const char *document, const char *key)
+{
+    return fixedText(QString::fromLatin1(document), QString::fromLatin1(key));
+}
+
+QString v(const UnitValues &row, const char *column) { return valueText(row, QString::fromLatin1(column)); }
+
+} // namespace
+
+QString purchaseOpening(const UnitValues &row, const QString &companyName)
+{
+    return QStringLiteral("By signing this Real Estate Purchase Agreement, ") + companyName + QStringLiteral(", ") +
+           QStringLiteral("the Seller, and ") + v(row, "TenantReportName") +
+           QStringLiteral(", Purchasers, agree to sell and purchase the real estate located at ") + v(row, "Address") +
+           QStringLiteral("  ") + v(row, "City") + QStringLiteral(" ") + v(row, "State") + QStringLiteral(", ") +
+           v(row, "Zipcode") + QStringLiteral(",  legally described as follows: ") + v(row, "LegalDescription") +
+           QStringLiteral(".  ") + fixed("purchase", "opening-close");
+}
+
+QString purchaseEarnestMoney(const UnitValues &row)
+{
+    return QStringLiteral("     ") + fixed("purchase", "earnest-open") + QStringLiteral(" in the amount of: ") +
+           currencyText(row, QStringLiteral("ErnestMoneyDeposit")) +
+           QStringLiteral(", which shall be held by the ") + fixed("purchase", "earnest-close");
+}
+
+QString purchaseSignature(const QString &partyLine, const QString &socialNumber, const QString &documentDate)
+{
+    return QStringLiteral("________________________________") + LF + partyLine + LF + LF +
+           QStringLiteral("Social Security Number:") + socialNumber + LF + LF + QStringLiteral("Dated: ") +
+           documentDate;
+}
+
+QString optionHeading(const UnitValues &row)
+{
+    return QStringLiteral("This Lease to Purchase Option Agreement (option to Purchase Agreement?) is made on ") +
+           v(row, "LeasePurchaseStartDate") + QStringLiteral(" between ") + v(row, "PropertyOwner") +
+           QStringLiteral(" and  ") + v(row, "TenantReportName") + QStringLiteral(".");
+}
+
+QString optionRecitals(const UnitValues &row)
+{
+    return fixed("option", "recital-1") + QStringLiteral(" ") + v(row, "County") + QStringLiteral(" County, ") +
+           v(row, "State") + QStringLiteral(",  such real property having a street address of ") + v(row, "Address") +
+           QStringLiteral(",  ") + v(row, "City") + QStringLiteral(",  ") + v(row, "Zipcode") + QStringLiteral(".") +
+           LF + LF + fixed("option", "recital-2");
+}
+
+QString optionClause1(const UnitValues &row)
+{
+    return QStringLiteral("1. OPTION TERM. The option to purchase period commences on ") +
+           v(row, "LeasePurchaseStartDate") + QStringLiteral(" and expires at 11:59 PM ") +
+           v(row, "LeasePurchaseEndDate") + QStringLiteral(".");
+}
+
+QString optionClause3(const UnitValues &row)
+{
+    return fixed("option", "3-open") + QStringLiteral(" ") + currencyText(row, QStringLiteral("LPOptionFee")) +
+           fixed("option", "3-close");
+}
+
+data::Money optionCredit(const QString &term, const QVariant &monthlyDeduction)
+{
+    static const QStringList terms = {"1 Year", "2 Year", "3 Year", "4 Year", "5 Year"};
+    const int years = terms.indexOf(term) + 1;
+    if (years == 0 || !monthlyDeduction.isValid() || monthlyDeduction.isNull())
+        return data::Money();
+    const data::Money monthly = monthlyDeduction.metaType().id() == qMetaTypeId<data::Money>()
+                                    ? monthlyDeduction.value<data::Money>()
+                                    : data::Money::parse(monthlyDeduction.toString()).value_or(data::Money());
+    return monthly * (12 * years);
+}
+
+QString optionClause4(const UnitValues &row)
+{
+    const data::Money credit = optionCredit(v(row, "Term"), row.value(QStringLiteral("MonthlyLPDeductionAmount")));
+    return QStringLiteral("4. PURCHASE PRICE. The total purchase price for the Property is ") +
+           currencyText(row, QStringLiteral("PurchasePrice")) + QStringLiteral(" Provided") +
+           fixed("option", "4-middle") + QStringLiteral("  ") + platform::currency(credit) + QStringLiteral("  ") +
+           fixed("option", "4-close");
+}
+
+QString optionClause14(const UnitValues &row)
+{
+    return fixed("option", "14-open") + QStringLiteral("  ") + v(row, "State") + QStringLiteral(". ") +
+           fixed("option", "14-venue") + QStringLiteral(" ") + v(row, "County") + QStringLiteral(" County, ") +
+           v(row, "State") + QStringLiteral(".");
+}
+
+QString optionSignature(const QString &partyLine)
+{
+    return partyLine + LF + LF + QStringLiteral(" Sign: _________________________________") + LF + LF +
+           QStringLiteral(" Print: _________________________________");
+}
+
+QString checklistPropertyLine(const UnitValues &row)
+{
+    return v(row, "Address") + QStringLiteral(" ") + v(row, "City") + QStringLiteral(", ") + v(row, "State") +
+           QStringLiteral(" ") + v(row, "Zipcode") + QStringLiteral("  in the county of ") + QStringLiteral(" ") +
+           v(row, "County");
+}
+
+QString checklistSignature(const UnitValues &row, bool moveIn)
+{
+    return QStringLiteral("Tenant: ") + v(row, "TenantReportName") + LF + LF +
+           QStringLiteral(" Sign: _________________________________") + LF + LF +
+           (moveIn ? QStringLiteral(" Lease Move In Date: ") + v(row, "LeaseDate")
+                   : QStringLiteral(" Lease Move-out Date: ") + v(row, "LeaseEndDate"));
+}
+
+QString guaranteeLeaseSummary(const UnitValues &row)
+{
+    const QString gap = QString(LF) + LF;
+    return QStringLiteral("Landlord/Agent:  ") + v(row, "PropertyOwner") + gap + QStringLiteral("Tenant/s: ") +
+           v(row, "TenantReportName") + QStringLiteral(" ") + v(row, "CoTenant") + gap +
+           QStringLiteral("Property Address: ") + v(row, "Address") + QStringLiteral(" ") + v(row, "City") +
+           QStringLiteral(", ") + v(row, "State") + QStringLiteral(" ") + v(row, "Zipcode") + gap +
+           QStringLiteral("Commencement Date: ") + v(row, "LeaseDate") + QStringLiteral(" Expiration Date: ") +
+           v(row, "LeaseEndDate") + gap + QStringLiteral("Monthly Rent: ") +
+           currencyText(row, QStringLiteral("UnitRentAmount"));
+}
+
+QString guaranteeClauseH(const UnitValues &row)
+{
+    return QStringLiteral("H Special Provisions/Terms: ") + v(row, "Terms") + QStringLiteral(".");
+}
+
+QString leadAddressLine(const UnitValues &row)
+{
+    return QStringLiteral("Street Address: ") + v(row, "Address") + QStringLiteral(" ") + v(row, "City") +
+           QStringLiteral(" ") + v(row, "State") + QStringLiteral(", ") + v(row, "Zipcode");
+}
+
+} // namespace documents

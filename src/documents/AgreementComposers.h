@@ -3,6 +3,7 @@
 // unit row's values, joined in a fixed order. A row is the unit's columns by name; a missing or empty column prints
 // as nothing.
 #include "Letterhead.h"
+#include "data/Money.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -36,5 +37,37 @@ QString managementParties(const UnitValues &row, const QString &documentDate);
 QString managementProperty(const QString &address);
 QString managementMailing(const LetterheadBlock &company);
 QString managementContact(const UnitValues &row, const LetterheadBlock &company);
+
+} // namespace documents
+
+namespace documents {
+
+// Real estate purchase agreement.
+QString purchaseOpening(const UnitValues &row, const QString &companyName);
+QString purchaseEarnestMoney(const UnitValues &row);
+// 32 underscores, the party line, "Social Security Number:" and the number, "Dated: " and the date.
+QString purchaseSignature(const QString &partyLine, const QString &socialNumber, const QString &documentDate);
+
+// Lease to purchase option agreement.
+QString optionHeading(const UnitValues &row);
+QString optionRecitals(const UnitValues &row);
+QString optionClause1(const UnitValues &row);
+QString optionClause3(const UnitValues &row);
+// The monthly deduction times the months of a "1 Year" to "5 Year" term (letter case counts); zero otherwise.
+data::Money optionCredit(const QString &term, const QVariant &monthlyDeduction);
+QString optionClause4(const UnitValues &row);
+QString optionClause14(const UnitValues &row);
+QString optionSignature(const QString &partyLine);
+
+// Rental property inspection checklist.
+QString checklistPropertyLine(const UnitValues &row);
+QString checklistSignature(const UnitValues &row, bool moveIn);
+
+// Residential lease guarantee.
+QString guaranteeLeaseSummary(const UnitValues &row);
+QString guaranteeClauseH(const UnitValues &row);
+
+// Lead-based paint disclosure.
+QString leadAddressLine(const UnitValues &row);
 
 } // namespace documents

@@ -69,3 +69,13 @@ inline const QString MapMissing = QStringLiteral("The map of this unit is not av
 QString handoutPicture(const QString &appFolder, const QString &fileName);
 
 } // namespace documents
+
+namespace documents {
+
+BuildResult buildRealEstatePurchaseAgreement(const DocumentInput &in);
+BuildResult buildLeaseToPurchaseOptionAgreement(const DocumentInput &in);
+BuildResult buildInspectionChecklist(const DocumentInput &in);
+BuildResult buildResidentialLeaseGuarantee(const DocumentInput &in);
+BuildResult buildLeadBasedPaint(const DocumentInput &in);
+
+} // namespace documents
