@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -30,6 +31,11 @@ public:
     // ("Pictures (*.jpg *.bmp);;All files (*)").
     virtual QString openFileDialog(QWidget *owner, const QString &filter, const QString &title,
                                    const QString &startFolder) = 0;
+    // The save-file dialog; returns the chosen path or "" when cancelled. `startPath` may name a file.
+    virtual QString saveFileDialog(QWidget *owner, const QString &filter, const QString &title,
+                                   const QString &startPath) = 0;
+    // The print dialog over a printer set up by the caller; false when cancelled.
+    virtual bool printDialog(QWidget *owner, QPrinter &printer) = 0;
     // Starts the first calculator installed; false when there is none.
     virtual bool startCalculator() = 0;
     virtual QDate today() = 0;

@@ -1,5 +1,8 @@
 #include "QtPlatform.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -60,6 +63,18 @@ QString QtPlatform::openFileDialog(QWidget *owner, const QString &filter, const 
                                    const QString &startFolder)
 {
     return QFileDialog::getOpenFileName(owner, title, startFolder, filter);
+}
+
+QString QtPlatform::saveFileDialog(QWidget *owner, const QString &filter, const QString &title,
+                                   const QString &startPath)
+{
+    return QFileDialog::getSaveFileName(owner, title, startPath, filter);
+}
+
+bool QtPlatform::printDialog(QWidget *owner, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPlatform::startCalculator()

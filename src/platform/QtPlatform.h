@@ -11,6 +11,9 @@ public:
     bool openDocument(const QString &pathOrAddress) override;
     QString openFileDialog(QWidget *owner, const QString &filter, const QString &title,
                            const QString &startFolder) override;
+    QString saveFileDialog(QWidget *owner, const QString &filter, const QString &title,
+                           const QString &startPath) override;
+    bool printDialog(QWidget *owner, QPrinter &printer) override;
     bool startCalculator() override;
     QDate today() override;
     QDateTime now() override;

@@ -1,6 +1,7 @@
 // Sending mail end to end: a real SMTP server (aiosmtpd on 127.0.0.1) takes the message into a mail folder, from
 // which the test reads it back and checks the headers, the text and the attachments byte for byte.
 #include "FakePlatform.h"
+#include "LocalSmtp.h"
 #include "shell/SendMail.h"
 
 #include <QDir>
@@ -11,161 +12,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-// A local port nothing listens on right now.
-int freePort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-bool accepts(int port)
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(quint16(port));
-    const bool ok = ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-    ::close(s);
-    return ok;
-}
-
-QByteArray decodeQuotedPrintable(const QByteArray &in)
-{
-    QByteArray out;
-    for (int i = 0; i < in.size(); ++i) {
-        if (in[i] != '=') {
-            out += in[i];
-        } else if (i + 1 < in.size() && (in[i + 1] == '\n' || in[i + 1] == '\r')) {
-            i += (in[i + 1] == '\r' && i + 2 < in.size() && in[i + 2] == '\n') ? 2 : 1; // soft line break
-        } else {
-            out += char(in.mid(i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        }
-    }
-    return out;
-}
-
-// One part of a message: its headers (names in lower case) and its decoded content.
-struct Part {
-    QHash<QByteArray, QByteArray> headers;
-    QByteArray content;
-};
-
-Part parsePart(QByteArray raw)
-{
-    raw.replace("\r\n", "\n");
-    Part p;
-    const int end = raw.indexOf("\n\n");
-    const QByteArray head = end < 0 ? raw : raw.left(end);
-    QByteArray body = end < 0 ? QByteArray() : raw.mid(end + 2);
-    QByteArray lastName;
-    for (const QByteArray &line : head.split('\n')) {
-        if ((line.startsWith(' ') || line.startsWith('\t')) && !lastName.isEmpty()) {
-            p.headers[lastName] += ' ' + line.trimmed();
-            continue;
-        }
-        const int colon = line.indexOf(':');
-        if (colon < 0)
-            continue;
-        lastName = line.left(colon).trimmed().toLower();
-        p.headers.insert(lastName, line.mid(colon + 1).trimmed());
-    }
-    const QByteArray encoding = p.headers.value("content-transfer-encoding").toLower();
-    if (encoding == "base64")
-        p.content = QByteArray::fromBase64(body);
-    else if (encoding == "quoted-printable")
-        p.content = decodeQuotedPrintable(body);
-    else
-        p.content = body;
-    return p;
-}
-
-// A message: its top-level headers and its parts.
-struct Mail {
-    Part top;
-    QList<Part> parts;
-    QByteArray text() const
-    {
-        for (const Part &p : parts)
-            if (p.headers.value("content-type").startsWith("text/plain"))
-                return p.content;
-        return QByteArray();
-    }
-    QList<Part> attachments() const
-    {
-        QList<Part> list;
-        for (const Part &p : parts)
-            if (p.headers.value("content-disposition").startsWith("attachment"))
-                list << p;
-        return list;
-    }
-};
-
-Mail parseMail(const QByteArray &raw)
-{
-    Mail m;
-    m.top = parsePart(raw);
-    const QRegularExpression b(QStringLiteral("boundary=\"?([^\";]+)\"?"));
-    const auto match = b.match(QString::fromLatin1(m.top.headers.value("content-type")));
-    if (!match.hasMatch())
-        return m;
-    QByteArray body = raw;
-    body.replace("\r\n", "\n");
-    body = body.mid(body.indexOf("\n\n") + 2);
-    const QByteArray delimiter = "--" + match.captured(1).toLatin1();
-    const QList<QByteArray> chunks = body.split('\n');
-    QByteArray current;
-    bool inPart = false;
-    for (const QByteArray &line : chunks) {
-        if (line.startsWith(delimiter)) {
-            if (inPart)
-                m.parts << parsePart(current.chopped(current.endsWith('\n') ? 1 : 0));
-            current.clear();
-            inPart = !line.startsWith(delimiter + "--");
-            continue;
-        }
-        if (inPart)
-            current += line + '\n';
-    }
-    return m;
-}
-
-QString attachmentName(const Part &p)
-{
-    const QRegularExpression n(QStringLiteral("filename=\"?([^\";]+)\"?"));
-    return n.match(QString::fromUtf8(p.headers.value("content-disposition"))).captured(1);
-}
-
-} // namespace
+using namespace testing;
 
 class TestSendMail : public QObject {
     Q_OBJECT
 
-    QProcess m_server;
-    QTemporaryDir m_mailDir;
+    LocalSmtpServer m_smtp;
     QTemporaryDir m_files;
-    int m_port = 0;
     testing::FakePlatform m_fake;
 
-    QString server() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-    // The server makes this mail folder (new/, cur/, tmp/) on its first message.
-    QString mailFolder() const { return m_mailDir.path() + "/mail"; }
+    QString server() const { return m_smtp.address(); }
 
     QString makeFile(const QString &name, const QByteArray &bytes)
     {
@@ -176,42 +32,23 @@ class TestSendMail : public QObject {
         return path;
     }
 
-    QList<Mail> arrived()
-    {
-        QList<Mail> mails;
-        QDir dir(mailFolder() + "/new");
-        for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(name));
-            if (f.open(QIODevice::ReadOnly))
-                mails << parseMail(f.readAll());
-        }
-        return mails;
-    }
+    QList<Mail> arrived() { return m_smtp.arrived(); }
 
 private slots:
     void initTestCase()
     {
         platform::setPlatform(&m_fake);
-        QVERIFY(QFile::exists("/usr/bin/python3"));
-        m_port = freePort();
-        m_server.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_server.start("/usr/bin/python3", {"-m", "aiosmtpd", "-n", "-l", server(), "-c",
-                                            "aiosmtpd.handlers.Mailbox", mailFolder()});
-        QVERIFY2(m_server.waitForStarted(10000), "the SMTP server does not start (python3-aiosmtpd)");
-        QTRY_VERIFY_WITH_TIMEOUT(accepts(m_port), 15000);
+        QVERIFY2(m_smtp.start(), "the SMTP server does not start (python3-aiosmtpd)");
     }
     void cleanupTestCase()
     {
-        m_server.kill();
-        m_server.waitForFinished(5000);
+        m_smtp.stop();
         platform::setPlatform(nullptr);
     }
     void init()
     {
         m_fake.clear();
-        QDir dir(mailFolder() + "/new");
-        for (const QString &name : dir.entryList(QDir::Files))
-            dir.remove(name);
+        m_smtp.clear();
     }
 
     void messageWithAttachments()

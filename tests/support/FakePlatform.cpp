@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
 
+#include <QPrinter>
+
 namespace testing {
 
 using namespace platform;
@@ -47,6 +49,23 @@ QString FakePlatform::openFileDialog(QWidget *, const QString &filter, const QSt
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
+QString FakePlatform::saveFileDialog(QWidget *, const QString &, const QString &title, const QString &startPath)
+{
+    saveDialogTitles << title;
+    saveDialogPaths << startPath;
+    return m_saveFiles.isEmpty() ? QString() : m_saveFiles.takeFirst();
+}
+
+bool FakePlatform::printDialog(QWidget *, QPrinter &printer)
+{
+    ++printDialogs;
+    if (m_printFiles.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_printFiles.takeFirst());
+    return true;
+}
+
 bool FakePlatform::startCalculator()
 {
     ++calculatorStarts;
@@ -60,6 +79,9 @@ void FakePlatform::clear()
     dialogTitles.clear();
     dialogFilters.clear();
     dialogFolders.clear();
+    saveDialogTitles.clear();
+    saveDialogPaths.clear();
+    printDialogs = 0;
     calculatorStarts = beeps = ended = 0;
     m_beepPending = false;
 }

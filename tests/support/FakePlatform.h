@@ -26,6 +26,9 @@ public:
     bool openDocument(const QString &pathOrAddress) override;
     QString openFileDialog(QWidget *owner, const QString &filter, const QString &title,
                            const QString &startFolder) override;
+    QString saveFileDialog(QWidget *owner, const QString &filter, const QString &title,
+                           const QString &startPath) override;
+    bool printDialog(QWidget *owner, QPrinter &printer) override;
     bool startCalculator() override;
     QDate today() override { return m_today; }
     QDateTime now() override { return QDateTime(m_today, m_time); }
@@ -41,6 +44,10 @@ public:
     void answer(platform::Answer a) { m_answers << a; }
     // Paths the next open-file dialogs return, in order; "" when none is left.
     void chooseFile(const QString &path) { m_files << path; }
+    // Paths the next save-file dialogs return, in order; "" (cancelled) when none is left.
+    void chooseSaveFile(const QString &path) { m_saveFiles << path; }
+    // Print dialogs: each next one "prints" into the PDF file of this path, in order; cancelled when none is left.
+    void printToFile(const QString &pdfPath) { m_printFiles << pdfPath; }
     bool calculatorInstalled = true;
     bool documentsOpen = true;
     // Called while a message box is "shown", before it returns its answer.
@@ -52,6 +59,9 @@ public:
     QStringList dialogTitles;  // open-file dialogs shown
     QStringList dialogFilters;
     QStringList dialogFolders;
+    QStringList saveDialogTitles; // save-file dialogs shown
+    QStringList saveDialogPaths;  // the start path each was given
+    int printDialogs = 0;
     int calculatorStarts = 0;
     int beeps = 0;
     int ended = 0;
@@ -67,6 +77,8 @@ private:
     QString m_appFolder;
     QList<platform::Answer> m_answers;
     QStringList m_files;
+    QStringList m_saveFiles;
+    QStringList m_printFiles;
     bool m_beepPending = false;
     int m_busy = 0;
 };
