@@ -1,7 +1,7 @@
 #include "Letterhead.h"
 
 #include "DocumentRun.h"
-#include "data/Recordset.h"
+#include "setup/SetupStore.h"
 
 namespace documents {
 
@@ -16,24 +16,25 @@ QStringList LetterheadBlock::full() const
 LetterheadBlock readLetterhead()
 {
     LetterheadBlock b;
-    data::Recordset rs;
-    rs.open(QStringLiteral("SELECT * FROM CompanyInformation ORDER BY rowid LIMIT 1"));
-    if (rs.eof())
+    const QList<setup::CompanyValues> rows = setup::readCompanyRows();
+    if (rows.isEmpty())
         return b;
-    b.companyName = rs.text(QStringLiteral("CompanyName"));
-    b.address1 = rs.text(QStringLiteral("Address1"));
-    b.city1 = rs.text(QStringLiteral("City1"));
-    b.state1 = rs.text(QStringLiteral("State1"));
-    b.zip1 = rs.text(QStringLiteral("Zipcode1"));
-    b.phone1 = rs.text(QStringLiteral("Phone1"));
-    b.address2 = rs.text(QStringLiteral("Address2"));
-    b.city2 = rs.text(QStringLiteral("City2"));
-    b.state2 = rs.text(QStringLiteral("State2"));
-    b.zip2 = rs.text(QStringLiteral("Zipcode2"));
-    b.phone2 = rs.text(QStringLiteral("Phone2"));
-    b.slogan = rs.text(QStringLiteral("CompanySlogan"));
-    b.fax = rs.text(QStringLiteral("Fax1"));
-    b.email = rs.text(QStringLiteral("EamilAddress1"));
+    const setup::CompanyValues &c = rows.first();
+    const auto v = [&c](const char *column) { return c.value(QString::fromLatin1(column)); };
+    b.companyName = v("CompanyName");
+    b.address1 = v("Address1");
+    b.city1 = v("City1");
+    b.state1 = v("State1");
+    b.zip1 = v("Zipcode1");
+    b.phone1 = v("Phone1");
+    b.address2 = v("Address2");
+    b.city2 = v("City2");
+    b.state2 = v("State2");
+    b.zip2 = v("Zipcode2");
+    b.phone2 = v("Phone2");
+    b.slogan = v("CompanySlogan");
+    b.fax = v("Fax1");
+    b.email = v("EamilAddress1");
     return b;
 }
 

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Formats.h"
+#include "Guard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -217,5 +219,37 @@ void setTextOf(QWidget *w, const QString &text)
         b->setChecked(text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
     }
 }
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QWidget *w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler))
+    {
+        w->installEventFilter(this);
+        w->setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            guarded(m_handler);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+void onClick(QWidget *w, std::function<void()> handler) { new ClickFilter(w, std::move(handler)); }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -41,5 +42,12 @@ void inform(const QString &text, const QString &title = QStringLiteral("INFORMAT
 // Text of any box the screens use (line edit, text area, combo box, label, check box as "1"/"0").
 QString textOf(const QWidget *w);
 void setTextOf(QWidget *w, const QString &text);
+
+} // namespace platform
+
+namespace platform {
+
+// A click on a label or picture (left button released over it) runs the handler, inside guarded().
+void onClick(QWidget *w, std::function<void()> handler);
 
 } // namespace platform
