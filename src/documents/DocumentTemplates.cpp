@@ -329,6 +329,18 @@ ReportTemplate optionAgreement()
     return t;
 }
 
+// A group's heading: its letter and name, then the two column captions, moved over their columns with blanks
+// (Arial 9 pt bold: about 50 twips a blank, 110 a letter).
+QString inventoryHeading(const InventoryGroup &g)
+{
+    const int in = g.wideColumns ? 2736 : 2880;
+    const int out = g.wideColumns ? 5616 : 5760;
+    const auto pad = [](int from, int to) { return QString(std::max(2, (to - from) / 50), QLatin1Char(' ')); };
+    const int afterName = int(g.heading.size()) * 110;
+    const int afterIn = in + int(g.moveIn.size()) * 110;
+    return g.heading + pad(afterName, in) + g.moveIn + pad(afterIn, out) + g.moveOut;
+}
+
 ReportTemplate inspectionChecklist()
 {
     ReportTemplate t = make("RentalPropertyInspectionChecklist", "Rental Property Inspection Checklist", 10095,
@@ -342,7 +354,7 @@ ReportTemplate inspectionChecklist()
         if (n >= 39)
             caption = working.at(n - 39);
         else if (n > 3)
-            caption = txt("checklist", QString::number(n + 1));
+            caption = txt("checklist", QString::number(n));
         label(t, Detail, QStringLiteral("Label%1").arg(n), 144, top, 9800, 285, caption, 9);
         top += 288;
     }
@@ -360,9 +372,7 @@ ReportTemplate inspectionChecklist()
         const int in = g.wideColumns ? 2736 : 2880;
         const int out = g.wideColumns ? 5616 : 5760;
         top += 144;
-        label(t, Detail, QStringLiteral("Label%1").arg(n++), 0, top, in, 285, g.heading, 9, true);
-        label(t, Detail, QStringLiteral("Label%1").arg(n++), in, top, out - in, 285, g.moveIn, 9, true);
-        label(t, Detail, QStringLiteral("Label%1").arg(n++), out, top, 2745, 285, g.moveOut, 9, true);
+        label(t, Detail, QStringLiteral("Label%1").arg(n++), 0, top, 9800, 285, inventoryHeading(g), 9, true);
         top += 288;
         for (const QString &item : g.items) {
             label(t, Detail, QStringLiteral("Label%1").arg(n++), 288, top, in - 288, 285, item, 9);

@@ -111,6 +111,7 @@ ReportForms::ReportForms(shell::Screen *screen) : m_screen(screen)
     screen->bind(Text1, "Text1");
     screen->bind(Text8, "Text8");
     screen->bind(Text6, "Text6");
+    Text1->setText(QStringLiteral("Term day 7 or 30"));
 }
 
 QWidget *ReportForms::widget(const QString &name) const { return m_screen->control(name); }

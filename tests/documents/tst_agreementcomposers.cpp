@@ -3,9 +3,12 @@
 #include "TestApp.h"
 #include "documents/AgreementComposers.h"
 #include "documents/DocumentBuilders.h"
+#include "documents/ChecklistInventory.h"
+#include "documents/DocumentTemplates.h"
 #include "documents/FixedTexts.h"
 
 #include <QFile>
+#include <QSet>
 #include <QImage>
 #include <QTest>
 
@@ -220,6 +223,54 @@ private slots:
             if (!p.second.isEmpty())
                 attached << p.second;
         QCOMPARE(run.extraAttachments, attached);
+    }
+
+    // Every template: each control name once per section, so a caption set by name reaches the one control meant.
+    void templatesNameEachControlOnce()
+    {
+        for (const QString &name : documents::documentTemplateNames()) {
+            const platform::ReportTemplate t = documents::documentTemplate(name);
+            QCOMPARE(t.name, name);
+            for (const auto &section : t.sections) {
+                QSet<QString> seen;
+                for (const auto &c : section.controls) {
+                    QVERIFY2(!seen.contains(c.name.toLower()), qPrintable(name + " " + section.name + " " + c.name));
+                    seen.insert(c.name.toLower());
+                }
+            }
+        }
+    }
+
+    // The checklist's structure comes from its data: 48 make-ready lines, eighteen groups, 263 items.
+    void checklistStructure()
+    {
+        const platform::ReportTemplate t = documents::documentTemplate("RentalPropertyInspectionChecklist");
+        const auto caption = [&t](const QString &control) { return t.control("Section1", control).caption; };
+        for (int n = 4; n <= 50; ++n)
+            QVERIFY2(caption(QStringLiteral("Label%1").arg(n)).startsWith("_____ "), qPrintable(QString::number(n)));
+        QCOMPARE(caption("Label39"), QString("_____ Check the working condition of the STOVE."));
+        QCOMPARE(caption("Label49"), QString("_____ Check the working condition of all WINDOW AND DOOR LOCKS."));
+        QCOMPARE(caption("Label50"), QString("_____ Check the working condition of "));
+        QCOMPARE(caption("Label51"), QString("Rental Property Inventory and Condition Form (Section 2)"));
+        const auto &groups = documents::inventoryGroups();
+        QCOMPARE(groups.size(), 18);
+        const QList<int> counts = {21, 9, 12, 13, 12, 33, 10, 14, 13, 19, 13, 13, 13, 19, 19, 14, 10, 6};
+        int total = 0;
+        for (int i = 0; i < groups.size(); ++i) {
+            QCOMPARE(groups[i].items.size(), counts[i]);
+            total += counts[i];
+        }
+        QCOMPARE(total, 263);
+        QCOMPARE(groups[3].items.at(11), QString("FirePlace"));
+        QCOMPARE(groups[7].items.at(12), QString("Fireplace"));
+        QCOMPARE(groups[9].heading, QString("J. Master Bedroom (2)"));
+        QCOMPARE(groups[9].items.at(13), QString("Sinks & Faucets"));
+        QCOMPARE(groups[17].moveIn, QString("Received"));
+        QVERIFY(caption("Label55").startsWith("A.   Exterior Items"));
+        QVERIFY(caption("Label55").contains("Move-In Comments"));
+        QCOMPARE(caption("Label337"), QString("Recreational Facilities Keys"));
+        QVERIFY(caption("Label338").startsWith("We agree that the above is an accurate assessment"));
+        QVERIFY(t.control("Section1", "Label342").canGrow);
     }
 
     // Without a company row the letter's header lines are empty and Label10 is blank; the letter prints once.
