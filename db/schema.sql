@@ -484,3 +484,10 @@ CREATE INDEX TaskManagerEmployee ON TaskManager (EmployeeID, SuperVisorID);
 
 -- the receivables list (by tenant, then due date), one tenant's refresh and the rent-posted test
 CREATE INDEX AccountsReceivableTenantDue ON AccountsReceivable (Tenant, DueDate);
+
+-- the checking register: an account's rows and balances by account number, the full list in date and bank order,
+-- and the rows of a deposited receivable or of a payable by their link number
+CREATE INDEX BankDepostWithDrawAccount ON BankDepostWithDraw (AccountNo);
+CREATE INDEX BankDepostWithDrawDateBank ON BankDepostWithDraw (TransactionDate, Bank);
+CREATE INDEX BankDepostWithDrawReceivable ON BankDepostWithDraw (ReceivableID);
+CREATE INDEX BankDepostWithDrawPayable ON BankDepostWithDraw (PayableID);

@@ -42,3 +42,15 @@ INSERT INTO CompanyInformation (CompanyName, Address1, City1, State1, Zipcode1, 
     EamilAddress1, CompanySlogan, TaxID, RentalHandOutAddress, Address2, City2, State2, Zipcode2, Phone2,
     EmergencyPhone2, Fax2, EamilAddress2)
 VALUES ('', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '');
+
+-- the usual charge types of receivable entries and the usual ways of paying them; the options screen edits them
+INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Monthly Rent', 'Check');
+INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Late Fee', 'Money Order');
+INSERT INTO Generic (ChargeTypeCategories, PaymentMethodCategories) VALUES ('Repair Charge', 'Credit Card');
+INSERT INTO Generic (ChargeTypeCategories) VALUES ('Utility Charge');
+
+-- the usual credit-card types, so that the company's cards can be kept from the start
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('Visa');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('MasterCard');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('American Express');
+INSERT INTO Generic (CreditCardTypeCategories) VALUES ('Discover');

@@ -1,13 +1,593 @@
 #include "CheckingDepositWithdraw.h"
 
+#include "RegisterList.h"
+#include "data/Recordset.h"
+#include "platform/Controls.h"
+#include "platform/Formats.h"
+#include "platform/Guard.h"
+#include "platform/Platform.h"
 #include "shell/GoToMenu.h"
+#include "shell/SharedRoutines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace banking {
 
+namespace {
+
+using data::Money;
+using platform::ControlKind;
+using platform::plat;
+using platform::Rule;
+
+constexpr int FormWidth = 15120;
+constexpr int FormHeight = 8040;
+constexpr int EntryLabelTop = 5760;
+constexpr int EntryTop = 6060;
+constexpr int BoxHeight = 315;
+
+const QString TrueText = QStringLiteral("True");
+const QString FalseText = QStringLiteral("False");
+const QString Zero = QStringLiteral("$0.00");
+const QString DateRefusal = QStringLiteral("Invalid date format. Use m/d/yyyy or mm/dd/yyyy only.");
+const QString EntryQuestion = QStringLiteral("Are you sure you want to add add a deposit or withdrawal entry?");
+const QString OpeningNote = QStringLiteral("Opening balance for: ");
+
+platform::FormSpec buildTable()
+{
+    platform::FormTable t;
+    using K = ControlKind;
+    const QString f2 = QStringLiteral("Frame2");
+
+    // The row at the top: the entry pictures and the search.
+    t.picture(QStringLiteral("Image1"), QString(), 120, 120, 1200, 375, QStringLiteral("Add"));
+    t.picture(QStringLiteral("Image2"), QString(), 1440, 120, 1200, 375, QStringLiteral("Change"));
+    t.picture(QStringLiteral("Image3"), QString(), 2760, 120, 1200, 375, QStringLiteral("Delete"));
+    t.label(QStringLiteral("Label12"), QString(), 4200, 180, 720, 270, QStringLiteral("Search"));
+    auto &category = t.control(K::ComboBox, QStringLiteral("Combo2"), QString(), 4980, 120, 2400, BoxHeight);
+    category.items = searchCategories();
+    category.rules = Rule::SelectOnly;
+    category.refusal = QStringLiteral("You must select a search category.");
+    category.label = QStringLiteral("Label12");
+    t.frame(f2, QString(), 7560, 0, 7440, 960, QString(), false);
+    t.control(K::ComboBox, QStringLiteral("Combo3"), f2, 120, 420, 3720, BoxHeight);
+    t.control(K::TextBox, QStringLiteral("Text9"), f2, 120, 420, 1740, BoxHeight).rules = Rule::TodayOnDoubleClick;
+    t.control(K::TextBox, QStringLiteral("Text10"), f2, 1980, 420, 1740, BoxHeight).rules = Rule::TodayOnDoubleClick;
+    t.picture(QStringLiteral("Image5"), f2, 4080, 390, 1440, 375, QStringLiteral("Search"));
+    t.picture(QStringLiteral("Image6"), f2, 5640, 390, 1440, 375, QStringLiteral("Cancel"));
+
+    // The register.
+    t.control(K::DataControl, QStringLiteral("Adodc1"), QString(), 120, 5340, 4800, 330,
+              QStringLiteral("Bank Deposit/Withdrawal"));
+    t.control(K::DataGrid, QStringLiteral("DataGrid1"), QString(), 120, 1080, 14880, 4200).dataSource =
+        QStringLiteral("Adodc1");
+
+    // The entry: each box under its label, from left to right; the tab order begins here.
+    struct Entry {
+        QString box, label, caption;
+        int left, width;
+        K kind;
+        Rule rules;
+        bool enabled;
+    };
+    const QList<Entry> entries = {
+        {"Combo1", "Label1", "Bank/Account No", 120, 4200, K::ComboBox, Rule::SelectOnly, true},
+        {"Text4", "Label2", "Transaction Date", 4440, 1700, K::TextBox, Rule::Date, true},
+        {"Text1", "Label3", "Deposit Amount", 6260, 1900, K::TextBox, Rule::CurrencyOnLeave, true},
+        {"Text2", "Label4", "Withdrawal Ammount", 8280, 2100, K::TextBox, Rule::CurrencyOnLeave, true},
+        {"Text3", "Label5", "Current Balance", 10500, 2000, K::TextBox, Rule::None, false},
+        {"Text6", "Label6", "Opening Balance", 12620, 2000, K::TextBox, Rule::None, false},
+    };
+    for (const Entry &e : entries) {
+        t.label(e.label, QString(), e.left, EntryLabelTop, e.width, 270, e.caption);
+        auto &box = t.control(e.kind, e.box, QString(), e.left, EntryTop, e.width, BoxHeight);
+        box.label = e.label;
+        box.rules = e.rules;
+        box.enabled = e.enabled;
+        if (e.kind == K::ComboBox)
+            box.refusal = QStringLiteral("You must select a bank and checking account No.");
+    }
+    t.label(QStringLiteral("Label7"), QString(), 120, 6480, 1200, 270, QStringLiteral("Notes"));
+    t.control(K::TextArea, QStringLiteral("Text5"), QString(), 120, 6750, 13080, 1080).label =
+        QStringLiteral("Label7");
+    t.picture(QStringLiteral("Image4"), QString(), 13320, 6750, 1680, 375, QStringLiteral("Clear All Data"));
+
+    // Working fields, never shown.
+    t.label(QStringLiteral("Label10"), QString(), 120, 7900, 1200, 270, QStringLiteral("Transaction ID"), false);
+    t.label(QStringLiteral("Label11"), QString(), 1440, 7900, 1200, 270, QString(), false);
+    t.label(QStringLiteral("Label14"), QString(), 2760, 7900, 1200, 270, QString(), false);
+    t.label(QStringLiteral("Label9"), QString(), 4080, 7900, 1200, 270, QStringLiteral("AccountNo"), false);
+    t.control(K::TextBox, QStringLiteral("Text8"), QString(), 5400, 7900, 1200, BoxHeight, QString(), false);
+    t.frame(QStringLiteral("Frame1"), QString(), 6720, 7900, 4800, 600,
+            QStringLiteral("Check for four digit year date check. Uncheck for two digit year date check"), false);
+    t.control(K::CheckBox, QStringLiteral("Check1"), QStringLiteral("Frame1"), 120, 240, 600, 270);
+    const QStringList commands = {QStringLiteral("Add Deposit/Withdraw Entry"), QStringLiteral("Change"),
+                                  QStringLiteral("Delete"), QStringLiteral("Load Data"),
+                                  QStringLiteral("Clear All Data"), QStringLiteral("Search"),
+                                  QStringLiteral("Cancel"), QStringLiteral("Used to re set opening balance ")};
+    for (int i = 0; i < commands.size(); ++i)
+        t.control(K::CommandButton, QStringLiteral("Command%1").arg(i + 1), QString(), 120 + i * 1800, 8400, 1700,
+                  375, commands[i], false);
+    return t.rows;
+}
+
+QString currencyText(const QVariant &value)
+{
+    return value.isNull() ? QString() : platform::currency(value.value<Money>());
+}
+
+} // namespace
+
+const platform::FormSpec &CheckingDepositWithdraw::controlTable()
+{
+    static const platform::FormSpec table = buildTable();
+    return table;
+}
+
 CheckingDepositWithdraw::CheckingDepositWithdraw(QWidget *parent)
-    : shell::Screen(QStringLiteral("CheckingDepositWithdraw"), QStringLiteral("Domira Property Management - Bank Deposit/Withdrawal"), parent)
+    : shell::Screen(QStringLiteral("CheckingDepositWithdraw"),
+                    QStringLiteral("Domira Property Management - Bank Deposit/Withdrawal"), parent)
 {
     shell::installGoToMenu(this);
+    buildControls(controlTable(), FormWidth, FormHeight);
+    bindControls();
+
+    Check1->setChecked(true); // dates need four-digit years
+    Combo2->setEditText(QString());
+    Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::makeAmountPair(Text1, Text2);
+    Text9->setVisible(false);
+    Text10->setVisible(false);
+    setTabOrder(Combo1, Text4);
+    setTabOrder(Text4, Text1);
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Text5);
+    applyFullListLayout();
+    connectHandlers();
+}
+
+void CheckingDepositWithdraw::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_REGISTER_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
+}
+
+void CheckingDepositWithdraw::connectHandlers()
+{
+    using Handler = void (CheckingDepositWithdraw::*)();
+    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
+    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+        {Image1, &CheckingDepositWithdraw::Command1_Click},   {Image2, &CheckingDepositWithdraw::Command2_Click},
+        {Image3, &CheckingDepositWithdraw::Command3_Click},   {Image4, &CheckingDepositWithdraw::Command5_Click},
+        {Image5, &CheckingDepositWithdraw::Command6_Click},   {Image6, &CheckingDepositWithdraw::Command7_Click},
+        {Command1, &CheckingDepositWithdraw::Command1_Click}, {Command2, &CheckingDepositWithdraw::Command2_Click},
+        {Command3, &CheckingDepositWithdraw::Command3_Click}, {Command4, &CheckingDepositWithdraw::Command4_Click},
+        {Command5, &CheckingDepositWithdraw::Command5_Click}, {Command6, &CheckingDepositWithdraw::Command6_Click},
+        {Command7, &CheckingDepositWithdraw::Command7_Click},
+    };
+    for (const auto &[button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, run(handler));
+    // A list's handler runs when the user chooses an entry, not when code sets its text.
+    connect(Combo1, &QComboBox::activated, this, run(&CheckingDepositWithdraw::Combo1_Click));
+    connect(Combo2, &QComboBox::activated, this, run(&CheckingDepositWithdraw::Combo2_Click));
+    connect(Combo3, &QComboBox::activated, this, run(&CheckingDepositWithdraw::Combo3_Click));
+    connect(Adodc1, &platform::DataControl::rowChanged, this,
+            run(&CheckingDepositWithdraw::DataGrid1_RowColChange));
+}
+
+// ---- Account, balances and the current entry --------------------------------------------------------------------
+
+void CheckingDepositWithdraw::Form_Load()
+{
+    Adodc1->setConnection(&data::db());
+}
+
+void CheckingDepositWithdraw::Form_Activate()
+{
+    const QString shown = Combo1->currentText();
+    Combo1->clear();
+    for (const AccountItem &item : bankAccounts())
+        Combo1->addItem(item.text(), QVariant::fromValue<qlonglong>(item.trackingId));
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(shown); // the entry fields stay as they are
+    Command4_Click();
+}
+
+void CheckingDepositWithdraw::Combo1_Click()
+{
+    Label11->clear();
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text6})
+        box->clear();
+    Text5->clear();
+    Label14->clear();
+
+    const int index = Combo1->currentIndex();
+    if (index < 0)
+        return;
+    // The pieces of the account's own row; as listed when the row has gone since.
+    const std::optional<AccountItem> row = bankAccount(Combo1->itemData(index).toLongLong());
+    m_account = row ? *row : splitAccountItem(Combo1->itemText(index));
+    Text8->setText(m_account.accountNo);
+
+    if (hasOpeningEntry(m_account.accountNo)) {
+        Text6->setText(platform::currency(openingBalance(m_account.accountNo).value_or(Money())));
+        showCurrentBalance();
+        return;
+    }
+    plat().messageBox(QStringLiteral("This is the first entry for this account No. Domira will designate it as an "
+                                     "opening balance entry."),
+                      platform::Buttons::Ok, platform::Icon::None, QStringLiteral("INFORMATION!"));
+    Text5->setPlainText(OpeningNote + Combo1->itemText(index));
+    Label14->setText(TrueText);
+}
+
+void CheckingDepositWithdraw::showCurrentBalance()
+{
+    Text3->setText(platform::currency(currentBalance(Text8->text())));
+}
+
+void CheckingDepositWithdraw::DataGrid1_RowColChange()
+{
+    if (SkipGridRowChange.absorb())
+        return;
+    Command5_Click();
+    if (!Adodc1->hasCurrentRow())
+        return;
+    m_account = AccountItem{Adodc1->fieldText(QStringLiteral("Bank")), Adodc1->fieldText(QStringLiteral("AccountNo")),
+                            Adodc1->fieldText(QStringLiteral("AccountType")), 0};
+    Combo1->setEditText(m_account.text());
+    // A search list carries no opening-entry mark: the flag stays empty, so a Change never resets from it.
+    if (Adodc1->hasField(QStringLiteral("FirstBankEntryOpenBal")))
+        Label14->setText(Adodc1->value(QStringLiteral("FirstBankEntryOpenBal")).toBool() ? TrueText : FalseText);
+    Text1->setText(currencyText(Adodc1->value(QStringLiteral("DepositAmount"))));
+    Text2->setText(currencyText(Adodc1->value(QStringLiteral("WithdrawAmount"))));
+    Text4->setText(Adodc1->fieldText(QStringLiteral("TransactionDate")));
+    Text5->setPlainText(Adodc1->fieldText(QStringLiteral("Notes")));
+    Text6->setText(currencyText(Adodc1->value(QStringLiteral("OpeningBalance"))));
+    Label11->setText(Adodc1->fieldText(QStringLiteral("TransactionID")));
+    platform::recordPositionCaption(Adodc1);
+    Text8->setText(m_account.accountNo);
+    showCurrentBalance();
+}
+
+void CheckingDepositWithdraw::Command5_Click()
+{
+    Label11->clear();
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text6})
+        box->clear();
+    Text5->clear();
+    Combo1->setEditText(QString());
+    Label14->clear();
+}
+
+// ---- Entries ----------------------------------------------------------------------------------------------------
+
+bool CheckingDepositWithdraw::isOpeningEntry() const
+{
+    return Label14->text() == TrueText;
+}
+
+bool CheckingDepositWithdraw::refusesEntry()
+{
+    if (Combo1->currentText().isEmpty()) {
+        platform::inform(QStringLiteral("Enter bank."), QString());
+        Combo1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (Text1->text().isEmpty() && Text2->text().isEmpty()) {
+        platform::inform(QStringLiteral("Enter either a deposit or withdrawal amount."), QString());
+        return true;
+    }
+    if (Text4->text().isEmpty()) {
+        platform::inform(QStringLiteral("Enter transaction date."), QString());
+        Text4->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const int check = shell::CheckDateText(Text4->text(), Check1->isChecked());
+    if (check >= -4 && check <= -1) {
+        platform::inform(DateRefusal, QString());
+        Text4->clear();
+        Text4->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+std::optional<data::ColumnValues> CheckingDepositWithdraw::entryValues(bool adding)
+{
+    // An empty amount box stores (and shows) $0.00.
+    for (QLineEdit *box : {Text1, Text2, Text3})
+        if (box->text().isEmpty())
+            box->setText(Zero);
+    auto amount = [](QLineEdit *box, const QLabel *caption) -> std::optional<Money> {
+        if (auto m = platform::parseMoney(box->text()))
+            return m;
+        platform::inform(QStringLiteral("The %1 box holds \"%2\", which is not an amount. Nothing was saved.")
+                             .arg(caption->text(), box->text()),
+                         QString());
+        box->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    };
+    const auto deposit = amount(Text1, Label3);
+    if (!deposit)
+        return std::nullopt;
+    const auto withdrawal = amount(Text2, Label4);
+    if (!withdrawal)
+        return std::nullopt;
+    const auto balance = amount(Text3, Label5);
+    if (!balance)
+        return std::nullopt;
+    std::optional<Money> opening;
+    if (isOpeningEntry()) {
+        opening = *deposit;
+    } else if (adding && !Text6->text().isEmpty()) {
+        opening = amount(Text6, Label6);
+        if (!opening)
+            return std::nullopt;
+    }
+    const QDate date = *platform::parseDate(Text4->text()); // the date check passed
+    const QString year = QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+
+    data::ColumnValues v = {
+        {QStringLiteral("Bank"), m_account.bank},
+        {QStringLiteral("AccountNo"), m_account.accountNo},
+        {QStringLiteral("DepositAmount"), QVariant(*deposit)},
+        {QStringLiteral("WithdrawAmount"), QVariant(*withdrawal)},
+        {QStringLiteral("Balance"), QVariant(*balance)},
+        {QStringLiteral("TransactionDate"), date},
+        {QStringLiteral("EntryDate"), plat().today()},
+        {QStringLiteral("EntryYear"), year},
+        {QStringLiteral("Notes"), Text5->toPlainText()},
+        {QStringLiteral("AccountType"), m_account.accountType},
+    };
+    if (adding) {
+        v.append({QStringLiteral("FirstBankEntryOpenBal"), isOpeningEntry()});
+        v.append({QStringLiteral("OpeningBalance"), opening ? QVariant(*opening) : QVariant()});
+    } else if (opening) {
+        v.append({QStringLiteral("OpeningBalance"), QVariant(*opening)});
+    }
+    return v;
+}
+
+bool CheckingDepositWithdraw::refuseWithoutLoadedRow(const QString &refusal)
+{
+    if (!Label11->text().isEmpty())
+        return false;
+    platform::inform(refusal, QString());
+    return true;
+}
+
+void CheckingDepositWithdraw::Command1_Click()
+{
+    if (!Label11->text().isEmpty()) {
+        platform::inform(QStringLiteral("You cannot re-add an existing entry. Click the ''Clear Fields'' button, and "
+                                        "then add a new entry."),
+                         QString());
+        Combo1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (refusesEntry() || !platform::confirmYesNo(EntryQuestion))
+        return;
+    const auto values = entryValues(true);
+    if (!values)
+        return;
+    SkipGridRowChange.set();
+    try {
+        Adodc1->addRow(*values);
+    } catch (const data::DbError &e) {
+        SkipGridRowChange.absorb();
+        platform::reportFailure(QStringLiteral("The entry could not be added."), e.message());
+        return;
+    }
+    Form_Activate();
+    Command5_Click();
+}
+
+void CheckingDepositWithdraw::Command2_Click()
+{
+    if (refuseWithoutLoadedRow(QStringLiteral("You must select an entry from the list before changing it."))
+        || refusesEntry() || !platform::confirmYesNo(EntryQuestion))
+        return;
+    const auto values = entryValues(false);
+    if (!values)
+        return;
+    SkipGridRowChange.set();
+    if (isOpeningEntry()) {
+        Command8_Click(*values);
+        return;
+    }
+    try {
+        if (Adodc1->changeRow(QVariant::fromValue<qlonglong>(Label11->text().toLongLong()), *values) == 0)
+            throw data::DbError(QStringLiteral("The entry is no longer in the register."));
+    } catch (const data::DbError &e) {
+        SkipGridRowChange.absorb();
+        platform::reportFailure(QStringLiteral("The entry could not be changed."), e.message());
+        return;
+    }
+    Command5_Click();
+}
+
+void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEntry)
+{
+    const QString accountNo = m_account.accountNo;
+    auto say = [](const QString &text) { plat().messageBox(text, platform::Buttons::Ok, platform::Icon::None); };
+    say(accountNo);
+    say(QStringLiteral("= True"));
+    say(accountNo);
+    say(Label14->text());
+    // One box for each row the reset rewrites, shown before the write so that no box waits while the file is held.
+    const qint64 rows = data::db()
+                            .scalar(QStringLiteral("SELECT COUNT(*) FROM BankDepostWithDraw WHERE AccountNo = ?"),
+                                    {accountNo})
+                            .toLongLong();
+    for (qint64 i = 0; i < rows; ++i)
+        say(QStringLiteral("=Account no"));
+
+    Money opening;
+    for (const auto &[column, value] : openingEntry)
+        if (column == QLatin1String("OpeningBalance"))
+            opening = value.value<Money>();
+    const QVariant key = QVariant::fromValue<qlonglong>(Label11->text().toLongLong());
+    try {
+        data::Transaction unit(data::db());
+        if (Adodc1->changeRow(key, openingEntry) == 0)
+            throw data::DbError(QStringLiteral("The entry is no longer in the register."));
+        resetOpeningBalance(accountNo, opening);
+        unit.commit();
+    } catch (const data::DbError &e) {
+        SkipGridRowChange.absorb();
+        try {
+            Adodc1->reloadRow(key); // the grid shows the entry as it is stored again
+        } catch (const data::DbError &) {
+        }
+        platform::reportFailure(QStringLiteral("The opening entry could not be changed; no row of the account was "
+                                               "changed."),
+                                e.message());
+        return;
+    }
+    Form_Activate(); // the fields keep the changed entry
+}
+
+void CheckingDepositWithdraw::Command3_Click()
+{
+    if (refuseWithoutLoadedRow(QStringLiteral("You must select an entry from the list before deleting it.")))
+        return;
+    const QString question =
+        QStringLiteral("Delete record ") + QString::number(Adodc1->absolutePosition()) + QStringLiteral("?");
+    if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
+                          QStringLiteral("Delete Record")) == platform::Answer::Yes) {
+        SkipGridRowChange.set();
+        try {
+            Adodc1->deleteRow(QVariant::fromValue<qlonglong>(Label11->text().toLongLong()));
+        } catch (...) {
+            SkipGridRowChange.absorb();
+            throw;
+        }
+    }
+    Command5_Click();
+}
+
+// ---- List and search --------------------------------------------------------------------------------------------
+
+void CheckingDepositWithdraw::applyFullListLayout()
+{
+    platform::GridLayout layout;
+    for (int w : fullListWidths())
+        layout.append(platform::GridColumn{w, {}});
+    for (int p : moneyPositions())
+        layout[p].format = platform::moneyCellFormat();
+    DataGrid1->applyLayout(layout);
+}
+
+void CheckingDepositWithdraw::applySearchLayout()
+{
+    platform::GridLayout layout;
+    for (int w : searchWidths())
+        layout.append(platform::GridColumn{w, {}});
+    for (int p : moneyPositions())
+        layout[p].format = platform::moneyCellFormat();
+    DataGrid1->applyLayout(layout);
+}
+
+void CheckingDepositWithdraw::Command4_Click()
+{
+    const Statement s = fullRegisterList();
+    Adodc1->setRecordSource(s.sql, s.params);
+    Adodc1->refresh();
+    applyFullListLayout();
+}
+
+void CheckingDepositWithdraw::Combo2_Click()
+{
+    const QString category = Combo2->currentText();
+    if (category == QLatin1String("All Categories")) {
+        Command4_Click();
+        Frame2->setVisible(false);
+        return;
+    }
+    if (const auto list = immediateList(category)) {
+        Adodc1->setRecordSource(list->sql, list->params);
+        Adodc1->refresh();
+        Frame2->setVisible(false);
+        Combo2->setEditText(QString());
+        Text9->clear();
+        Text10->clear();
+    } else if (const auto c = searchCategory(category)) {
+        Frame2->setTitle(c->frameCaption);
+        Frame2->setVisible(true);
+        Combo3->setVisible(!c->dates);
+        Text9->setVisible(c->dates);
+        Text10->setVisible(c->dates);
+        using Values = SearchCategory::Values;
+        if (c->values != Values::None) {
+            QString sql;
+            if (c->values == Values::AccountNumbers)
+                sql = QStringLiteral("SELECT AccountNo FROM BankInformation ORDER BY TrackingID");
+            else if (c->values == Values::AccountTypes)
+                sql = QStringLiteral("SELECT AccountType FROM BankInformation GROUP BY AccountType "
+                                     "ORDER BY MIN(TrackingID)");
+            else
+                sql = QStringLiteral("SELECT Bank FROM BankInformation GROUP BY Bank ORDER BY MIN(TrackingID)");
+            Combo3->clear();
+            data::Recordset rs;
+            rs.open(sql);
+            for (; !rs.eof(); rs.moveNext())
+                if (!rs.isNull(rs.fieldNames().first()))
+                    Combo3->addItem(rs.text(rs.fieldNames().first()));
+        }
+    }
+    applySearchLayout();
+    Combo3->setCurrentIndex(-1);
+    Combo3->setEditText(QString());
+}
+
+void CheckingDepositWithdraw::Combo3_Click()
+{
+    Command6_Click();
+}
+
+void CheckingDepositWithdraw::Command6_Click()
+{
+    const QString category = Combo2->currentText();
+    QDate start, end;
+    if (const auto c = searchCategory(category); c && c->dates) {
+        for (QLineEdit *box : {Text9, Text10}) {
+            const int check = shell::CheckDateText(box->text(), Check1->isChecked());
+            if (check >= -4 && check <= -1) {
+                platform::inform(DateRefusal, QString());
+                box->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        start = *platform::parseDate(Text9->text());
+        end = *platform::parseDate(Text10->text());
+    }
+    if (const auto s = searchStatement(category, Combo3->currentText(), start, end)) {
+        Adodc1->setRecordSource(s->sql, s->params);
+        Adodc1->refresh();
+    }
+    applySearchLayout();
+    Frame2->setVisible(false);
+    Combo2->setEditText(QString());
+    Combo3->setEditText(QString());
+    Text9->clear();
+    Text10->clear();
+}
+
+void CheckingDepositWithdraw::Command7_Click()
+{
+    Text9->clear();
+    Text10->clear();
+    Combo3->setEditText(QString());
+    Frame2->setVisible(false);
 }
 
 } // namespace banking

@@ -27,8 +27,6 @@ using platform::Rule;
 platform::FormSpec reportFormControls()
 {
     platform::FormTable t;
-    const QString refuse = QStringLiteral("You cannot enter data in this field; you can select only.");
-    t.frame("Frame3", "", 4200, 0, 3960, 5895, "Report Forms");
     const QList<QPair<QString, QString>> labels = {
         {"Label18", "Basic Rental/Lease Agreement"},
         {"Label19", "Company Letterhead"},
@@ -49,40 +47,7 @@ platform::FormSpec reportFormControls()
         {"Label9", "Unit Handout"},
     };
     for (int i = 0; i < labels.size(); ++i)
-        t.label(labels[i].first, "Frame3", 240, 300 + i * 315, 3600, 285, labels[i].second);
-
-    // Frame4 and Frame8 share one place; Frame7 starts at the same corner and is larger. Later frames lie in front.
-    t.frame("Frame4", "", 8280, 0, 7095, 3135, "", false);
-    t.label("Label45", "Frame4", 240, 420, 1200, 285, "Email To");
-    t.control(ControlKind::ComboBox, "Combo6", "Frame4", 1560, 360, 5280, 315).rules = Rule::Sorted;
-    t.label("Label49", "Frame4", 240, 900, 2880, 285, "  Alternate Report Form Date");
-    t.control(ControlKind::TextBox, "Text8", "Frame4", 3240, 840, 1800, 315).rules = Rule::TodayOnDoubleClick;
-    t.label("Label24", "Frame4", 240, 1380, 1320, 285, "Select Tenant");
-    auto &combo2 = t.control(ControlKind::ComboBox, "Combo2", "Frame4", 1560, 1320, 5280, 315);
-    combo2.rules = Rule::Sorted | Rule::SelectOnly;
-    combo2.refusal = refuse;
-    t.label("Label12", "Frame4", 240, 1860, 1320, 285, "Receipt Date", false);
-    t.picture("Image1", "Frame4", 5565, 1800, 1275, 330, "Cancel");
-    t.control(ControlKind::CommandButton, "Command5", "Frame4", 5565, 2640, 1275, 330, "Cancel", false);
-    auto &combo3 = t.control(ControlKind::ComboBox, "Combo3", "Frame4", 240, 2220, 3000, 315, "", false);
-    combo3.rules = Rule::Sorted | Rule::SelectOnly;
-    combo3.refusal = QStringLiteral("Connot enter values in this field. You can only select.");
-
-    t.frame("Frame8", "", 8280, 0, 7095, 3135, "Load Rent Receipt Dates for Tenant", false);
-    auto &combo4 = t.control(ControlKind::ComboBox, "Combo4", "Frame8", 240, 480, 6600, 315);
-    combo4.rules = Rule::Sorted | Rule::SelectOnly;
-    combo4.refusal = refuse;
-
-    t.frame("Frame7", "", 8280, 0, 7095, 5895,
-            "Create a Company Letter (Fill in Section Below and Click Create)", false);
-    t.control(ControlKind::TextArea, "Text6", "Frame7", 240, 360, 6615, 4935);
-    t.label("Label46", "Frame7", 240, 5460, 840, 285, "Email To");
-    t.control(ControlKind::ComboBox, "Combo7", "Frame7", 1080, 5400, 3255, 315).rules = Rule::Sorted;
-    t.picture("Image8", "Frame7", 4440, 5392, 1170, 330, "Create");
-    t.picture("Image5", "Frame7", 5640, 5392, 1275, 330, "Cancel");
-    t.control(ControlKind::CommandButton, "Command1", "", 0, 0, 1215, 330, "Create", false);
-    t.control(ControlKind::CommandButton, "Command2", "", 0, 0, 1215, 330, "Cancel", false);
-
+        t.label(labels[i].first, "Frame3", 240, 300 + i * 270, 3960, 255, labels[i].second);
     t.control(ControlKind::TextBox, "Text1", "", 0, 0, 1800, 315, "Term day 7 or 30", false);
     return t.rows;
 }
@@ -97,7 +62,8 @@ void fillSorted(QComboBox *box, QStringList items)
     box->setEditText(QString());
 }
 
-ReportForms::ReportForms(shell::Screen *screen) : m_screen(screen)
+ReportForms::ReportForms(shell::Screen *screen, std::function<void()> resetPanel)
+    : m_screen(screen), m_resetPanel(std::move(resetPanel))
 {
     screen->bind(Frame4, "Frame4");
     screen->bind(Frame7, "Frame7");
@@ -270,13 +236,7 @@ void ReportForms::Combo2_Click()
     }
     if (mailDocument(mail) == reports::MailOutcome::Declined)
         return;
-    Command5_Click();
-}
-
-void ReportForms::Command5_Click()
-{
-    hide({"Frame4", "Label12", "Combo3"});
-    Text8->clear();
+    m_resetPanel();
 }
 
 void ReportForms::Command1_Click()

@@ -5,6 +5,7 @@
 #include "platform/FormBuilder.h"
 
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -19,8 +20,8 @@ class Screen;
 
 namespace documents {
 
-// The rows of the report screen's control table that the documents own: Frame3 with its seventeen labels, the
-// report-form panel Frame4, the receipt panel Frame8, the letter panel Frame7 and the hidden Text1.
+// The rows of the report screen's control table that the documents add: the seventeen labels of Frame3 and the
+// hidden Text1 that carries the termination notice's term.
 platform::FormSpec reportFormControls();
 
 inline const QString InvalidDateText = QStringLiteral("Invalid date format. Use m/d/yyyy or mm/dd/yyyy only.");
@@ -31,7 +32,8 @@ inline const QString LetterPanelCaption = QStringLiteral("Company Letterhead - C
 
 class ReportForms {
 public:
-    explicit ReportForms(shell::Screen *screen);
+    // `resetPanel` is the panel's Cancel (Command5_Click), run when a document is done.
+    ReportForms(shell::Screen *screen, std::function<void()> resetPanel);
 
     void selectorClick(const QString &label); // the sixteen document selectors but Label17
     void Label17_Click();
@@ -41,7 +43,6 @@ public:
     void Combo4_Click();
     void Command1_Click();
     void Command2_Click();
-    void Command5_Click();
 
 private:
     QWidget *widget(const QString &name) const;
@@ -50,6 +51,7 @@ private:
     bool fourDigitYears() const;
 
     shell::Screen *m_screen;
+    std::function<void()> m_resetPanel;
     QGroupBox *Frame4, *Frame7, *Frame8;
     QComboBox *Combo2, *Combo3, *Combo4, *Combo6, *Combo7;
     QLabel *Label24;

@@ -1,6 +1,5 @@
 // The report screen's handlers of the printable documents: thin, each runs its part of ReportForms.
 #include "ReportForms.h"
-#include "DocumentLists.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "reports/ReportScreen.h"
@@ -12,7 +11,7 @@ namespace reports {
 
 void ReportScreen::installDocuments()
 {
-    m_forms = std::make_unique<documents::ReportForms>(this);
+    m_forms = std::make_unique<documents::ReportForms>(this, [this] { Command5_Click(); });
     using Handler = void (ReportScreen::*)();
     const auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<QPair<QString, Handler>> labels = {
@@ -24,19 +23,15 @@ void ReportScreen::installDocuments()
         {"Label21", &ReportScreen::Label21_Click}, {"Label22", &ReportScreen::Label22_Click},
         {"Label23", &ReportScreen::Label23_Click}, {"Label25", &ReportScreen::Label25_Click},
         {"Label27", &ReportScreen::Label27_Click}, {"Label28", &ReportScreen::Label28_Click},
-        {"Label48", &ReportScreen::Label48_Click}, {"Image1", &ReportScreen::Image1_Click},
-        {"Image5", &ReportScreen::Image5_Click},   {"Image8", &ReportScreen::Image8_Click},
+        {"Label48", &ReportScreen::Label48_Click},
     };
     for (const auto &l : labels)
-        platform::onClick(control(l.first), [this, h = l.second] { (this->*h)(); });
-    connect(control<QComboBox>("Combo2"), &QComboBox::activated, this, run(&ReportScreen::Combo2_Click));
-    connect(control<QComboBox>("Combo3"), &QComboBox::activated, this, run(&ReportScreen::Combo3_Click));
-    connect(control<QComboBox>("Combo4"), &QComboBox::activated, this, run(&ReportScreen::Combo4_Click));
-    connect(control<QComboBox>("Combo6"), &QComboBox::activated, this, run(&ReportScreen::Combo6_Click));
-    connect(control<QComboBox>("Combo7"), &QComboBox::activated, this, run(&ReportScreen::Combo7_Click));
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, run(&ReportScreen::Command1_Click));
-    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, run(&ReportScreen::Command2_Click));
-    connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, run(&ReportScreen::Command5_Click));
+        platform::onClick(control(l.first), run(l.second));
+    connect(Combo2, &QComboBox::activated, this, run(&ReportScreen::Combo2_Click));
+    connect(Combo3, &QComboBox::activated, this, run(&ReportScreen::Combo3_Click));
+    connect(Combo4, &QComboBox::activated, this, run(&ReportScreen::Combo4_Click));
+    connect(Command1, &QPushButton::clicked, this, run(&ReportScreen::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, run(&ReportScreen::Command2_Click));
 }
 
 void ReportScreen::Label8_Click() { m_forms->selectorClick("Label8"); }
@@ -61,22 +56,5 @@ void ReportScreen::Combo3_Click() { m_forms->Combo3_Click(); }
 void ReportScreen::Combo4_Click() { m_forms->Combo4_Click(); }
 void ReportScreen::Command1_Click() { m_forms->Command1_Click(); }
 void ReportScreen::Command2_Click() { m_forms->Command2_Click(); }
-void ReportScreen::Command5_Click() { m_forms->Command5_Click(); }
-void ReportScreen::Image1_Click() { Command5_Click(); }
-void ReportScreen::Image5_Click() { Command2_Click(); }
-void ReportScreen::Image8_Click() { Command1_Click(); }
-
-// "Email To": choosing an entry leaves its address.
-void ReportScreen::Combo6_Click()
-{
-    auto *box = control<QComboBox>("Combo6");
-    box->setEditText(documents::addressOfMailItem(box->currentText()));
-}
-
-void ReportScreen::Combo7_Click()
-{
-    auto *box = control<QComboBox>("Combo7");
-    box->setEditText(documents::addressOfMailItem(box->currentText()));
-}
 
 } // namespace reports

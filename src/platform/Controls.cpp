@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include "Formats.h"
-#include "Guard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,12 +8,15 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace platform {
 
@@ -22,28 +24,31 @@ namespace {
 
 class SelectOnlyFilter : public QObject {
 public:
-    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, bool beepFirst)
-        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_beep(beepFirst) {}
+    SelectOnlyFilter(QComboBox *box, QString refusal, QString title, const SelectOnlyOptions &options)
+        : QObject(box), m_box(box), m_refusal(std::move(refusal)), m_title(std::move(title)), m_options(options) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
             return false;
+        if (m_options.applies && !m_options.applies())
+            return false;
         const auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Shift
             || k->key() == Qt::Key_Control || k->key() == Qt::Key_Alt)
             return false;
-        if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_F4)
+        if (!m_options.refuseNavigation &&
+            (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_F4))
             return false; // opening the list and moving in it is choosing
         QPointer<QComboBox> box = m_box;
-        if (m_beep)
+        if (m_options.beepFirst)
             plat().beep();
         plat().messageBox(m_refusal, Buttons::Ok, Icon::None, m_title);
-        if (box) {
+        if (box && m_options.emptyText)
             box->setEditText(QString());
+        if (box && m_options.focusBack)
             box->setFocus(Qt::OtherFocusReason);
-        }
         return true;
     }
 
@@ -51,8 +56,26 @@ private:
     QComboBox *m_box;
     QString m_refusal;
     QString m_title;
-    bool m_beep;
+    SelectOnlyOptions m_options;
 };
+
+// The numbers-only rule at one key release; returns whether the text was refused (and the box emptied).
+bool refuseNonNumeric(QLineEdit *box)
+{
+    const QString t = box->text();
+    if (t.isEmpty() || isNumericText(t))
+        return false;
+    QPointer<QLineEdit> guard = box;
+    plat().beep();
+    plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
+                      QStringLiteral("INPUT ERROR!"));
+    if (guard) {
+        guard->clear();
+        guard->setFocus(Qt::OtherFocusReason);
+    }
+    plat().setBusy(false);
+    return true;
+}
 
 class NumericOnlyFilter : public QObject {
 public:
@@ -61,25 +84,41 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyRelease) {
-            const QString t = m_box->text();
-            if (!t.isEmpty() && !isNumericText(t)) {
-                QPointer<QLineEdit> box = m_box;
-                plat().beep();
-                plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
-                                  QStringLiteral("INPUT ERROR!"));
-                if (box) {
-                    box->clear();
-                    box->setFocus(Qt::OtherFocusReason);
-                }
-                plat().setBusy(false);
-            }
-        }
+        if (e->type() == QEvent::KeyRelease)
+            refuseNonNumeric(m_box);
         return false;
     }
 
 private:
     QLineEdit *m_box;
+};
+
+// One box of an amount pair: the numbers-only rule, then the other box shows the zero text.
+class AmountPairFilter : public QObject {
+public:
+    AmountPairFilter(QLineEdit *box, QLineEdit *other, QString zero)
+        : QObject(box), m_box(box), m_other(other), m_zero(std::move(zero)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // A key counts where it was pressed: the release of the Tab (or Shift) that brought the focus here from the
+        // other box belongs to that box, not to this one.
+        if (e->type() == QEvent::FocusIn)
+            m_pressed.clear();
+        else if (e->type() == QEvent::KeyPress)
+            m_pressed.insert(static_cast<QKeyEvent *>(e)->key());
+        else if (e->type() == QEvent::KeyRelease && m_pressed.remove(static_cast<QKeyEvent *>(e)->key())
+                 && !refuseNonNumeric(m_box) && m_other)
+            m_other->setText(m_zero);
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    QPointer<QLineEdit> m_other;
+    QString m_zero;
+    QSet<int> m_pressed;
 };
 
 class LostFocusFilter : public QObject {
@@ -124,13 +163,67 @@ private:
     QLineEdit *m_box;
 };
 
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QWidget *w, std::function<void()> click, std::function<void()> doubleClick)
+        : QObject(w), m_click(std::move(click)), m_double(std::move(doubleClick)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            m_afterDouble = true; // the release that ends the double click does not click again
+            if (m_double)
+                m_double();
+            return false;
+        }
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            if (m_afterDouble) {
+                m_afterDouble = false;
+                return false;
+            }
+            m_click();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_click;
+    std::function<void()> m_double;
+    bool m_afterDouble = false;
+};
+
 } // namespace
+
+void onClick(QWidget *w, std::function<void()> handler, std::function<void()> onDoubleClick)
+{
+    w->installEventFilter(new ClickFilter(w, std::move(handler), std::move(onDoubleClick)));
+}
 
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, bool beepFirst)
 {
+    SelectOnlyOptions options;
+    options.beepFirst = beepFirst;
+    makeSelectOnly(box, refusal, title, options);
+}
+
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, const SelectOnlyOptions &options)
+{
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    auto *f = new SelectOnlyFilter(box, refusal, title, beepFirst);
+    auto *f = new SelectOnlyFilter(box, refusal, title, options);
+    box->installEventFilter(f);
+    if (box->lineEdit())
+        box->lineEdit()->installEventFilter(f);
+}
+
+void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies, const QString &title)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    SelectOnlyOptions options;
+    options.applies = std::move(applies);
+    auto *f = new SelectOnlyFilter(box, refusal, title, options);
     box->installEventFilter(f);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(f);
@@ -139,6 +232,12 @@ void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title
 void makeNumericOnly(QLineEdit *box)
 {
     box->installEventFilter(new NumericOnlyFilter(box));
+}
+
+void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero)
+{
+    first->installEventFilter(new AmountPairFilter(first, second, zero));
+    second->installEventFilter(new AmountPairFilter(second, first, zero));
 }
 
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
@@ -219,37 +318,5 @@ void setTextOf(QWidget *w, const QString &text)
         b->setChecked(text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
     }
 }
-
-} // namespace platform
-
-namespace platform {
-
-namespace {
-
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QWidget *w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler))
-    {
-        w->installEventFilter(this);
-        w->setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-            guarded(m_handler);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
-} // namespace
-
-void onClick(QWidget *w, std::function<void()> handler) { new ClickFilter(w, std::move(handler)); }
 
 } // namespace platform

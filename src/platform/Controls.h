@@ -17,10 +17,28 @@ namespace platform {
 // the box. A few lists refuse without the beep.
 void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title = QStringLiteral("INFORMATION!"),
                     bool beepFirst = true);
+// The same rule with its variations: lists that refuse the arrow keys too (chosen with the mouse only), that keep
+// their text after the refusal, or that leave the focus where the message put it.
+struct SelectOnlyOptions {
+    bool beepFirst = true;
+    bool refuseNavigation = false; // Up, Down and F4 are refused too
+    bool emptyText = true;
+    bool focusBack = true;
+    std::function<bool()> applies; // when set, the rule holds only while it answers true
+};
+void makeSelectOnly(QComboBox *box, const QString &refusal, const QString &title, const SelectOnlyOptions &options);
+
+// The same refusal, only while `applies` says so (a payee box that takes a typed payee for one category).
+void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<bool()> applies,
+                         const QString &title = QStringLiteral("INFORMATION!"));
 
 // At every key release a non-empty text that is not a number beeps, shows "Field only accepts numbers"
 // (OK, no icon, "INPUT ERROR!"), empties the box, puts the focus back into it and resets the pointer.
 void makeNumericOnly(QLineEdit *box);
+// Two amount boxes of which one holds the amount: each has the numbers-only rule, and at every key release (any key)
+// that leaves its text empty or a number, the other box shows `zero`. A refused text leaves the other box as it is.
+// The boxes take no NumericOnly rule of their own.
+void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero = QStringLiteral("$00.00"));
 
 enum class LostFocusFormat { Currency, ShortDate };
 // When the focus really moves to another control (not when a message box or another window takes it), the text is
@@ -39,15 +57,12 @@ bool confirmYesNo(const QString &text, const QString &title = QStringLiteral("CO
 // A beep (unless told otherwise), then an OK message without icon.
 void inform(const QString &text, const QString &title = QStringLiteral("INFORMATION!"), bool beepFirst = true);
 
+// Runs the handler when the widget is clicked with the left button (on the release). A double click runs it once, not
+// twice; `onDoubleClick`, when given, runs after it for the double click.
+void onClick(QWidget *w, std::function<void()> handler, std::function<void()> onDoubleClick = {});
+
 // Text of any box the screens use (line edit, text area, combo box, label, check box as "1"/"0").
 QString textOf(const QWidget *w);
 void setTextOf(QWidget *w, const QString &text);
-
-} // namespace platform
-
-namespace platform {
-
-// A click on a label or picture (left button released over it) runs the handler, inside guarded().
-void onClick(QWidget *w, std::function<void()> handler);
 
 } // namespace platform

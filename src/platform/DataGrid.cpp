@@ -452,6 +452,11 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // The grid's compact face: the column widths are given in twips, as the screens were designed.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+    horizontalHeader()->setFont(small);
     setAlternatingRowColors(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

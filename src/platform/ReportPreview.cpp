@@ -283,7 +283,16 @@ ReportOutcome produceReport(const ReportTemplate &design, ReportRows rows,
 ReportOutcome produceReport(const ReportTemplate &design, const ReportRequest &request)
 {
     ReportRows rows = readReportRows(request.source, request.params, design.boundFields());
-    return produceReport(design, std::move(rows), request.prepare, request.exportFile);
+    if (!request.prepareFromRows)
+        return produceReport(design, std::move(rows), request.prepare, request.exportFile);
+    return produceReport(
+        design, rows,
+        [&](ReportTemplate &t) {
+            if (request.prepare)
+                request.prepare(t);
+            request.prepareFromRows(t, rows);
+        },
+        request.exportFile);
 }
 
 qint64 renderAndExportForBench(const ReportTemplate &report, const ReportRows &rows)

@@ -81,6 +81,8 @@ struct ReportRequest {
     // Run-time captions, visibility and pictures, set on the run's fresh copy of the template.
     std::function<void(ReportTemplate &)> prepare;
     bool exportFile = false;     // the reports that can be mailed export; the one-click lists do not
+    // Run after `prepare`, with the run's rows: captions the code computes from exactly the rows shown (totals).
+    std::function<void(ReportTemplate &, const ReportRows &)> prepareFromRows;
 };
 
 struct ReportOutcome {

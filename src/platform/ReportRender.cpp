@@ -2,6 +2,9 @@
 
 #include "Formats.h"
 #include "data/Recordset.h"
+#include "data/RowWriter.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -50,9 +53,61 @@ ReportRows ReportRows::fromRecordset(data::Recordset &rs, const QStringList &fie
 ReportRows readReportRows(const QString &sqlOrTable, const QVariantList &params, const QStringList &fields,
                           data::Connection &connection)
 {
-    data::Recordset rs(connection);
-    rs.open(sqlOrTable, params);
-    return ReportRows::fromRecordset(rs, fields);
+    // The rows are read straight from the statement, each value converted by its column's declared type as a
+    // recordset would: a report of a hundred thousand rows is read in one pass.
+    const QString source = sqlOrTable.trimmed();
+    const bool table = !source.contains(QLatin1Char(' '));
+    const QString sql = table ? QStringLiteral("SELECT * FROM ") + data::quoteIdentifier(source) +
+                                    QStringLiteral(" ORDER BY rowid")
+                              : source;
+    sqlite3_stmt *stmt = connection.prepare(sql, params);
+    struct Finalize {
+        sqlite3_stmt *s;
+        ~Finalize() { sqlite3_finalize(s); }
+    } finalize{stmt};
+
+    const int count = sqlite3_column_count(stmt);
+    QStringList names;
+    QVector<data::ColumnType> types;
+    for (int i = 0; i < count; ++i) {
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const char *decl = sqlite3_column_decltype(stmt, i);
+        types << (decl ? data::columnTypeFromDecl(QString::fromUtf8(decl)) : data::ColumnType::Unknown);
+    }
+    ReportRows out;
+    QVector<int> take;
+    if (fields.isEmpty()) {
+        out.columns = names;
+        for (int i = 0; i < count; ++i)
+            take << i;
+    } else {
+        for (const QString &f : fields) {
+            int found = -1;
+            for (int i = 0; i < count && found < 0; ++i)
+                if (names.at(i).compare(f, Qt::CaseInsensitive) == 0)
+                    found = i;
+            if (found < 0)
+                throw std::invalid_argument(
+                    QStringLiteral("The report reads the column %1, which the query does not give.")
+                        .arg(f)
+                        .toStdString());
+            out.columns << f;
+            take << found;
+        }
+    }
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw data::DbError(connection.lastError());
+        QVector<QVariant> row;
+        row.reserve(take.size());
+        for (int i : std::as_const(take))
+            row.append(data::fromStorage(data::readColumn(stmt, i), types.at(i)));
+        out.rows.append(std::move(row));
+    }
+    return out;
 }
 
 // ---- Formats ----
@@ -318,32 +373,58 @@ struct Renderer {
         return true;
     }
 
-    // One line of a table: each control spans the grid's columns from its left edge to the next control's.
-    void gridLine(const ReportSection &s, const QVector<int> &edges, int row, const QString &trAttr)
+    // One line of a table, planned once: each control spans the grid's columns from its left edge to the next
+    // control's. `withWidths` puts the column widths on the cells (the first line of a table needs them).
+    struct Cell {
+        QString open;                       // the cell's opening tag
+        const ReportControl *c = nullptr;   // nullptr: an empty filler cell
+    };
+    QVector<Cell> planLine(const ReportSection &s, const QVector<int> &edges, bool withWidths, bool withSection)
     {
+        QVector<Cell> plan;
         const auto controls = visibleControls(s);
-        out += QStringLiteral("<tr%1>").arg(trAttr);
+        auto widthAttr = [&](int from, int to) {
+            return withWidths ? QStringLiteral(" width=\"%1\"").arg(px(edges.at(to) - edges.at(from))) : QString();
+        };
         int col = 0;
+        const int last = int(edges.size()) - 1;
         for (int k = 0; k < controls.size(); ++k) {
             const ReportControl &c = *controls.at(k);
-            const int start = int(std::lower_bound(edges.begin(), edges.end(), c.left) - edges.begin());
+            const int start = std::min(last - 1, int(std::lower_bound(edges.begin(), edges.end(), c.left) - edges.begin()));
             const int nextLeft = k + 1 < controls.size() ? controls.at(k + 1)->left : t.width;
-            const int end = int(std::lower_bound(edges.begin(), edges.end(), nextLeft) - edges.begin());
+            const int end = std::min(last, int(std::lower_bound(edges.begin(), edges.end(), nextLeft) - edges.begin()));
             if (start > col) {
-                out += QStringLiteral("<td colspan=\"%1\" width=\"%2\"></td>")
-                           .arg(start - col)
-                           .arg(px(edges.at(start) - edges.at(col)));
+                plan.append({QStringLiteral("<td colspan=\"%1\"%2>").arg(start - col).arg(widthAttr(col, start)),
+                             nullptr});
                 col = start;
             }
             const int span = std::max(1, end - col);
-            out += cellOpen(s, c, px(edges.at(std::min(int(edges.size()) - 1, col + span)) - edges.at(col)), span) +
-                   content(c, row) + QLatin1String("</td>");
+            QString open = QStringLiteral("<td class=\"%1\"").arg(classes.value(&c));
+            if (withSection)
+                open += QStringLiteral(" data-section=\"%1\"").arg(escapeReportText(s.name));
+            open += QStringLiteral(" data-control=\"%1\"").arg(escapeReportText(c.name));
+            open += widthAttr(col, std::min(last, col + span));
+            if (span > 1)
+                open += QStringLiteral(" colspan=\"%1\"").arg(span);
+            plan.append({open + QLatin1Char('>'), &c});
             col += span;
         }
-        if (col < edges.size() - 1)
-            out += QStringLiteral("<td colspan=\"%1\" width=\"%2\"></td>")
-                       .arg(edges.size() - 1 - col)
-                       .arg(px(edges.last() - edges.at(col)));
+        if (col < last)
+            plan.append({QStringLiteral("<td colspan=\"%1\"%2>").arg(last - col).arg(widthAttr(col, last)), nullptr});
+        return plan;
+    }
+
+    void gridLine(const QVector<Cell> &plan, int row, const QString &trAttr)
+    {
+        out += QLatin1String("<tr");
+        out += trAttr;
+        out += QLatin1Char('>');
+        for (const Cell &cell : plan) {
+            out += cell.open;
+            if (cell.c)
+                out += content(*cell.c, row);
+            out += QLatin1String("</td>");
+        }
         out += QLatin1String("</tr>");
     }
 
@@ -355,11 +436,19 @@ struct Renderer {
 
         int n = 0;
         QString css;
+        const bool tabular = detailIsTabular();
         for (const ReportSection &s : t.sections)
             for (const ReportControl &c : s.controls) {
                 const QString cls = QStringLiteral("k%1").arg(n++);
                 classes.insert(&c, cls);
-                css += QLatin1Char('.') + cls + QLatin1Char('{') + cellStyle(c) + QLatin1String("}\n");
+                QString style = cellStyle(c);
+                // The lines of a table keep their designed height: the space below the text fills it.
+                if (tabular && (&s == &t.part(ReportPart::Detail) || &s == &t.part(ReportPart::PageHeader))) {
+                    const int line = int(c.font.points * 96 / 72 * 1.2 + 0.99);
+                    if (px(s.height) > line)
+                        style += QStringLiteral("padding-bottom:%1px;").arg(px(s.height) - line);
+                }
+                css += QLatin1Char('.') + cls + QLatin1Char('{') + style + QLatin1String("}\n");
                 if (c.type == ReportControlType::TextBox)
                     columnOf.insert(&c, rows.columnIndex(c.field));
             }
@@ -389,13 +478,16 @@ struct Renderer {
             out += QStringLiteral("<table class=\"g\" width=\"%1\">\n").arg(px(t.width));
             if (pageHeader.visible && !visibleControls(pageHeader).isEmpty()) {
                 out += QStringLiteral("<thead data-section=\"%1\">").arg(escapeReportText(pageHeader.name));
-                gridLine(pageHeader, edges, -1, QStringLiteral(" style=\"height:%1px\"").arg(px(pageHeader.height)));
+                gridLine(planLine(pageHeader, edges, true, true), -1, QString());
                 out += QLatin1String("</thead>\n");
             }
             out += QStringLiteral("<tbody data-section=\"%1\">\n").arg(escapeReportText(detail.name));
             if (detail.visible && !visibleControls(detail).isEmpty()) {
+                const QVector<Cell> firstLine = planLine(detail, edges, true, false);
+                const QVector<Cell> otherLines = planLine(detail, edges, false, false);
                 for (int r = first; r < last; ++r) {
-                    gridLine(detail, edges, r, QStringLiteral(" data-row=\"%1\"").arg(r));
+                    gridLine(r == first ? firstLine : otherLines, r,
+                             QLatin1String(" data-row=\"") + QString::number(r) + QLatin1Char('"'));
                     out += QLatin1Char('\n');
                 }
             } else {

@@ -133,6 +133,8 @@ ReportTemplate makeListTemplate(const ListTemplateSpec &spec)
                                  col.width, spec.pageHeaderHeight);
         h.caption = col.heading;
         h.font = heading;
+        if (col.headingPoints > 0)
+            h.font.points = col.headingPoints;
         h.align = col.align;
         ReportControl &b = t.add(ReportPart::Detail, ReportControlType::TextBox, col.boxName, col.left, 0,
                                  col.boxWidth ? col.boxWidth : col.width, spec.detailHeight);

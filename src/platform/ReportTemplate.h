@@ -100,6 +100,7 @@ struct ReportColumn {
     bool grows = false;
     int boxWidth = 0;       // 0: as the heading
     ReportAlign align = ReportAlign::Left;
+    double headingPoints = 0; // 0: the template's heading size
 };
 
 // The title label of a report header, blue and bold.

@@ -1,13 +1,457 @@
 #include "AccountsReceivable.h"
 
+#include "OverdueCharges.h"
+#include "ReceivableStore.h"
+#include "platform/Controls.h"
+#include "platform/Formats.h"
+#include "platform/Guard.h"
+#include "setup/LookupLists.h"
 #include "shell/GoToMenu.h"
+#include "shell/SharedRoutines.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace receivables {
 
+using data::Money;
+using platform::ControlKind;
+using platform::Rule;
+
+namespace {
+
+const QString HoldPayment = QStringLiteral("Hold Payment");
+
+using platform::ControlSpec;
+
+// A field of the entry frame: its caption label above the box.
+void fieldAbove(platform::FormTable &t, ControlKind kind, const QString &box, const QString &labelName,
+                const QString &caption, const QString &column, int left, int top, int width, Rule rules = Rule::None,
+                const QString &refusal = QString())
+{
+    t.label(labelName, QStringLiteral("Frame4"), left, top, width, 240, caption);
+    ControlSpec &c = t.control(kind, box, QStringLiteral("Frame4"), left, top + 240, width, 315);
+    c.label = labelName;
+    c.column = column;
+    c.rules = rules;
+    c.refusal = refusal;
+}
+
+platform::FormSpec buildTable()
+{
+    platform::FormTable t;
+    const QString f4 = QStringLiteral("Frame4"), f1 = QStringLiteral("Frame1");
+
+    // Top rows: the pictures, the search category and the search panel.
+    t.picture(QStringLiteral("Image10"), QString(), 120, 120, 2500, 375, QStringLiteral("Post Rent For All Tenants"));
+    t.picture(QStringLiteral("Image11"), QString(), 2700, 120, 2500, 375, QStringLiteral("Post Rent For One Tenant"));
+    t.picture(QStringLiteral("Image7"), QString(), 5280, 120, 2000, 375, QStringLiteral("Make Bank Deposit"));
+    t.picture(QStringLiteral("Image1"), QString(), 120, 720, 1000, 375, QStringLiteral("Add"));
+    t.picture(QStringLiteral("Image2"), QString(), 1200, 720, 1000, 375, QStringLiteral("Change"));
+    t.picture(QStringLiteral("Image3"), QString(), 2280, 720, 1000, 375, QStringLiteral("Delete"));
+    t.label(QStringLiteral("Label6"), QString(), 3480, 780, 700, 285, QStringLiteral(" Search"));
+    ControlSpec &c6 = t.control(ControlKind::ComboBox, QStringLiteral("Combo6"), QString(), 4200, 750, 2400, 315);
+    c6.items = searchCategories();
+    c6.rules = Rule::SelectOnly | Rule::Sorted;
+    c6.refusal = QStringLiteral("You must select a search category.");
+    t.frame(f1, QString(), 6780, 540, 8220, 900, QString(), false);
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo7"), f1, 240, 360, 3600, 315).rules = Rule::Sorted;
+    t.control(ControlKind::TextBox, QStringLiteral("Text5"), f1, 240, 360, 1500, 315, QString(), false).rules =
+        Rule::TodayOnDoubleClick;
+    t.control(ControlKind::TextBox, QStringLiteral("Text6"), f1, 1860, 360, 1500, 315, QString(), false).rules =
+        Rule::TodayOnDoubleClick;
+    t.picture(QStringLiteral("Image4"), f1, 4080, 330, 1200, 375, QStringLiteral("Search"));
+    t.picture(QStringLiteral("Image5"), f1, 5400, 330, 1200, 375, QStringLiteral("Cancel"));
+
+    // The list.
+    t.control(ControlKind::DataControl, QStringLiteral("Adodc1"), QString(), 120, 7110, 3600, 330);
+    t.control(ControlKind::DataGrid, QStringLiteral("DataGrid1"), QString(), 120, 1560, 14880, 5535).dataSource =
+        QStringLiteral("Adodc1");
+
+    // Category row.
+    t.label(QStringLiteral("Label24"), QString(), 120, 7560, 2700, 285, QStringLiteral("Select Receivable Category"));
+    ControlSpec &c10 = t.control(ControlKind::ComboBox, QStringLiteral("Combo10"), QString(), 2880, 7530, 1800, 315);
+    c10.items = {QStringLiteral("Tenant"), QStringLiteral("Vendor"), QStringLiteral("Other")};
+    c10.rules = Rule::SelectOnly;
+    c10.refusal = QStringLiteral("You must select a tenant or vendor.");
+    c10.column = QStringLiteral("PayeeCategory");
+    t.label(QStringLiteral("Label23"), QString(), 4860, 7560, 3000, 285, QString());
+    t.label(QStringLiteral("Label14"), QString(), 9000, 7560, 2000, 285, QStringLiteral("Receivable Tracking ID"),
+            false);
+    t.label(QStringLiteral("Label15"), QString(), 11040, 7560, 1200, 285, QString(), false).column =
+        QStringLiteral("ReceivableTrackingID");
+
+    // Entry frame: two rows of fields.
+    t.frame(f4, QString(), 120, 7920, 14880, 2040, QString(), false);
+    int x = 120;
+    auto next = [&x](int width) {
+        const int at = x;
+        x += width + 60;
+        return at;
+    };
+    fieldAbove(t, ControlKind::ComboBox, QStringLiteral("Combo2"), QStringLiteral("Label2"),
+               QStringLiteral("Tenant/Payee"), QStringLiteral("Tenant"), next(2500), 240, 2500, Rule::Sorted);
+    fieldAbove(t, ControlKind::ComboBox, QStringLiteral("Combo1"), QStringLiteral("Label5"), QStringLiteral("Unit"),
+               QStringLiteral("Unit"), next(2200), 240, 2200, Rule::Sorted | Rule::SelectOnly,
+               QStringLiteral("You must select a unit."));
+    fieldAbove(t, ControlKind::TextBox, QStringLiteral("txtAmount"), QStringLiteral("Label30"),
+               QStringLiteral("Amount Charged"), QStringLiteral("Amount"), next(1600), 240, 1600, Rule::Money);
+    fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text4"), QStringLiteral("Label31"),
+               QStringLiteral("Prorated Amount"), QStringLiteral("ProRatedAmount"), next(1600), 240, 1600,
+               Rule::ReadOnly);
+    fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text1"), QStringLiteral("Label32"),
+               QStringLiteral("Amount Paid"), QStringLiteral("Paid"), next(1500), 240, 1500, Rule::Money);
+    fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text2"), QStringLiteral("Label33"), QStringLiteral(" LateFee"),
+               QStringLiteral("LateFee"), next(1100), 240, 1100, Rule::ReadOnly);
+    fieldAbove(t, ControlKind::ComboBox, QStringLiteral("Combo5"), QStringLiteral("Label34"),
+               QStringLiteral("Charge Type"), QStringLiteral("ChargeType"), next(1800), 240, 1800,
+               Rule::Sorted | Rule::SelectOnly, QStringLiteral("You must select a charge type."));
+    fieldAbove(t, ControlKind::ComboBox, QStringLiteral("Combo3"), QStringLiteral("Label35"),
+               QStringLiteral("Payment Method"), QStringLiteral("PaymentMethod"), next(1800), 240, 1800,
+               Rule::Sorted | Rule::SelectOnly, QStringLiteral("You must select a payment method."));
+    x = 120;
+    fieldAbove(t, ControlKind::ComboBox, QStringLiteral("Combo4"), QStringLiteral("Label36"),
+               QStringLiteral("Check/Money/Credit Card No"), QStringLiteral("PayNo"), next(2700), 960, 2700);
+    fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text7"), QStringLiteral("Label37"), QStringLiteral("Due Date"),
+               QStringLiteral("DueDate"), next(1300), 960, 1300, Rule::TodayOnDoubleClick);
+    fieldAbove(t, ControlKind::TextBox, QStringLiteral("Text10"), QStringLiteral("Label38"),
+               QStringLiteral("Payment Date"), QStringLiteral("EntryDate"), next(1300), 960, 1300,
+               Rule::TodayOnDoubleClick);
+    t.label(QStringLiteral("Label39"), f4, 5640, 1230, 900, 285, QStringLiteral(" Remarks"));
+    ControlSpec &remarks = t.control(ControlKind::TextArea, QStringLiteral("Text3"), f4, 6560, 1200, 3000, 720);
+    remarks.label = QStringLiteral("Label39");
+    remarks.column = QStringLiteral("ChargeDescription");
+    t.control(ControlKind::CheckBox, QStringLiteral("Check2"), f4, 9700, 1200, 2400, 285,
+              QStringLiteral("Payment deposited"))
+        .column = QStringLiteral("Deposited");
+    t.label(QStringLiteral("Label17"), f4, 9700, 1560, 1900, 285, QStringLiteral("Deposit Grouping ID"));
+    t.label(QStringLiteral("Label25"), f4, 11620, 1560, 600, 285, QString()).column =
+        QStringLiteral("ReceivableDepositGroupID");
+    t.label(QStringLiteral("Label21"), f4, 12200, 1230, 1900, 285, QStringLiteral("Deposit Tracking ID"));
+    t.label(QStringLiteral("Label22"), f4, 14100, 1230, 600, 285, QString()).column = QStringLiteral("ReceivableID");
+    t.picture(QStringLiteral("Image6"), f4, 12900, 1560, 1500, 375, QStringLiteral("Clear Fields"));
+
+    // Panels shown in place; their contents come with the operations they serve.
+    t.frame(QStringLiteral("Frame5"), QString(), 120, 4860, 14880, 2220,
+            QStringLiteral("Select the payment/s you want to deposit from above"), false);
+    t.frame(QStringLiteral("Frame3"), QString(), 120, 1560, 7000, 2700, QStringLiteral("Post Rent For All Tenants"),
+            false);
+    t.frame(QStringLiteral("Frame2"), QString(), 7800, 7500, 6000, 400,
+            QStringLiteral("Check for four digit year date check. Uncheck for two digit year date check"), false);
+    t.control(ControlKind::CheckBox, QStringLiteral("Check1"), QStringLiteral("Frame2"), 120, 120, 1200, 240,
+              QStringLiteral("Check1"));
+    t.label(QStringLiteral("Label19"), QString(), 120, 10000, 1800, 285, QStringLiteral("Tenant report name"), false);
+    t.control(ControlKind::TextBox, QStringLiteral("Text8"), QString(), 2000, 10000, 3000, 315, QString(), false)
+        .column = QStringLiteral("TenantReportName");
+
+    // The buttons behind the pictures.
+    const QList<QPair<QString, QString>> buttons = {
+        {QStringLiteral("Command1"), QStringLiteral("View Accounts Receivables")},
+        {QStringLiteral("Command2"), QStringLiteral("Clear All Data")},
+        {QStringLiteral("Command3"), QStringLiteral("Add")},
+        {QStringLiteral("Command4"), QStringLiteral("Change")},
+        {QStringLiteral("Command5"), QStringLiteral("Delete")},
+        {QStringLiteral("Command6"), QStringLiteral("Search")},
+        {QStringLiteral("Command7"), QStringLiteral("Cancel")},
+        {QStringLiteral("Command8"), QStringLiteral("Post All Tenants")},
+        {QStringLiteral("Command9"), QStringLiteral("Post all Cancel")},
+        {QStringLiteral("Command10"), QStringLiteral("Clear frame4 nd fields")},
+        {QStringLiteral("Command13"), QStringLiteral("Cancel")},
+        {QStringLiteral("Command14"), QStringLiteral("Make Deposit")},
+    };
+    int bx = 120;
+    for (const auto &[name, caption] : buttons) {
+        t.control(ControlKind::CommandButton, name, QString(), bx, 10400, 1200, 360, caption, false);
+        bx += 1230;
+    }
+    return t.rows;
+}
+
+} // namespace
+
+const QString AccountsReceivable::ViewSource = QStringLiteral(
+    "SELECT Tenant, AccountNumber, Unit, EntryDate ,LeaseDate, DueDate,ProrateDate, ChargeType, Amount, "
+    "ProRatedAmount, Paid, OverDue, LateFee,Outstanding, PaymentMethod, PayNo, ChargeDescription, "
+    "TenantReportName,TerminationDate, TerminationType, Period, GracePeriod, "
+    "LateFeeAmount,ReceivableTrackingID,Deposited,ReceivableDepositGroupID,ReceivableID,DueDateYear,PayeeCategory "
+    "FROM AccountsReceivable ORDER By Tenant,DueDate");
+
+platform::GridLayout AccountsReceivable::viewLayout()
+{
+    static const QVector<int> widths = {1500, 0,    1500, 1000, 1000, 1000, 1000, 1300, 1000, 1300,
+                                        900,  800,  800,  1000, 1300, 900,  0,    0,    1500, 1500,
+                                        0,    0,    0,    0,    0,    0,    0,    0,    0};
+    platform::GridLayout layout;
+    for (int w : widths)
+        layout << platform::GridColumn{w, {}};
+    for (int money : {8, 9, 10, 12, 13})
+        layout[money].format = platform::moneyCellFormat();
+    return layout;
+}
+
+platform::GridLayout AccountsReceivable::searchLayout()
+{
+    platform::GridLayout layout = viewLayout();
+    layout.removeLast(); // no PayeeCategory
+    layout[18].width = 0;
+    layout[19].width = 0;
+    return layout;
+}
+
+const platform::FormSpec &AccountsReceivable::controlTable()
+{
+    static const platform::FormSpec table = buildTable();
+    return table;
+}
+
 AccountsReceivable::AccountsReceivable(QWidget *parent)
-    : shell::Screen(QStringLiteral("AccountsReceivable"), QStringLiteral("Domira Property Management - Accounts Receivable - Debit Entry"), parent)
+    : shell::Screen(QStringLiteral("AccountsReceivable"),
+                    QStringLiteral("Domira Property Management - Accounts Receivable - Debit Entry"), parent)
 {
     shell::installGoToMenu(this);
+    buildMenus();
+    buildControls(controlTable(), 15120, 10080);
+    bindControls();
+    Check1->setChecked(true);
+    Label23->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    for (QLineEdit *grey : {Text4, Text2})
+        grey->setStyleSheet(QStringLiteral("background-color: #d4d0c8;"));
+    Combo4->addItems({QStringLiteral("Cash"), QStringLiteral("No Payment")});
+    Combo4->setCurrentIndex(-1);
+    Combo4->setEditText(QString());
+    // The payee is typed under "Other"; under the other categories it must be chosen.
+    platform::makeSelectOnlyWhile(Combo2, QStringLiteral("You must select a tenant."),
+                                  [this] { return Combo10->currentText() != QLatin1String("Other"); });
+    connectHandlers();
+}
+
+void AccountsReceivable::buildMenus()
+{
+    // The menus come with the Go To bar; they stay hidden, as the top row's pictures run the same operations.
+    Post = findChild<QMenu *>(QStringLiteral("Post"));
+    All = findChild<QAction *>(QStringLiteral("All"));
+    One = findChild<QAction *>(QStringLiteral("One"));
+    GroupDeposit = findChild<QAction *>(QStringLiteral("GroupDeposit"));
+    Space = findChild<QAction *>(QStringLiteral("Space"));
+    Space2 = findChild<QAction *>(QStringLiteral("Space2"));
+}
+
+void AccountsReceivable::bindControls()
+{
+    bind(Image10, QStringLiteral("Image10"));
+    bind(Image11, QStringLiteral("Image11"));
+    bind(Image7, QStringLiteral("Image7"));
+    bind(Image1, QStringLiteral("Image1"));
+    bind(Image2, QStringLiteral("Image2"));
+    bind(Image3, QStringLiteral("Image3"));
+    bind(Label6, QStringLiteral("Label6"));
+    bind(Combo6, QStringLiteral("Combo6"));
+    bind(Frame1, QStringLiteral("Frame1"));
+    bind(Combo7, QStringLiteral("Combo7"));
+    bind(Text5, QStringLiteral("Text5"));
+    bind(Text6, QStringLiteral("Text6"));
+    bind(Image4, QStringLiteral("Image4"));
+    bind(Image5, QStringLiteral("Image5"));
+    bind(DataGrid1, QStringLiteral("DataGrid1"));
+    bind(Adodc1, QStringLiteral("Adodc1"));
+    bind(Label24, QStringLiteral("Label24"));
+    bind(Combo10, QStringLiteral("Combo10"));
+    bind(Label23, QStringLiteral("Label23"));
+    bind(Label14, QStringLiteral("Label14"));
+    bind(Label15, QStringLiteral("Label15"));
+    bind(Frame4, QStringLiteral("Frame4"));
+    bind(Label2, QStringLiteral("Label2"));
+    bind(Combo2, QStringLiteral("Combo2"));
+    bind(Label5, QStringLiteral("Label5"));
+    bind(Combo1, QStringLiteral("Combo1"));
+    bind(txtAmount, QStringLiteral("txtAmount"));
+    bind(Text4, QStringLiteral("Text4"));
+    bind(Text1, QStringLiteral("Text1"));
+    bind(Text2, QStringLiteral("Text2"));
+    bind(Combo5, QStringLiteral("Combo5"));
+    bind(Combo3, QStringLiteral("Combo3"));
+    bind(Combo4, QStringLiteral("Combo4"));
+    bind(Text7, QStringLiteral("Text7"));
+    bind(Text10, QStringLiteral("Text10"));
+    bind(Text3, QStringLiteral("Text3"));
+    bind(Check2, QStringLiteral("Check2"));
+    bind(Label17, QStringLiteral("Label17"));
+    bind(Label25, QStringLiteral("Label25"));
+    bind(Label21, QStringLiteral("Label21"));
+    bind(Label22, QStringLiteral("Label22"));
+    bind(Image6, QStringLiteral("Image6"));
+    bind(Frame5, QStringLiteral("Frame5"));
+    bind(Frame3, QStringLiteral("Frame3"));
+    bind(Frame2, QStringLiteral("Frame2"));
+    bind(Check1, QStringLiteral("Check1"));
+    bind(Label19, QStringLiteral("Label19"));
+    bind(Text8, QStringLiteral("Text8"));
+    bind(Command1, QStringLiteral("Command1"));
+    bind(Command2, QStringLiteral("Command2"));
+    bind(Command3, QStringLiteral("Command3"));
+    bind(Command4, QStringLiteral("Command4"));
+    bind(Command5, QStringLiteral("Command5"));
+    bind(Command6, QStringLiteral("Command6"));
+    bind(Command7, QStringLiteral("Command7"));
+    bind(Command8, QStringLiteral("Command8"));
+    bind(Command9, QStringLiteral("Command9"));
+    bind(Command10, QStringLiteral("Command10"));
+    bind(Command13, QStringLiteral("Command13"));
+    bind(Command14, QStringLiteral("Command14"));
+}
+
+void AccountsReceivable::connectHandlers()
+{
+    using Handler = void (AccountsReceivable::*)();
+    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
+    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+        {Image1, &AccountsReceivable::Command3_Click},    {Image2, &AccountsReceivable::Command4_Click},
+        {Image3, &AccountsReceivable::Command5_Click},    {Image4, &AccountsReceivable::Command6_Click},
+        {Image5, &AccountsReceivable::Command7_Click},    {Image6, &AccountsReceivable::Command2_Click},
+        {Command1, &AccountsReceivable::Command1_Click},  {Command2, &AccountsReceivable::Command2_Click},
+        {Command3, &AccountsReceivable::Command3_Click},  {Command4, &AccountsReceivable::Command4_Click},
+        {Command5, &AccountsReceivable::Command5_Click},  {Command6, &AccountsReceivable::Command6_Click},
+        {Command7, &AccountsReceivable::Command7_Click},  {Command10, &AccountsReceivable::Command10_Click},
+    };
+    for (const auto &[button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, run(handler));
+    connect(Combo10, &QComboBox::activated, this, run(&AccountsReceivable::Combo10_Click));
+    connect(Combo2, &QComboBox::activated, this, run(&AccountsReceivable::Combo2_Click));
+    connect(Combo3, &QComboBox::activated, this, run(&AccountsReceivable::Combo3_Click));
+    connect(Combo5, &QComboBox::activated, this, run(&AccountsReceivable::Combo5_Click));
+    connect(Combo6, &QComboBox::activated, this, run(&AccountsReceivable::Combo6_Click));
+    connect(Combo7, &QComboBox::activated, this, run(&AccountsReceivable::Combo7_Click));
+    connect(Adodc1, &platform::DataControl::rowChanged, this, run(&AccountsReceivable::DataGrid1_RowColChange));
+}
+
+// ---- Load, activation, list ----
+
+void AccountsReceivable::Form_Load()
+{
+    Adodc1->setConnection(&data::db());
+    try {
+        RefreshOverdueCharges();
+    } catch (const std::exception &e) {
+        platform::reportFailure(QStringLiteral("The overdue state of the receivable entries could not be brought up "
+                                               "to date; the entries are shown as they were stored."),
+                                QString::fromUtf8(e.what()));
+    }
+    Form_Activate();
+}
+
+void AccountsReceivable::fillLists()
+{
+    Combo3->clear();
+    Combo5->clear();
+    for (const QString &method : setup::readLookupList(setup::LookupList::PaymentMethod))
+        if (method != HoldPayment)
+            platform::addItem(Combo3, method);
+    for (const QString &type : setup::readLookupList(setup::LookupList::ChargeType))
+        platform::addItem(Combo5, type);
+    Combo1->clear();
+    for (const QString &address : occupiedUnitAddresses())
+        platform::addItem(Combo1, address);
+}
+
+void AccountsReceivable::Form_Activate()
+{
+    // Each step goes on when the one before it fails, as the list and the fields do not depend on each other.
+    platform::guarded([this] { fillLists(); });
+    platform::guarded([this] { Command1_Click(); });
+    platform::plat().setBusy(false);
+    Frame4->hide();
+    Command2_Click();
+}
+
+void AccountsReceivable::Command1_Click()
+{
+    Adodc1->setRecordSource(ViewSource);
+    DataGrid1->applyLayout(viewLayout());
+    Adodc1->refresh();
+}
+
+void AccountsReceivable::emptyEntryFields(bool withPaymentDate)
+{
+    Check2->setChecked(false);
+    for (QLineEdit *e : {Text1, Text2, Text4, Text7, Text8, txtAmount})
+        e->clear();
+    if (withPaymentDate)
+        Text10->clear();
+    Text3->clear();
+    for (QComboBox *c : {Combo4, Combo1, Combo2, Combo3, Combo5})
+        c->setEditText(QString());
+    for (QLabel *l : {Label15, Label25, Label22})
+        l->clear();
+}
+
+void AccountsReceivable::Command2_Click()
+{
+    emptyEntryFields(false);
+    Combo10->setEditText(QString());
+    Label23->clear();
+}
+
+void AccountsReceivable::Command10_Click()
+{
+    Command2_Click();
+    Combo10->setEditText(QString());
+    Frame4->hide();
+}
+
+void AccountsReceivable::loadRowIntoFields()
+{
+    auto has = [this](const char *f) { return Adodc1->hasField(QString::fromLatin1(f)); };
+    auto value = [this](const char *f) { return Adodc1->value(QString::fromLatin1(f)); };
+    auto text = [&](const char *f) { return has(f) ? platform::defaultCellText(value(f)) : QString(); };
+    auto money = [&](const char *f) {
+        const QVariant v = has(f) ? value(f) : QVariant();
+        return v.isValid() ? platform::currency(v.value<Money>()) : QString();
+    };
+    Combo2->setEditText(text("Tenant"));
+    txtAmount->setText(money("Amount"));
+    Combo1->setEditText(text("Unit"));
+    Text1->setText(money("Paid"));
+    Combo5->setEditText(text("ChargeType"));
+    Combo3->setEditText(text("PaymentMethod"));
+    Combo4->setEditText(text("PayNo"));
+    Text3->setPlainText(text("ChargeDescription"));
+    Text2->setText(money("LateFee"));
+    Text7->setText(text("DueDate"));
+    Text10->setText(text("EntryDate"));
+    Text4->setText(money("ProRatedAmount"));
+    Combo10->setEditText(text("PayeeCategory"));
+    Check2->setChecked(has("Deposited") && value("Deposited").toBool());
+    Label25->setText(text("ReceivableDepositGroupID"));
+    Label22->setText(text("ReceivableID"));
+    Text8->setText(text("TenantReportName"));
+    Label15->setText(text("ReceivableTrackingID"));
+    Label23->setText(text("OverDue") == QLatin1String("Overdue") ? QStringLiteral("PAYMENT OVERDUE") : QString());
+}
+
+void AccountsReceivable::DataGrid1_RowColChange()
+{
+    if (skipGridRowChange.absorb())
+        return;
+    Frame4->show();
+    for (QLineEdit *e : {Text1, Text2, Text7, txtAmount})
+        e->clear();
+    Text3->clear();
+    for (QComboBox *c : {Combo4, Combo1, Combo2, Combo3, Combo5, Combo10})
+        c->setEditText(QString());
+    Label15->clear();
+    if (!Adodc1->hasCurrentRow())
+        return;
+    loadRowIntoFields();
+    platform::recordPositionCaption(Adodc1);
 }
 
 } // namespace receivables

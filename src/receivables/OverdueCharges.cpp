@@ -4,7 +4,6 @@
 #include "data/RowWriter.h"
 #include "platform/Platform.h"
 
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace receivables {
@@ -17,12 +16,42 @@ namespace {
 const QString MonthlyRent = QStringLiteral("Monthly Rent");
 const QString Overdue = QStringLiteral("Overdue");
 
-std::optional<Money> moneyOf(const QVariant &stored)
+// A money column of the current row; stored as a count of ten-thousandths.
+std::optional<Money> moneyAt(sqlite3_stmt *st, int i)
 {
-    const QVariant v = data::fromStorage(stored, ColumnType::Currency);
-    if (!v.isValid())
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL:
         return std::nullopt;
-    return v.value<Money>();
+    case SQLITE_INTEGER:
+        return Money::fromUnits(sqlite3_column_int64(st, i));
+    default:
+        break;
+    }
+    const QVariant v = data::fromStorage(data::readColumn(st, i), ColumnType::Currency);
+    return v.isValid() ? std::optional<Money>(v.value<Money>()) : std::nullopt;
+}
+
+// A date column of the current row: ISO text, read at once when it has the plain "yyyy-mm-dd" form.
+QVariant dateAt(sqlite3_stmt *st, int i)
+{
+    if (sqlite3_column_type(st, i) == SQLITE_TEXT && sqlite3_column_bytes(st, i) == 10) {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+        auto num = [p](int from, int n) {
+            int v = 0;
+            for (int k = from; k < from + n; ++k) {
+                if (p[k] < '0' || p[k] > '9')
+                    return -1;
+                v = v * 10 + (p[k] - '0');
+            }
+            return v;
+        };
+        if (p[4] == '-' && p[7] == '-') {
+            const QDate d(num(0, 4), num(5, 2), num(8, 2));
+            if (d.isValid())
+                return d;
+        }
+    }
+    return data::fromStorage(data::readColumn(st, i), ColumnType::DateTime);
 }
 
 std::optional<QDate> referenceDate(const ChargeFacts &c)
@@ -47,11 +76,29 @@ struct Statement {
 
 double leadingNumber(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+))"));
-    QString t = text;
-    t.remove(QLatin1Char(' '));
-    const auto m = number.match(t);
-    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+    // Digits with an optional sign and decimals at the start, blanks anywhere ignored.
+    QString t;
+    t.reserve(text.size());
+    for (QChar c : text)
+        if (c != QLatin1Char(' '))
+            t += c;
+    int i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    const int digitsFrom = i;
+    while (i < t.size() && t[i].isDigit())
+        ++i;
+    int end = i;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && t[i].isDigit())
+            ++i;
+        if (i > end + 1 || end > digitsFrom)
+            end = i;
+    }
+    if (end == digitsFrom || (end == digitsFrom + 1 && t[digitsFrom] == QLatin1Char('.')))
+        return 0.0;
+    return t.left(end).toDouble();
 }
 
 std::optional<OverdueValues> overdueValues(const ChargeFacts &c, const QDate &today)
@@ -109,17 +156,17 @@ void RefreshOverdueCharges(data::Connection &connection, const std::optional<QSt
             ChargeFacts c;
             c.chargeType = col(1).toString();
             c.prorateDate = col(2);
-            c.dueDate = data::fromStorage(col(3), ColumnType::DateTime);
+            c.dueDate = dateAt(st.s, 3);
             c.gracePeriod = col(4);
-            c.amount = moneyOf(col(5));
-            c.paid = moneyOf(col(6));
-            c.lateFeeAmount = moneyOf(col(7));
+            c.amount = moneyAt(st.s, 5);
+            c.paid = moneyAt(st.s, 6);
+            c.lateFeeAmount = moneyAt(st.s, 7);
             const std::optional<OverdueValues> v = overdueValues(c, today);
             if (!v)
                 continue;
             const QVariant overDue = col(8);
-            const std::optional<Money> lateFee = moneyOf(col(9));
-            const std::optional<Money> outstanding = moneyOf(col(10));
+            const std::optional<Money> lateFee = moneyAt(st.s, 9);
+            const std::optional<Money> outstanding = moneyAt(st.s, 10);
             const bool same = !overDue.isNull() && overDue.toString() == v->overDue &&
                               (!v->lateFee || lateFee == v->lateFee) && outstanding == v->outstanding;
             if (!same)

@@ -1,0 +1,180 @@
+#include "AccountScreen.h"
+
+#include "platform/Controls.h"
+#include "platform/Guard.h"
+#include "platform/Platform.h"
+#include "shell/GoToMenu.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace banking {
+
+using platform::plat;
+
+AccountScreen::AccountScreen(const QString &className, const QString &caption, const AccountScreenKind &kind,
+                             const platform::FormSpec &table, int widthTwips, int heightTwips, QWidget *parent)
+    : shell::Screen(className, caption, parent), m_table(table), m_kind(kind)
+{
+    shell::installGoToMenu(this);
+    buildControls(table, widthTwips, heightTwips);
+    bind(Combo1, QStringLiteral("Combo1"));
+    bind(Adodc1, QStringLiteral("Adodc1"));
+    bind(DataGrid1, QStringLiteral("DataGrid1"));
+    bind(m_tracking, m_kind.trackingBox);
+    QToolButton **images[] = {&Image1, &Image2, &Image3, &Image4};
+    for (int i = 0; i < 4; ++i)
+        bind(*images[i], QStringLiteral("Image%1").arg(i + 1));
+    QPushButton **commands[] = {&Command1, &Command2, &Command3, &Command4, &Command5};
+    for (int i = 0; i < 5; ++i)
+        bind(*commands[i], QStringLiteral("Command%1").arg(i + 1));
+
+    platform::GridLayout layout;
+    for (int w : m_kind.widths)
+        layout.append(platform::GridColumn{w, {}});
+    DataGrid1->applyLayout(layout);
+
+    using Handler = void (AccountScreen::*)();
+    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
+    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+        {Image1, &AccountScreen::Command1_Click},   {Image2, &AccountScreen::Command2_Click},
+        {Image3, &AccountScreen::Command3_Click},   {Image4, &AccountScreen::Command5_Click},
+        {Command1, &AccountScreen::Command1_Click}, {Command2, &AccountScreen::Command2_Click},
+        {Command3, &AccountScreen::Command3_Click}, {Command4, &AccountScreen::Command4_Click},
+        {Command5, &AccountScreen::Command5_Click},
+    };
+    for (const auto &[button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, run(handler));
+    connect(Adodc1, &platform::DataControl::rowChanged, this, run(&AccountScreen::DataGrid1_RowColChange));
+}
+
+void AccountScreen::Form_Load()
+{
+    Adodc1->setConnection(&data::db());
+}
+
+void AccountScreen::Form_Activate()
+{
+    const QStringList types = setup::readLookupList(m_kind.typeList);
+    const QString shown = Combo1->currentText();
+    Combo1->clear();
+    Combo1->addItems(types);
+    Combo1->setEditText(shown); // activation leaves the entry fields as they are
+    Command4_Click();
+}
+
+void AccountScreen::Command4_Click()
+{
+    Adodc1->setRecordSource(m_kind.listSource);
+    Adodc1->refresh();
+}
+
+void AccountScreen::DataGrid1_RowColChange()
+{
+    if (SkipGridRowChange.absorb())
+        return;
+    Command5_Click();
+    if (!Adodc1->hasCurrentRow())
+        return;
+    for (const platform::ControlSpec &c : m_table)
+        if (!c.column.isEmpty())
+            platform::setTextOf(control(c.name), Adodc1->fieldText(c.column));
+    platform::recordPositionCaption(Adodc1);
+}
+
+bool AccountScreen::refusesRequired()
+{
+    for (const RequiredBox &r : m_kind.required) {
+        QWidget *box = control(r.box);
+        if (platform::textOf(box).isEmpty()) {
+            platform::inform(r.refusal, QString());
+            box->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+data::ColumnValues AccountScreen::rowValues() const
+{
+    data::ColumnValues values;
+    for (const platform::ControlSpec &c : m_table)
+        if (!c.column.isEmpty() && c.name != m_kind.trackingBox)
+            values.append({c.column, platform::textOf(control(c.name))});
+    if (m_kind.entryDateToday)
+        values.append({QStringLiteral("EntryDate"), plat().today()});
+    return values;
+}
+
+bool AccountScreen::refuseWithoutLoadedRow(const QString &refusal)
+{
+    if (!m_tracking->text().isEmpty())
+        return false;
+    platform::inform(refusal, QString());
+    return true;
+}
+
+void AccountScreen::Command1_Click()
+{
+    if (!m_tracking->text().isEmpty()) {
+        platform::inform(m_kind.reAddRefusal, QString());
+        return;
+    }
+    if (refusesRequired() || !platform::confirmYesNo(m_kind.addQuestion))
+        return;
+    SkipGridRowChange.set();
+    try {
+        Adodc1->addRow(rowValues());
+    } catch (const data::DbError &e) {
+        SkipGridRowChange.absorb();
+        platform::reportFailure(m_kind.saveFailed, e.message());
+        return;
+    }
+    Command5_Click();
+}
+
+void AccountScreen::Command2_Click()
+{
+    if (refuseWithoutLoadedRow(m_kind.nothingToChange) || refusesRequired()
+        || !platform::confirmYesNo(m_kind.changeQuestion))
+        return;
+    const QVariant key = QVariant::fromValue<qlonglong>(m_tracking->text().toLongLong());
+    try {
+        if (Adodc1->changeRow(key, rowValues()) == 0)
+            throw data::DbError(QStringLiteral("The row is no longer in the table."));
+    } catch (const data::DbError &e) {
+        platform::reportFailure(m_kind.saveFailed, e.message());
+        return;
+    }
+    Command5_Click();
+}
+
+void AccountScreen::Command3_Click()
+{
+    if (refuseWithoutLoadedRow(m_kind.nothingToDelete))
+        return;
+    const QString question =
+        QStringLiteral("Delete record ") + QString::number(Adodc1->absolutePosition()) + QStringLiteral("?");
+    if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
+                          QStringLiteral("Delete Record")) == platform::Answer::Yes) {
+        SkipGridRowChange.set();
+        try {
+            Adodc1->deleteRow(QVariant::fromValue<qlonglong>(m_tracking->text().toLongLong()));
+        } catch (...) {
+            SkipGridRowChange.absorb();
+            throw;
+        }
+    }
+    Command5_Click();
+}
+
+void AccountScreen::Command5_Click()
+{
+    for (const platform::ControlSpec &c : m_table)
+        if (!c.column.isEmpty())
+            platform::setTextOf(control(c.name), QString());
+}
+
+} // namespace banking

@@ -1,0 +1,144 @@
+#include "EntityReports.h"
+
+#include "CashFlow.h"
+#include "platform/Formats.h"
+#include "platform/Platform.h"
+#include "receivables/OverdueCharges.h"
+
+namespace reports {
+
+namespace {
+
+QString today()
+{
+    return platform::shortDate(platform::plat().today());
+}
+
+// The cash-flow report over the work rows: title, the three totals in "Currency", the order.
+ReportRun cashFlowRun(const CashFlowTotals &totals, const QString &title, const QString &orderBy)
+{
+    ReportRun run{QStringLiteral("UnitCashFlow"), QStringLiteral("SELECT * FROM CashFlow ORDER BY ") + orderBy,
+                  {}, QStringLiteral("Section4"), QStringLiteral("Label1"), title};
+    const QString footer = QStringLiteral("Section5");
+    run.captions = {{footer, QStringLiteral("Label2"), platform::currency(totals.income)},
+                    {footer, QStringLiteral("Label9"), platform::currency(totals.expense)},
+                    {footer, QStringLiteral("Label10"), platform::currency(totals.net())}};
+    return run;
+}
+
+ReportRun unitCashFlow(const QString &unit, const Period &p)
+{
+    return cashFlowRun(FillCashFlow(p.year, unit), QStringLiteral("Unit Cash Flow By Unit for ") + p.year,
+                       QStringLiteral("ExpenseIncome, Unit, PaymentDate, rowid"));
+}
+
+ReportRun tenantStatement(const QString &tenant, const Period &p)
+{
+    return {QStringLiteral("TenantStatement"),
+            QStringLiteral("SELECT * FROM AccountsReceivable WHERE DueDateYear = ? AND Tenant = ? ORDER BY rowid"),
+            {p.year, tenant},
+            QStringLiteral("Section4"),
+            QStringLiteral("Label1"),
+            QStringLiteral("Tenant Statement for ") + p.year};
+}
+
+ReportRun unitExpenses(const QString &unit, const Period &p)
+{
+    return buildPeriodRun({"AccountsPayable", "ChargeAgainstUnit = 'Yes' AND Paid = 'Yes' AND Unit = ? AND ",
+                           "PaymentYear", "PaymentDate", "PaymentDate", "UnitExpense", "rptHeader", "lblPerson",
+                           "Unit Expense by Unit for  ", "Unit Expense by Unit from ", {unit}},
+                          p);
+}
+
+ReportRun vendorPayments(const QString &vendor, const Period &p)
+{
+    return buildPeriodRun({"AccountsPayable", "Payee = ? AND ", "PaymentYear", "PaymentDate", "PaymentDate",
+                           "AccountPayable", "rptHeader", "lblPerson", "Vendor Payment By Vendor for ",
+                           "Vendor Payment By Vendor from ", {vendor}},
+                          p);
+}
+
+ReportRun tenantNotes(const QString &tenant, const Period &)
+{
+    return {QStringLiteral("TenantNotes"),
+            QStringLiteral("SELECT * FROM PropertyAssessment WHERE Tenant = ? AND TenantNotes <> '' ORDER BY rowid"),
+            {tenant},
+            QStringLiteral("Section4"),
+            QStringLiteral("Label1"),
+            QStringLiteral("Tenant Notes by Tenant as of ") + today()};
+}
+
+ReportRun companyExpenses(const QString &category, const Period &p)
+{
+    return buildPeriodRun({"AccountsPayable", "ExpenseType = ? AND PayeeCategory = 'Company Expense' AND Paid = 'Yes' AND ",
+                           "PaymentYear", "PaymentDate", "", "UnitExpense", "rptHeader", "lblPerson",
+                           "Company Expense Report by Company Expense Type for ",
+                           "Company Expense Report by Company Expense Type from ", {category}},
+                          p);
+}
+
+// The overdue charges listed, refreshed first; the footer is the "Balance Due" column's sum over the same rows.
+ReportRun balanceRun(const std::optional<QString> &tenant, const QString &title)
+{
+    receivables::RefreshOverdueCharges(tenant);
+    ReportRun run{QStringLiteral("OutStandingTenantBalance"),
+                  QStringLiteral("SELECT * FROM AccountsReceivable WHERE OverDue = 'Overdue'"),
+                  {},
+                  QStringLiteral("Section4"),
+                  QStringLiteral("Label1"),
+                  title};
+    if (tenant) {
+        // The same tenant the refresh took: the whole text, case included.
+        run.sql += QStringLiteral(" AND Tenant = ? COLLATE BINARY");
+        run.params << *tenant;
+    }
+    run.sql += QStringLiteral(" ORDER BY rowid");
+    run.sumSection = QStringLiteral("Section5");
+    run.sumControl = QStringLiteral("Label10");
+    run.sumField = QStringLiteral("Outstanding");
+    return run;
+}
+
+ReportRun tenantBalance(const QString &tenant, const Period &)
+{
+    return balanceRun(tenant, QStringLiteral("OutStanding Tenant Balance By Tenant as of ") + today());
+}
+
+} // namespace
+
+const QList<EntityDispatch> &entityDispatchTable()
+{
+    static const QList<EntityDispatch> table = {
+        {"Select Unit For Cash Flow Report", unitCashFlow, true, PanelAfter::UnitCashFlow},
+        {"Select Tenant For Tenant Statement", tenantStatement, true, PanelAfter::RangeLayout},
+        {"Select Unit for Unit Expense Report.", unitExpenses, true, PanelAfter::Nothing},
+        {"Select Vendor for Vendor Payment Report.", vendorPayments, true, PanelAfter::Nothing},
+        {"Select Tenant for Tenant Notes Report", tenantNotes, false, PanelAfter::Nothing},
+        {"Company Expense by Company Expense Type.", companyExpenses, true, PanelAfter::Nothing},
+        {"Select Tenant for Oustanding Balance Report", tenantBalance, false, PanelAfter::EmptyYear},
+    };
+    return table;
+}
+
+const EntityDispatch *entityDispatch(const QString &caption)
+{
+    for (const EntityDispatch &d : entityDispatchTable())
+        if (d.caption == caption)
+            return &d;
+    return nullptr;
+}
+
+ReportRun totalUnitCashFlow(const Period &p)
+{
+    return cashFlowRun(FillCashFlow(p.year, std::nullopt), QStringLiteral("Total Unit Cash Flow for ") + p.year,
+                       QStringLiteral("Unit, ExpenseIncome, rowid"));
+}
+
+ReportRun totalOutstandingBalance()
+{
+    ReportRun run = balanceRun(std::nullopt, QStringLiteral("Outstanding Tenant Balance as of ") + today());
+    run.exportFile = false;
+    return run;
+}
+
+} // namespace reports
