@@ -375,7 +375,8 @@ ReportTemplate inspectionChecklist()
         label(t, Detail, QStringLiteral("Label%1").arg(n++), 0, top, 9800, 285, inventoryHeading(g), 9, true);
         top += 288;
         for (const QString &item : g.items) {
-            label(t, Detail, QStringLiteral("Label%1").arg(n++), 288, top, in - 288, 285, item, 9);
+            label(t, Detail, QStringLiteral("Label%1").arg(n++), 288, top, (item == ShutOffValve ? 3744 : in) - 288,
+                  285, item, 9);
             if (item == ShutOffValve) {
                 label(t, Detail, QStringLiteral("Label%1").arg(n++), 3744, top, 432, 285, "Yes", 9);
                 line(t, Detail, QStringLiteral("Line%1").arg(lines++), 4176, top, 1161);
@@ -409,7 +410,7 @@ ReportTemplate depositStatement()
     label(t, Header, "Label5", 0, 1224, 9000, 285);
     label(t, Header, "Label6", 0, 1512, 9000, 285);
     label(t, Header, "Label7", 0, 1800, 9000, 285);
-    label(t, Header, "Label29", 0, 2232, 2700, 285, "Deposit Required or Received: ", 9.75, true);
+    label(t, Header, "Label29", 0, 2232, 2700, 285, "Deposit Required or Received: ", 8.25, true);
     label(t, Header, "Label8", 2736, 2232, 2160, 285);
     label(t, Header, "Label9", 0, 2808, 4320, 285, "Security Deposit Deductions:", 9.75, true);
     const QList<std::tuple<const char *, const char *, const char *, const char *, int, bool>> columns = {
@@ -423,8 +424,8 @@ ReportTemplate depositStatement()
     for (int i = 0; i < columns.size(); ++i) {
         const auto &[heading, caption, boxName, field, left, money] = columns[i];
         const int width = (i + 1 < columns.size() ? std::get<4>(columns[i + 1]) : 8900) - left - 72;
-        label(t, PageHeader, heading, left, 0, width, 300, caption, 9.75, true);
-        box(t, Detail, boxName, left, 0, width, field, money ? platform::DollarFormat : QString());
+        label(t, PageHeader, heading, left, 0, width, 300, caption, 8.25, true);
+        box(t, Detail, boxName, left, 0, width, field, money ? platform::DollarFormat : QString(), 8.25);
     }
     const QList<std::tuple<const char *, const char *, const char *>> figures = {
         {"Label16", "Subtract From Deposit", "Function1"}, {"Label32", "Tenant Deposit", "Label33"},
