@@ -549,7 +549,7 @@ ReportTemplate leadBasedPaint()
     items = {{"Label3", "WARNING! LEAD FROM PAINT, DUST, AND SOIL CAN BE DANGEROUS IF NOT MANAGED PROPERLY"},
              {"Label7", {}},
              {"Label4", "Disclosure of Information on Lead-Based Paint and/or Lead-Based Paint Hazards"},
-             {"Label5", "     Lead Warning Statement"},
+             {"Label5", "Lead Warning Statement"},
              {"Label6", l("warning-statement")},
              {"Label8", "Landlord's Disclosure (initial)\n" + l("landlord")},
              {"Label16", "Tenant's Acknowledgment (initial)\n" + l("tenant")},
@@ -589,7 +589,9 @@ ReportTemplate leadBasedPaint()
     for (const auto &item : items) {
         const bool heading = item.first == QLatin1String("Label3") || item.first == QLatin1String("Label4") ||
                              item.first == QLatin1String("Label5") || item.first == QLatin1String("Label28");
-        ReportControl &c = label(t, Detail, item.first, 144, top, 9000, 285, item.second, 9.75, heading);
+        const bool indented = item.first == QLatin1String("Label5");
+        ReportControl &c = label(t, Detail, item.first, indented ? 576 : 144, top, indented ? 8568 : 9000, 285,
+                                 item.second, 9.75, heading);
         c.canGrow = true;
         top += 285 + 144;
     }
