@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -146,6 +147,13 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
             w = new DataControl(parent);
             static_cast<DataControl *>(w)->setCaption(c.caption);
             break;
+        case ControlKind::ProgressBar: {
+            auto *p = new QProgressBar(parent);
+            p->setRange(0, 100);
+            p->setValue(0);
+            w = p;
+            break;
+        }
         case ControlKind::DataGrid: {
             auto *source = qobject_cast<DataControl *>(made.value(c.dataSource));
             if (!source)

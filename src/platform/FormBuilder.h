@@ -26,6 +26,7 @@ enum class ControlKind {
     ListView,       // QTreeWidget with columns
     DataControl,    // platform::DataControl: a record source and its rows, shown as a small bar with its caption
     DataGrid,       // platform::DataGrid: read-only grid of the data control named in `dataSource`
+    ProgressBar,    // QProgressBar from 0 to 100
 };
 
 // Input rules of a control; they combine with |.

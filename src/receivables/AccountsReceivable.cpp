@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -85,7 +87,7 @@ platform::FormSpec buildTable()
     c10.refusal = QStringLiteral("You must select a tenant or vendor.");
     c10.column = QStringLiteral("PayeeCategory");
     t.label(QStringLiteral("Label23"), QString(), 4860, 7560, 3000, 285, QString());
-    t.label(QStringLiteral("Label14"), QString(), 9000, 7560, 2000, 285, QStringLiteral("Receivable Tracking ID"),
+    t.label(QStringLiteral("Label14"), QString(), 8700, 7560, 2300, 285, QStringLiteral("Receivable Tracking ID"),
             false);
     t.label(QStringLiteral("Label15"), QString(), 11040, 7560, 1200, 285, QString(), false).column =
         QStringLiteral("ReceivableTrackingID");
@@ -141,10 +143,24 @@ platform::FormSpec buildTable()
     t.picture(QStringLiteral("Image6"), f4, 12900, 1560, 1500, 375, QStringLiteral("Clear Fields"));
 
     // Panels shown in place; their contents come with the operations they serve.
-    t.frame(QStringLiteral("Frame5"), QString(), 120, 4860, 14880, 2220,
+    const QString f5 = QStringLiteral("Frame5"), f3 = QStringLiteral("Frame3");
+    t.frame(f5, QString(), 120, 4860, 14880, 2220,
             QStringLiteral("Select the payment/s you want to deposit from above"), false);
-    t.frame(QStringLiteral("Frame3"), QString(), 120, 1560, 7000, 2700, QStringLiteral("Post Rent For All Tenants"),
+    t.label(QStringLiteral("Label40"), f5, 240, 390, 1900, 285, QStringLiteral("Select Bank Account"));
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo9"), f5, 2160, 360, 4800, 315);
+    t.control(ControlKind::ListBox, QStringLiteral("List1"), f5, 240, 780, 8400, 1320);
+    t.control(ControlKind::TextArea, QStringLiteral("Text9"), f5, 8760, 360, 3960, 1740).rules = Rule::ReadOnly;
+    t.picture(QStringLiteral("Image8"), f5, 12900, 360, 1800, 375, QStringLiteral("Make Deposit"));
+    t.picture(QStringLiteral("Image9"), f5, 12900, 840, 1800, 375, QStringLiteral("Cancel"));
+    t.frame(f3, QString(), 120, 1560, 7200, 2940, QStringLiteral("Post Rent For All Tenants"), false);
+    t.control(ControlKind::TextArea, QStringLiteral("Text11"), f3, 240, 360, 6720, 900).rules = Rule::ReadOnly;
+    t.label(QStringLiteral("Label10"), f3, 240, 1410, 1400, 285, QStringLiteral("Select Tenant "));
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo8"), f3, 1680, 1380, 4200, 315);
+    t.picture(QStringLiteral("Image12"), f3, 240, 1860, 2000, 375, QStringLiteral("Post All Tenants"));
+    t.picture(QStringLiteral("Image13"), f3, 2400, 1860, 1200, 375, QStringLiteral("Cancel"));
+    t.label(QStringLiteral("Label12"), f3, 240, 2430, 3000, 285, QStringLiteral("Posting Rent for All Tenants"),
             false);
+    t.control(ControlKind::ProgressBar, QStringLiteral("ProgressBar1"), f3, 3360, 2430, 3600, 285, QString(), false);
     t.frame(QStringLiteral("Frame2"), QString(), 7800, 7500, 6000, 400,
             QStringLiteral("Check for four digit year date check. Uncheck for two digit year date check"), false);
     t.control(ControlKind::CheckBox, QStringLiteral("Check1"), QStringLiteral("Frame2"), 120, 120, 1200, 240,
@@ -225,6 +241,14 @@ AccountsReceivable::AccountsReceivable(QWidget *parent)
     Label23->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     for (QLineEdit *grey : {Text4, Text2})
         grey->setStyleSheet(QStringLiteral("background-color: #d4d0c8;"));
+    Text11->setPlainText(
+        QStringLiteral("You can post rent for all tenants if there are no tenant postings for the current month.\n"));
+    Text9->setPlainText(QStringLiteral(
+        "If you selected a payment to deposit and want to remove it, just double click on the one you want to "
+        "remove.  REMEMBER: to add, change, or delete a Bank deposit entry, you must go to the ''Bank "
+        "Deposit/Withdraw'' screen."));
+    for (QPlainTextEdit *note : {Text11, Text9})
+        note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Combo4->addItems({QStringLiteral("Cash"), QStringLiteral("No Payment")});
     Combo4->setCurrentIndex(-1);
     Combo4->setEditText(QString());
@@ -290,7 +314,20 @@ void AccountsReceivable::bindControls()
     bind(Label22, QStringLiteral("Label22"));
     bind(Image6, QStringLiteral("Image6"));
     bind(Frame5, QStringLiteral("Frame5"));
+    bind(Label40, QStringLiteral("Label40"));
+    bind(Combo9, QStringLiteral("Combo9"));
+    bind(List1, QStringLiteral("List1"));
+    bind(Text9, QStringLiteral("Text9"));
+    bind(Image8, QStringLiteral("Image8"));
+    bind(Image9, QStringLiteral("Image9"));
     bind(Frame3, QStringLiteral("Frame3"));
+    bind(Text11, QStringLiteral("Text11"));
+    bind(Label10, QStringLiteral("Label10"));
+    bind(Combo8, QStringLiteral("Combo8"));
+    bind(Image12, QStringLiteral("Image12"));
+    bind(Image13, QStringLiteral("Image13"));
+    bind(Label12, QStringLiteral("Label12"));
+    bind(ProgressBar1, QStringLiteral("ProgressBar1"));
     bind(Frame2, QStringLiteral("Frame2"));
     bind(Check1, QStringLiteral("Check1"));
     bind(Label19, QStringLiteral("Label19"));
@@ -321,6 +358,12 @@ void AccountsReceivable::connectHandlers()
         {Command3, &AccountsReceivable::Command3_Click},  {Command4, &AccountsReceivable::Command4_Click},
         {Command5, &AccountsReceivable::Command5_Click},  {Command6, &AccountsReceivable::Command6_Click},
         {Command7, &AccountsReceivable::Command7_Click},  {Command10, &AccountsReceivable::Command10_Click},
+        {Image10, &AccountsReceivable::All_Click},        {Image11, &AccountsReceivable::One_Click},
+        {Image7, &AccountsReceivable::GroupDeposit_Click}, {Image12, &AccountsReceivable::Command8_Click},
+        {Image13, &AccountsReceivable::Command9_Click},   {Image8, &AccountsReceivable::Command14_Click},
+        {Image9, &AccountsReceivable::Command13_Click},   {Command8, &AccountsReceivable::Command8_Click},
+        {Command9, &AccountsReceivable::Command9_Click},  {Command13, &AccountsReceivable::Command13_Click},
+        {Command14, &AccountsReceivable::Command14_Click},
     };
     for (const auto &[button, handler] : clicks)
         connect(button, &QAbstractButton::clicked, this, run(handler));
@@ -330,6 +373,17 @@ void AccountsReceivable::connectHandlers()
     connect(Combo5, &QComboBox::activated, this, run(&AccountsReceivable::Combo5_Click));
     connect(Combo6, &QComboBox::activated, this, run(&AccountsReceivable::Combo6_Click));
     connect(Combo7, &QComboBox::activated, this, run(&AccountsReceivable::Combo7_Click));
+    const QList<std::pair<QAction *, Handler>> menus = {
+        {All, &AccountsReceivable::All_Click},
+        {One, &AccountsReceivable::One_Click},
+        {GroupDeposit, &AccountsReceivable::GroupDeposit_Click},
+    };
+    for (const auto &[action, handler] : menus)
+        if (action)
+            connect(action, &QAction::triggered, this, run(handler));
+    connect(Combo8, &QComboBox::activated, this, run(&AccountsReceivable::Combo8_Click));
+    connect(Combo9, &QComboBox::activated, this, run(&AccountsReceivable::Combo9_Click));
+    connect(List1, &QListWidget::itemDoubleClicked, this, run(&AccountsReceivable::List1_DblClick));
     connect(Adodc1, &platform::DataControl::rowChanged, this, run(&AccountsReceivable::DataGrid1_RowColChange));
 }
 
@@ -348,18 +402,25 @@ void AccountsReceivable::Form_Load()
     Form_Activate();
 }
 
+void fillPickList(QComboBox *box, QStringList items)
+{
+    box->clear();
+    if (box->property("domiraSorted").toBool())
+        std::stable_sort(items.begin(), items.end(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
 void AccountsReceivable::fillLists()
 {
-    Combo3->clear();
-    Combo5->clear();
-    for (const QString &method : setup::readLookupList(setup::LookupList::PaymentMethod))
-        if (method != HoldPayment)
-            platform::addItem(Combo3, method);
-    for (const QString &type : setup::readLookupList(setup::LookupList::ChargeType))
-        platform::addItem(Combo5, type);
-    Combo1->clear();
-    for (const QString &address : occupiedUnitAddresses())
-        platform::addItem(Combo1, address);
+    QStringList methods = setup::readLookupList(setup::LookupList::PaymentMethod);
+    methods.removeAll(HoldPayment);
+    fillPickList(Combo3, methods);
+    fillPickList(Combo5, setup::readLookupList(setup::LookupList::ChargeType));
+    fillPickList(Combo1, occupiedUnitAddresses());
 }
 
 void AccountsReceivable::Form_Activate()
@@ -452,6 +513,8 @@ void AccountsReceivable::DataGrid1_RowColChange()
         return;
     loadRowIntoFields();
     platform::recordPositionCaption(Adodc1);
+    if (Frame5->isVisibleTo(this))
+        offerForDeposit();
 }
 
 } // namespace receivables

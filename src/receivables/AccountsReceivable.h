@@ -19,6 +19,10 @@ class QToolButton;
 
 namespace receivables {
 
+// Empties a pick list (list and text) and fills it in one step; a sorted list gets its items in alphabetical order
+// without regard to case, equal texts in the order given.
+void fillPickList(QComboBox *box, QStringList items);
+
 class AccountsReceivable : public shell::Screen {
     Q_OBJECT
 public:
@@ -50,6 +54,19 @@ public:
     void Combo5_Click();  // charge type
     void Combo6_Click();  // search category
     void Combo7_Click();  // search value
+
+    // Rent posting.
+    void All_Click();       // opens the posting panel for all tenants
+    void One_Click();       // opens the posting panel for one tenant
+    void Combo8_Click();    // posts the chosen tenant's rent
+    void Command8_Click();  // "Post All Tenants"
+    void Command9_Click();  // "Post all Cancel"
+    // Deposit of receipts.
+    void GroupDeposit_Click(); // opens the deposit panel
+    void Combo9_Click();       // the bank account
+    void List1_DblClick();     // removes a listed payment
+    void Command13_Click();    // "Cancel"
+    void Command14_Click();    // "Make Deposit"
 
     // SkipGridRowChange: set just before Add and Delete write through the data control.
     platform::SkipGridRowChange skipGridRowChange;
@@ -111,7 +128,20 @@ public:
     QToolButton *Image6 = nullptr; // "Clear Fields"
     // Panels.
     QGroupBox *Frame5 = nullptr; // deposit
+    QLabel *Label40 = nullptr;   // "Select Bank Account"
+    QComboBox *Combo9 = nullptr; // the bank accounts; each item carries its BankInformation key
+    QListWidget *List1 = nullptr;
+    QPlainTextEdit *Text9 = nullptr;
+    QToolButton *Image8 = nullptr; // "Make Deposit"
+    QToolButton *Image9 = nullptr; // "Cancel"
     QGroupBox *Frame3 = nullptr; // rent posting
+    QPlainTextEdit *Text11 = nullptr;
+    QLabel *Label10 = nullptr;
+    QComboBox *Combo8 = nullptr;
+    QToolButton *Image12 = nullptr; // "Post All Tenants"
+    QToolButton *Image13 = nullptr; // "Cancel"
+    QLabel *Label12 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
     QGroupBox *Frame2 = nullptr; // four-digit year check, never shown
     QCheckBox *Check1 = nullptr;
     QLabel *Label19 = nullptr;
@@ -140,7 +170,15 @@ private:
     void refuse(const QString &text, QWidget *focus = nullptr, bool resetPointer = true);
     bool refusedWhileDepositing();
     bool remarksDeclined(); // the remarks question: true when the user wants to add remarks
+    bool refusedDates(bool resetPointerOnForm);
+    bool refusedPayment(); // amount, charge type, payment number, method and the paid amount against the method
+    void showAmountsAsCurrency();
+    void showAmountsPlain();
     void loadRowIntoFields();
+    void offerForDeposit();
+    void showPostingPanel(bool allTenants);
+    void endPosting(); // the panel closes and the screen reloads
+    void endDepositMode();
 };
 
 } // namespace receivables

@@ -40,15 +40,6 @@ bool badDate(const QString &text, bool fourDigitYear)
     return r >= -4 && r <= -1;
 }
 
-void refill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    for (const QString &item : items)
-        platform::addItem(box, item);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-}
-
 } // namespace
 
 void AccountsReceivable::refuse(const QString &text, QWidget *focus, bool resetPointer)
@@ -83,6 +74,74 @@ bool AccountsReceivable::remarksDeclined()
     return false;
 }
 
+bool AccountsReceivable::refusedDates(bool resetPointerOnForm)
+{
+    const bool fourDigits = Check1->isChecked();
+    if (Text7->text().isEmpty()) {
+        refuse(QStringLiteral("Missing due date."), Text7);
+        return true;
+    }
+    if (badDate(Text7->text(), fourDigits)) {
+        refuse(InvalidDueDate, Text7, resetPointerOnForm);
+        return true;
+    }
+    if (Text10->text().isEmpty()) {
+        refuse(QStringLiteral("Missing payment date."), Text10);
+        return true;
+    }
+    if (badDate(Text10->text(), fourDigits)) {
+        refuse(InvalidPaymentDate, Text10, resetPointerOnForm);
+        return true;
+    }
+    return false;
+}
+
+bool AccountsReceivable::refusedPayment()
+{
+    if (txtAmount->text().isEmpty()) {
+        refuse(QStringLiteral("Enter amount."), txtAmount);
+        return true;
+    }
+    if (Combo5->currentText().isEmpty()) {
+        refuse(QStringLiteral("Select charge type."), Combo5);
+        return true;
+    }
+    if (Combo4->currentText().isEmpty()) {
+        refuse(QStringLiteral("Check/Money/Credit Card No missing"), Combo4);
+        return true;
+    }
+    if (Combo3->currentText().isEmpty()) {
+        refuse(QStringLiteral("Payment method missing"), Combo3);
+        return true;
+    }
+    // The paid amount is checked as "#######0.00" shows it; a refusal leaves it so.
+    Text1->setText(plainAmountText(Text1->text()));
+    const Money paid = boxAmount(Text1->text());
+    const bool nonPayment = Combo3->currentText() == NonPayment;
+    if (paid > Money() && nonPayment) {
+        refuse(QStringLiteral("You enterd a paid amount, but selected ''Non Payment'' as a payment method."), Text1);
+        return true;
+    }
+    if (paid == Money() && !nonPayment) {
+        refuse(QStringLiteral("You selected a payment method, but did not enter amount paid."), Text1);
+        return true;
+    }
+    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
+    return false;
+}
+
+void AccountsReceivable::showAmountsAsCurrency()
+{
+    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
+    txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+}
+
+void AccountsReceivable::showAmountsPlain()
+{
+    Text1->setText(plainAmountText(Text1->text()));
+    txtAmount->setText(plainAmountText(txtAmount->text()));
+}
+
 // ---- Choices ----
 
 void AccountsReceivable::Combo10_Click()
@@ -93,17 +152,17 @@ void AccountsReceivable::Combo10_Click()
     Combo2->setEnabled(true);
     QString caption, payeeCaption;
     if (category == QLatin1String("Tenant")) {
-        refill(Combo2, currentTenants());
+        fillPickList(Combo2, currentTenants());
         caption = QStringLiteral("You Are Making a Receivable Entry From a Tenant...");
         payeeCaption = QStringLiteral("Select Tenant");
     } else if (category == QLatin1String("Vendor")) {
-        refill(Combo2, vendorEntries());
-        refill(Combo1, unitAddresses());
+        fillPickList(Combo2, vendorEntries());
+        fillPickList(Combo1, unitAddresses());
         caption = QStringLiteral("You Are Making a Receivable Entry From a Vendor...");
         payeeCaption = QStringLiteral("Select Vendor");
     } else if (category == QLatin1String("Other")) {
-        refill(Combo1, unitAddresses());
-        refill(Combo2, {});
+        fillPickList(Combo1, unitAddresses());
+        fillPickList(Combo2, {});
         caption = QStringLiteral("You Are Making a Receivable Entry Other Than a Tenant or Vendor...");
         payeeCaption = QStringLiteral("Enter Payee");
     } else {
@@ -192,44 +251,21 @@ void AccountsReceivable::Command3_Click()
                               "it.\nClick the Clear All Data button, to add a new entry"));
         return;
     }
-    const bool fourDigits = Check1->isChecked();
-    if (Text7->text().isEmpty())
-        return refuse(QStringLiteral("Missing due date."), Text7);
-    if (badDate(Text7->text(), fourDigits))
-        return refuse(InvalidDueDate, Text7, false);
-    if (Text10->text().isEmpty())
-        return refuse(QStringLiteral("Missing payment date."), Text10);
-    if (badDate(Text10->text(), fourDigits))
-        return refuse(InvalidPaymentDate, Text10, false);
+    if (refusedDates(false))
+        return;
     if (Combo2->currentText().isEmpty())
         return refuse(QStringLiteral("Payee must be entered."), Combo2);
     if (Combo1->currentText().isEmpty())
         return refuse(QStringLiteral("Select unit."), Combo1);
-    if (txtAmount->text().isEmpty())
-        return refuse(QStringLiteral("Enter amount."), txtAmount);
-    if (Combo5->currentText().isEmpty())
-        return refuse(QStringLiteral("Select charge type."), Combo5);
-    if (Combo4->currentText().isEmpty())
-        return refuse(QStringLiteral("Check/Money/Credit Card No missing"), Combo4);
-    if (Combo3->currentText().isEmpty())
-        return refuse(QStringLiteral("Payment method missing"), Combo3);
-    Text1->setText(plainAmountText(Text1->text()));
-    const Money paid = boxAmount(Text1->text());
-    const bool nonPayment = Combo3->currentText() == NonPayment;
-    if (paid > Money() && nonPayment)
-        return refuse(QStringLiteral("You enterd a paid amount, but selected ''Non Payment'' as a payment method."),
-                      Text1);
-    if (paid == Money() && !nonPayment)
-        return refuse(QStringLiteral("You selected a payment method, but did not enter amount paid."), Text1);
-    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
+    if (refusedPayment())
+        return;
     if (remarksDeclined())
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add accounts receivable entry to database?"))) {
         plat().setBusy(false);
         return;
     }
-    Text1->setText(plainAmountText(Text1->text()));
-    txtAmount->setText(plainAmountText(txtAmount->text()));
+    showAmountsPlain();
     const EntryFields entry = fieldsOf(*this);
     QString reportName;
     if (entry.chargeType != QLatin1String("Monthly Rent")) {
@@ -241,14 +277,12 @@ void AccountsReceivable::Command3_Click()
         Adodc1->addRow(addedEntryColumns(entry, plat().today(), reportName));
     } catch (const std::exception &e) {
         skipGridRowChange.absorb();
-        Text1->setText(platform::currencyOnLostFocus(Text1->text()));
-        txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+        showAmountsAsCurrency();
         platform::reportFailure(QStringLiteral("The receivable entry could not be added; nothing was saved."),
                                 QString::fromUtf8(e.what()));
         return;
     }
-    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
-    txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+    showAmountsAsCurrency();
     Form_Load();
 }
 
@@ -258,39 +292,16 @@ void AccountsReceivable::Command4_Click()
         return;
     if (Label15->text().isEmpty())
         return refuse(NothingLoaded);
-    if (txtAmount->text().isEmpty())
-        return refuse(QStringLiteral("Enter amount."), txtAmount);
-    if (Combo5->currentText().isEmpty())
-        return refuse(QStringLiteral("Select charge type."), Combo5);
-    if (Combo4->currentText().isEmpty())
-        return refuse(QStringLiteral("Check/Money/Credit Card No missing"), Combo4);
-    if (Combo3->currentText().isEmpty())
-        return refuse(QStringLiteral("Payment method missing"), Combo3);
-    Text1->setText(plainAmountText(Text1->text()));
-    const Money paid = boxAmount(Text1->text());
-    const bool nonPayment = Combo3->currentText() == NonPayment;
-    if (paid > Money() && nonPayment)
-        return refuse(QStringLiteral("You enterd a paid amount, but selected ''Non Payment'' as a payment method."),
-                      Text1);
-    if (paid == Money() && !nonPayment)
-        return refuse(QStringLiteral("You selected a payment method, but did not enter amount paid."), Text1);
-    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
+    if (refusedPayment())
+        return;
     if (remarksDeclined())
         return;
-    const bool fourDigits = Check1->isChecked();
-    if (Text7->text().isEmpty())
-        return refuse(QStringLiteral("Missing due date."), Text7);
-    if (badDate(Text7->text(), fourDigits))
-        return refuse(InvalidDueDate, Text7);
-    if (Text10->text().isEmpty())
-        return refuse(QStringLiteral("Missing payment date."), Text10);
-    if (badDate(Text10->text(), fourDigits))
-        return refuse(InvalidPaymentDate, Text10);
+    if (refusedDates(true))
+        return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change this accounts receivable entry.?")))
         return;
 
-    Text1->setText(plainAmountText(Text1->text()));
-    txtAmount->setText(plainAmountText(txtAmount->text()));
+    showAmountsPlain();
     const qint64 key = Label15->text().toLongLong();
     data::ColumnValues columns = changedEntryColumns(fieldsOf(*this));
     if (!Adodc1->hasField(QStringLiteral("PayeeCategory"))) // a search list: the stored category stays
@@ -308,14 +319,12 @@ void AccountsReceivable::Command4_Click()
         unit.commit();
     } catch (const std::exception &e) {
         Adodc1->reloadRow(key);
-        Text1->setText(platform::currencyOnLostFocus(Text1->text()));
-        txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+        showAmountsAsCurrency();
         platform::reportFailure(QStringLiteral("The receivable entry could not be changed; nothing was saved."),
                                 QString::fromUtf8(e.what()));
         return;
     }
-    Text1->setText(platform::currencyOnLostFocus(Text1->text()));
-    txtAmount->setText(platform::currencyOnLostFocus(txtAmount->text()));
+    showAmountsAsCurrency();
     if (undone)
         refuse(QStringLiteral("THE PREVIOUS BANK DEPOSIT FOR THIS RECEIVABLE ENTRY HAS BEEN DELETED. DON'T FORGET TO "
                               "RE-DEPOSIT IT."),
@@ -417,7 +426,7 @@ void AccountsReceivable::Combo6_Click()
                 refillValues = false;
             }
             if (refillValues)
-                refill(Combo7, values);
+                fillPickList(Combo7, values);
             return;
         }
         if (const auto s = immediateSearch(category)) {

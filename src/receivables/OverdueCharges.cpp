@@ -1,7 +1,6 @@
 #include "OverdueCharges.h"
 
 #include "data/DateText.h"
-#include "data/RowWriter.h"
 #include "platform/Platform.h"
 
 #include <sqlite3.h>
@@ -142,7 +141,6 @@ void RefreshOverdueCharges(data::Connection &connection, const std::optional<QSt
     sql += QStringLiteral(" ORDER BY rowid");
 
     data::Transaction unit(connection);
-    data::RowWriter writer(connection, QStringLiteral("AccountsReceivable"));
     struct Change {
         qint64 rowid;
         OverdueValues values;
@@ -175,12 +173,17 @@ void RefreshOverdueCharges(data::Connection &connection, const std::optional<QSt
         if (rc != SQLITE_DONE)
             throw data::DbError(connection.lastError());
     }
+    // Only the rows whose values change are written, each through one of two statements (a charge other than rent
+    // keeps its late fee), all in the pass's one transaction.
+    const QString withFee = QStringLiteral(
+        "UPDATE AccountsReceivable SET OverDue = ?, LateFee = ?, Outstanding = ? WHERE rowid = ?");
+    const QString keepingFee =
+        QStringLiteral("UPDATE AccountsReceivable SET OverDue = ?, Outstanding = ? WHERE rowid = ?");
     for (const Change &ch : changes) {
-        data::ColumnValues values{{QStringLiteral("OverDue"), ch.values.overDue}};
         if (ch.values.lateFee)
-            values << qMakePair(QStringLiteral("LateFee"), QVariant(*ch.values.lateFee));
-        values << qMakePair(QStringLiteral("Outstanding"), QVariant(ch.values.outstanding));
-        writer.update(QStringLiteral("rowid"), ch.rowid, values);
+            connection.execute(withFee, {ch.values.overDue, *ch.values.lateFee, ch.values.outstanding, ch.rowid});
+        else
+            connection.execute(keepingFee, {ch.values.overDue, ch.values.outstanding, ch.rowid});
     }
     unit.commit();
 }
