@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -554,6 +556,33 @@ private slots:
         QVERIFY(!w<QGroupBox>("Frame7")->isVisible());
         click("Label19");
         QCOMPARE(w<QPlainTextEdit>("Text6")->toPlainText(), QString());
+    }
+
+    // A refused send and a failed export: both told, no mail, the panel closed, no file left.
+    void companyLetterFailures_data()
+    {
+        QTest::addColumn<bool>("exportFails");
+        QTest::newRow("server refuses") << false;
+        QTest::newRow("export fails") << true;
+    }
+    void companyLetterFailures()
+    {
+        QFETCH(bool, exportFails);
+        setMail(QStringLiteral("127.0.0.1:%1").arg(testing::freePort()));
+        if (exportFails)
+            QVERIFY(QDir().mkpath(exported("CompanyLetterhead"))); // a folder where the file must go
+        click("Label19");
+        QTest::keyClicks(w<QPlainTextEdit>("Text6"), "Hello");
+        w<QComboBox>("Combo7")->setEditText("a@x.test");
+        app->platform.answer(Answer::Yes);
+        click("Image8");
+        QCOMPARE(app->platform.lastText(), reports::ReportFailedText);
+        QCOMPARE(app->platform.messages.last().icon, platform::Icon::Exclamation);
+        QVERIFY(!QFileInfo(exported("CompanyLetterhead")).isFile());
+        QVERIFY(!w<QGroupBox>("Frame4")->isVisible());
+        QVERIFY(!w<QGroupBox>("Frame7")->isVisible());
+        if (exportFails)
+            QVERIFY(app->platform.messages.size() >= 3); // the export's failure, the question, the outcome
     }
 
     void companyLetterMailed()
