@@ -360,12 +360,16 @@ struct Renderer {
     }
 
     // Whether the detail is one line of boxes, printed as the rows of one table under the page header.
+    // A page header of several lines (a document's text standing at the top of every page) is laid out line by
+    // line as well.
     bool detailIsTabular() const
     {
-        const auto controls = visibleControls(t.part(ReportPart::Detail));
-        for (const ReportControl *c : controls)
-            if (c->top != controls.first()->top)
-                return false;
+        for (ReportPart p : {ReportPart::Detail, ReportPart::PageHeader}) {
+            const auto controls = visibleControls(t.part(p));
+            for (const ReportControl *c : controls)
+                if (c->top != controls.first()->top)
+                    return false;
+        }
         return true;
     }
 

@@ -1,5 +1,7 @@
 #include "ReportScreen.h"
 
+#include "documents/ReportForms.h"
+
 #include "ReportTemplates.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
@@ -59,28 +61,31 @@ platform::FormSpec buildTable()
         t.label(labels.at(i).label, f5, 240, 900 + (i - 24) * 330, 3840, 255, labels.at(i).caption);
 
     // The printable documents' lists and panels; the documents add their selector labels to Frame3.
-    t.frame(f3, QString(), 4440, 120, 4440, 3000, QStringLiteral("Report Forms"));
-    t.frame(f8, QString(), 4440, 3240, 4440, 800, QStringLiteral("Load Rent Receipt Dates for Tenant"), false);
+    t.frame(f3, QString(), 4440, 120, 4440, 4980, QStringLiteral("Report Forms"));
+    t.rows += documents::reportFormControls();
+    // The documents' panels stand right of the report forms list, one in front of the other.
+    t.frame(f8, QString(), 9000, 120, 5040, 2940, QStringLiteral("Load Rent Receipt Dates for Tenant"), false);
     t.control(ControlKind::ComboBox, QStringLiteral("Combo4"), f8, 240, 330, 3960, 315).rules = Rule::Sorted;
-    t.frame(f4, QString(), 4440, 4140, 4440, 2940, QString(), false);
+    t.frame(f4, QString(), 9000, 120, 5040, 2940, QString(), false);
     t.label(QStringLiteral("Label24"), f4, 240, 300, 3960, 255, QStringLiteral("Select Tenant"));
     t.control(ControlKind::ComboBox, QStringLiteral("Combo2"), f4, 240, 560, 3960, 315).rules = Rule::Sorted;
     t.label(QStringLiteral("Label12"), f4, 240, 990, 1800, 255, QStringLiteral("Receipt Date"), false);
     ControlSpec &combo3 = t.control(ControlKind::ComboBox, QStringLiteral("Combo3"), f4, 240, 1250, 1800, 315);
     combo3.rules = Rule::Sorted;
     combo3.visible = false;
-    t.label(QStringLiteral("Label49"), f4, 2160, 990, 2100, 255, QStringLiteral("Alternate Report Form Date"));
+    t.label(QStringLiteral("Label49"), f4, 2160, 990, 2760, 255, QStringLiteral("Alternate Report Form Date"));
     t.control(ControlKind::TextBox, QStringLiteral("Text8"), f4, 2160, 1250, 1400, 300).rules =
         Rule::TodayOnDoubleClick;
     t.label(QStringLiteral("Label45"), f4, 240, 1680, 1200, 255, QStringLiteral("Email To"));
     t.control(ControlKind::ComboBox, QStringLiteral("Combo6"), f4, 240, 1940, 3960, 315).rules = Rule::Sorted;
     t.picture(QStringLiteral("Image1"), f4, 240, 2400, 1100, 375, QStringLiteral("Cancel"));
-    t.frame(f7, QString(), 4440, 3240, 4440, 3840,
+    t.frame(f7, QString(), 9000, 120, 7095, 3360,
             QStringLiteral("Create a Company Letter (Fill in Section Below and Click Create)"), false);
-    t.control(ControlKind::TextArea, QStringLiteral("Text6"), f7, 240, 330, 3960, 2400);
-    t.control(ControlKind::ComboBox, QStringLiteral("Combo7"), f7, 240, 2850, 3960, 315).rules = Rule::Sorted;
-    t.picture(QStringLiteral("Image8"), f7, 240, 3300, 1100, 375, QStringLiteral("Create"));
-    t.picture(QStringLiteral("Image5"), f7, 1460, 3300, 1100, 375, QStringLiteral("Cancel"));
+    t.control(ControlKind::TextArea, QStringLiteral("Text6"), f7, 240, 330, 6615, 2400);
+    t.label(QStringLiteral("Label46"), f7, 240, 2880, 840, 255, QStringLiteral("Email To"));
+    t.control(ControlKind::ComboBox, QStringLiteral("Combo7"), f7, 1080, 2850, 3255, 315).rules = Rule::Sorted;
+    t.picture(QStringLiteral("Image8"), f7, 4440, 2820, 1170, 375, QStringLiteral("Create"));
+    t.picture(QStringLiteral("Image5"), f7, 5700, 2820, 1170, 375, QStringLiteral("Cancel"));
 
     // The hint, and the parameter panel in the same place.
     t.control(ControlKind::TextArea, QStringLiteral("Text7"), QString(), 120, 7200, 8760, 1000,
@@ -226,7 +231,7 @@ ReportScreen::ReportScreen(QWidget *parent)
     : shell::Screen(QStringLiteral("ReportScreen"), QStringLiteral("Domira Property Management - Reports"), parent)
 {
     shell::installGoToMenu(this);
-    buildControls(controlTable(), 9000, 9960);
+    buildControls(controlTable(), 16215, 9960);
     bindControls();
     Frame1->setToolTip(QStringLiteral("Doubl click on any report or report form to create it."));
     Check1->setChecked(true);
@@ -256,7 +261,10 @@ ReportScreen::ReportScreen(QWidget *parent)
         box->setInsertPolicy(QComboBox::NoInsert);
     }
     connectHandlers();
+    installDocuments();
 }
+
+ReportScreen::~ReportScreen() = default;
 
 void ReportScreen::bindControls()
 {

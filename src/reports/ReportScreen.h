@@ -13,6 +13,7 @@
 #include "shell/Screen.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -23,6 +24,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+
+namespace documents {
+class ReportForms;
+}
 
 namespace reports {
 
@@ -113,6 +118,7 @@ class ReportScreen : public shell::Screen {
     Q_OBJECT
 public:
     explicit ReportScreen(QWidget *parent = nullptr);
+    ~ReportScreen() override;
 
     static const platform::FormSpec &controlTable();
     // The labels of Frame1 from top to bottom, then the five of Frame5.
@@ -173,6 +179,31 @@ public:
     void Text4_Click();
     void Text2_DblClick();
 
+    // The printable documents (src/documents/ReportScreenDocuments.cpp): the selectors of Frame3, the document run,
+    // the rent receipt's two steps and the company letter's Create and Cancel.
+    void Label8_Click();
+    void Label9_Click();
+    void Label10_Click();
+    void Label11_Click();
+    void Label15_Click();
+    void Label16_Click();
+    void Label17_Click();
+    void Label18_Click();
+    void Label19_Click();
+    void Label20_Click();
+    void Label21_Click();
+    void Label22_Click();
+    void Label23_Click();
+    void Label25_Click();
+    void Label27_Click();
+    void Label28_Click();
+    void Label48_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Combo4_Click();
+    void Command1_Click();
+    void Command2_Click();
+
     // Runs a report label's handler by its name (the label tables' key).
     void clickReportLabel(const QString &label);
 
@@ -201,6 +232,8 @@ protected:
 private:
     void bindControls();
     void connectHandlers();
+    void installDocuments();
+    std::unique_ptr<documents::ReportForms> m_forms;
 };
 
 } // namespace reports

@@ -1,0 +1,273 @@
+#include "ReportForms.h"
+
+#include "DocumentBuilders.h"
+#include "DocumentLists.h"
+#include "DocumentProduction.h"
+#include "ReceiptDates.h"
+#include "platform/Controls.h"
+#include "platform/Platform.h"
+#include "receivables/OverdueCharges.h"
+#include "reports/ReportMail.h"
+#include "shell/Screen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+namespace documents {
+
+using platform::ControlKind;
+using platform::Rule;
+
+platform::FormSpec reportFormControls()
+{
+    platform::FormTable t;
+    const QList<QPair<QString, QString>> labels = {
+        {"Label18", "Basic Rental/Lease Agreement"},
+        {"Label19", "Company Letterhead"},
+        {"Label17", "Create a New Tenant Package"},
+        {"Label20", "Extension of Lease Agreement"},
+        {"Label22", "Lease to Purchase Option Agreement"},
+        {"Label28", "Lead Based Paint Disclosure (Rental)"},
+        {"Label8", "Notice Termination of Tenancy (7) Day"},
+        {"Label10", "Notice Termination of Tenancy (30) Day"},
+        {"Label11", "Notice of Overdue Rent"},
+        {"Label16", "Pet Agreement"},
+        {"Label48", "Property Management Agreement"},
+        {"Label21", "Real Estate Purchase Agreement"},
+        {"Label23", "Rental Property Inspection Checklist"},
+        {"Label15", "Rent Receipt"},
+        {"Label27", "Residential Lease Guarantee"},
+        {"Label25", "Statement of Security Deposit"},
+        {"Label9", "Unit Handout"},
+    };
+    for (int i = 0; i < labels.size(); ++i)
+        t.label(labels[i].first, "Frame3", 240, 300 + i * 270, 3960, 255, labels[i].second);
+    t.control(ControlKind::TextBox, "Text1", "", 0, 0, 1800, 315, "Term day 7 or 30", false);
+    return t.rows;
+}
+
+void fillSorted(QComboBox *box, QStringList items)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
+ReportForms::ReportForms(shell::Screen *screen, std::function<void()> resetPanel)
+    : m_screen(screen), m_resetPanel(std::move(resetPanel))
+{
+    screen->bind(Frame4, "Frame4");
+    screen->bind(Frame7, "Frame7");
+    screen->bind(Frame8, "Frame8");
+    screen->bind(Combo2, "Combo2");
+    screen->bind(Combo3, "Combo3");
+    screen->bind(Combo4, "Combo4");
+    screen->bind(Combo6, "Combo6");
+    screen->bind(Combo7, "Combo7");
+    screen->bind(Label24, "Label24");
+    screen->bind(Text1, "Text1");
+    screen->bind(Text8, "Text8");
+    screen->bind(Text6, "Text6");
+    Text1->setText(QStringLiteral("Term day 7 or 30"));
+}
+
+QWidget *ReportForms::widget(const QString &name) const { return m_screen->control(name); }
+
+void ReportForms::show(const QStringList &names, bool visible)
+{
+    // The parameter panel and the unit reports belong to the report side; a screen without them skips them.
+    for (const QString &n : names)
+        if (QWidget *w = widget(n))
+            w->setVisible(visible);
+}
+
+void ReportForms::hide(const QStringList &names) { show(names, false); }
+
+bool ReportForms::fourDigitYears() const
+{
+    const auto *check = m_screen->control<QCheckBox>(QStringLiteral("Check1"));
+    return !check || check->isChecked();
+}
+
+void ReportForms::selectorClick(const QString &label)
+{
+    const Selector *s = selectorFor(label);
+    if (!s)
+        return;
+    // Both lists are read before anything changes, so a failed read leaves the panel as it was.
+    const QStringList picks = pickList(s->pick);
+    const QStringList mail = mailList(s->mail);
+    show({"Text8", "Label49"}, s->dateShown);
+    hide({"Frame5", "Frame2", "Frame7"});
+    if (label == QLatin1String("Label10"))
+        hide({"Text2", "Text3", "Text4"});
+    if (!s->termDay.isEmpty())
+        Text1->setText(s->termDay);
+    Frame4->show();
+    if (s->panelCaption)
+        Frame4->setTitle(*s->panelCaption);
+    Frame8->setVisible(s->receipt);
+    show({"Label12", "Combo3"}, s->receipt);
+    if (s->receipt)
+        Combo3->setEditText(QString());
+    show({"Combo6", "Label45"});
+    Label24->setText(s->listHeading);
+    fillSorted(Combo2, picks);
+    if (s->receipt)
+        fillSorted(Combo4, picks);
+    fillSorted(Combo6, mail);
+    if (s->receipt)
+        Frame8->raise();
+}
+
+void ReportForms::Label17_Click()
+{
+    hide({"Frame5", "Frame2", "Frame7", "Label12", "Combo3"});
+    show({"Combo6", "Label45"});
+}
+
+void ReportForms::Label19_Click()
+{
+    const QStringList vendors = vendorMailList();
+    hide({"Frame5", "Frame2", "Frame7"});
+    Frame4->setTitle(LetterPanelCaption);
+    Frame7->show();
+    Frame7->raise();
+    hide({"Label12", "Combo3"});
+    show({"Combo6", "Label45"});
+    hide({"Text8", "Label49"});
+    fillSorted(Combo7, vendors);
+}
+
+void ReportForms::Combo4_Click()
+{
+    const QString tenant = Combo4->currentText();
+    receivables::RefreshOverdueCharges(tenant);
+    const QStringList dates = receiptDates(tenant);
+    fillSorted(Combo3, dates);
+    Frame4->show();
+    Frame4->setTitle(QStringLiteral("Tenant Rent Receipt"));
+    Combo3->show();
+    show({"Label12"});
+    Frame8->hide();
+    Combo2->setEditText(tenant);
+}
+
+void ReportForms::Combo3_Click()
+{
+    if (Combo4->currentText().isEmpty()) {
+        platform::inform(TenantMissingText);
+        Combo4->setFocus();
+        return;
+    }
+    Combo2_Click();
+}
+
+namespace {
+
+// The mail step of a document: after every attempt the exported file is deleted; the handout's pictures are the
+// unit's own files and stay.
+reports::MailOutcome mailDocument(reports::MailRequest mail)
+{
+    mail.deleteFiles = false;
+    const reports::MailOutcome outcome = reports::EmailReportFile(mail);
+    if ((outcome == reports::MailOutcome::Sent || outcome == reports::MailOutcome::Failed) &&
+        !mail.attachments.isEmpty())
+        QFile::remove(mail.attachments.first());
+    return outcome;
+}
+
+} // namespace
+
+void ReportForms::Combo2_Click()
+{
+    const auto date = documentDate(Text8->text(), fourDigitYears(), platform::plat().today());
+    if (!date) {
+        platform::inform(InvalidDateText, platform::AppTitle);
+        Text8->clear();
+        Text8->setFocus();
+        return;
+    }
+    reports::MailRequest mail;
+    mail.settings = reports::readMailSettings();
+    mail.recipient = Combo6->currentText();
+    mail.question = DocumentQuestion;
+
+    DocumentInput in;
+    in.pick = Combo2->currentText();
+    in.documentDate = *date;
+    in.termDay = Text1->text();
+    in.receiptDate = Combo3->currentText();
+    in.letterhead = readLetterhead();
+    in.appFolder = platform::plat().appFolder();
+
+    const DocumentEntry *entry = documentFor(Frame4->title());
+    const bool receipt = entry && entry->templateName == QLatin1String("RentReceipt");
+    if (receipt && Combo3->isVisible() && Combo3->currentText().isEmpty()) {
+        platform::inform(NoReceiptDateText, platform::AppTitle);
+        Combo3->setFocus();
+        return;
+    }
+    if (entry && entry->build) {
+        const BuildResult result = entry->build(in);
+        if (!result.run) {
+            platform::inform(result.refusal);
+            return;
+        }
+        const ProducedDocument produced = produceDocument(*result.run);
+        mail.attachments = produced.attachments;
+        mail.filesWritten = produced.outcome.exported;
+    } else {
+        // No document of that caption: there is nothing to mail.
+        mail.filesWritten = false;
+    }
+    if (receipt) {
+        hide({"Label12", "Combo3", "Frame4"});
+        Combo3->setEditText(QString());
+    }
+    if (mailDocument(mail) == reports::MailOutcome::Declined)
+        return;
+    m_resetPanel();
+}
+
+void ReportForms::Command1_Click()
+{
+    // The letter waits for its mail; a second Create does not start meanwhile.
+    if (m_letterRunning)
+        return;
+    m_letterRunning = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{m_letterRunning};
+
+    Frame7->hide();
+    reports::MailRequest mail;
+    mail.settings = reports::readMailSettings();
+    mail.recipient = Combo7->currentText();
+    mail.question = DocumentQuestion;
+    const ProducedDocument produced = produceDocument(buildCompanyLetter(Text6->toPlainText(), readLetterhead()));
+    mail.attachments = produced.attachments;
+    mail.filesWritten = produced.outcome.exported;
+    if (mailDocument(mail) == reports::MailOutcome::Declined)
+        return;
+    Frame4->hide();
+}
+
+void ReportForms::Command2_Click()
+{
+    Frame7->hide();
+    Frame4->hide();
+    Text6->setPlainText(QString());
+}
+
+} // namespace documents
