@@ -70,7 +70,7 @@ const QStringList Streets = { "Maple Ave", "Oak St", "Elm St", "Cedar Ln", "Pine
     "Mill Rd", "Spring St", "Meadow Ln", "Forest Ave" };
 const QStringList Cities = { "Mesa", "Tempe", "Phoenix", "Chandler", "Gilbert", "Scottsdale", "Glendale", "Peoria" };
 const QStringList States = { "AZ", "CA", "NV", "NM", "TX", "UT" };
-const QStringList ChargeTypes = { "Rent", "Late Fee", "Pet Fee", "Parking", "Utilities", "Repair", "Deposit" };
+const QStringList ChargeTypes = { "Monthly Rent", "Late Fee", "Pet Fee", "Parking", "Utilities", "Repair", "Deposit" };
 const QStringList Methods = { "Check", "Cash", "Money Order", "Credit Card" };
 const QStringList Expenses = { "Repairs", "Utilities", "Insurance", "Taxes", "Supplies", "Landscaping" };
 const QStringList Levels = { "Low", "Normal", "High", "Urgent" };

@@ -181,7 +181,7 @@ int main(int argc, char** argv)
     data::Connection::setShared(&db);
     bench::Bench b { folder, sizes };
 
-    std::printf("\n%-42s %9s %10s %10s %7s  %s\n", "measure", "rows", "median ms", "raw ms", "ratio", "target");
+    std::printf("\n%-48s %9s %10s %10s %7s  %s\n", "measure", "rows", "median ms", "raw ms", "ratio", "target");
     int failures = 0;
     for (const bench::Measure& m : bench::measures()) {
         if (!only.isEmpty() && !m.name.contains(only, Qt::CaseInsensitive))
@@ -208,7 +208,7 @@ int main(int argc, char** argv)
                 raw << timed(m.raw, rawRows);
             }
         } catch (const std::exception& e) {
-            std::printf("%-42s failed: %s\n", qPrintable(m.name), e.what());
+            std::printf("%-48s failed: %s\n", qPrintable(m.name), e.what());
             ++failures;
             continue;
         }
@@ -224,7 +224,7 @@ int main(int argc, char** argv)
                 ? QStringLiteral("%1x raw: met").arg(m.targetRatio)
                 : QStringLiteral("%1x raw: %2x over").arg(m.targetRatio).arg(ratio / m.targetRatio, 0, 'f', 2);
         std::printf(
-            "%-42s %9lld %10.1f %10.1f %7.2f  %s\n", qPrintable(m.name), rows, ms, rawMs, ratio, qPrintable(target));
+            "%-48s %9lld %10.1f %10.1f %7.2f  %s\n", qPrintable(m.name), rows, ms, rawMs, ratio, qPrintable(target));
         std::fflush(stdout);
     }
 
@@ -241,7 +241,7 @@ int main(int argc, char** argv)
             const qint64 stored = db.scalar(QStringLiteral("SELECT sum(%1) FROM AccountsReceivable")
                                                 .arg(rowBytesSql(db, QStringLiteral("AccountsReceivable"))))
                                       .toLongLong();
-            std::printf("%-42s %9lld %10.0f %10.0f %7.2f  %s\n", "snapshot bytes per receivable row", rows,
+            std::printf("%-48s %9lld %10.0f %10.0f %7.2f  %s\n", "snapshot bytes per receivable row", rows,
                 double(added) / rows, double(stored) / rows, double(added) / std::max<qint64>(1, stored),
                 "(median ms: bytes held; raw ms: bytes of the values)");
         }
@@ -255,7 +255,7 @@ int main(int argc, char** argv)
         child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--startup-peak"), folder });
         child.waitForFinished(120000);
         const double mb = child.readAllStandardOutput().trimmed().toDouble();
-        std::printf("%-42s %9s %10s %10s %7s  %s\n", "peak memory at start-up (MB)", "",
+        std::printf("%-48s %9s %10s %10s %7s  %s\n", "peak memory at start-up (MB)", "",
             qPrintable(QString::number(mb, 'f', 1)), "", "",
             qPrintable(mb > 0 && mb < 60 ? QStringLiteral("< 60 MB: met")
                                          : QStringLiteral("< 60 MB: %1 MB over").arg(mb - 60, 0, 'f', 1)));

@@ -11,6 +11,9 @@
 #include "calendar/CalendarView.h"
 #include "calendar/TaskRecords.h"
 #include "calendar/TaskView.h"
+#include "documents/DocumentBuilders.h"
+#include "documents/DocumentLists.h"
+#include "documents/Letterhead.h"
 #include "payables/AccountsPayable.h"
 #include "payables/PayableRules.h"
 #include "payables/VendorScreen.h"
@@ -25,10 +28,12 @@
 #include "reports/CashFlow.h"
 #include "reports/EntityReports.h"
 #include "reports/PeriodReports.h"
+#include "reports/ReportScreen.h"
 #include "reports/ReportTemplates.h"
 #include "shell/Session.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -172,13 +177,15 @@ void staleOverdue(Bench&)
     db().execute(QStringLiteral("UPDATE AccountsReceivable SET OverDue = NULL"));
 }
 
-// Rent posting over every unit: the open units let for the run, the posted rows removed afterwards.
+// Rent posting over every unit: the open units let and every lease running for the run, the posted rows removed
+// afterwards.
 void letEveryUnit(Bench&)
 {
-    saveRows(QStringLiteral("PropertyAssessment"), QStringLiteral("Tenant = 'Open'"));
+    saveRows(QStringLiteral("PropertyAssessment"), QStringLiteral("1"));
     db().execute(QStringLiteral(
         "UPDATE PropertyAssessment SET Tenant = 'Bench, Open     ' || (100000 + TrackingID), TenantReportName = "
-        "'Tenant', Term = '1 Year', LeaseDate = '6/1/2025', LeaseEndDate = '5/31/2026' WHERE Tenant = 'Open'"));
+        "'Tenant', Term = '1 Year', LeaseDate = '6/1/2025' WHERE Tenant = 'Open'"));
+    db().execute(QStringLiteral("UPDATE PropertyAssessment SET LeaseEndDate = '5/31/2026'"));
     markTables({ QStringLiteral("AccountsReceivable") });
 }
 
@@ -637,19 +644,34 @@ Measure calendarPickMeasure(bool everybody)
         {} };
 }
 
+// The day clicked: the pick's day with the most events.
+QDate g_day;
+
+QDate busiestDay(bool everybody)
+{
+    const QString sql = QStringLiteral("SELECT Date FROM Calendar %1 GROUP BY Date ORDER BY count(*) DESC LIMIT 1");
+    const QVariant day = everybody ? db().scalar(sql.arg(QString()))
+                                   : db().scalar(sql.arg(QStringLiteral("WHERE Employee = ?")), { busiestEmployee() });
+    return day.toDate().isValid() ? day.toDate() : QDate::fromString(day.toString().left(10), Qt::ISODate);
+}
+
 Measure calendarDayMeasure(bool everybody)
 {
     return { everybody ? QStringLiteral("calendar day click, All Employees")
                        : QStringLiteral("calendar day click, one employee"),
-        100, 0, [everybody](Bench&) { pick(calendarScreen()->Combo2, calendarPick(everybody)); },
+        100, 0,
+        [everybody](Bench&) {
+            pick(calendarScreen()->Combo2, calendarPick(everybody));
+            g_day = busiestDay(everybody);
+        },
         [](Bench&) {
             auto* s = calendarScreen();
-            s->Calendar1_DateClick(BenchToday);
+            s->Calendar1_DateClick(g_day);
             processEvents();
             return qint64(s->Adodc1->recordCount());
         },
         [everybody](Bench&) {
-            const calendar::EventQuery q = calendar::eventsOn(calendarPick(everybody), BenchToday);
+            const calendar::EventQuery q = calendar::eventsOn(calendarPick(everybody), g_day);
             return rawRows(q.sql, q.params);
         },
         {} };
@@ -708,6 +730,186 @@ qint64 rawSupervisorLists(Bench&)
                     "SuperVisorID, Unit FROM TaskManager WHERE SuperVisorID = ? ORDER BY rowid",
         { taskPeople().supervisor });
     return rows;
+}
+
+
+// ---- Documents ----
+
+reports::ReportScreen* reportScreen()
+{
+    logOnAdmin();
+    return screen<reports::ReportScreen>(QStringLiteral("ReportScreen"));
+}
+
+// A Frame3 selector clicked through the screen's own handler of that label.
+void clickSelector(const QString& label)
+{
+    auto* s = reportScreen();
+    using Handler = void (reports::ReportScreen::*)();
+    static const QHash<QString, Handler> handlers = {
+        { "Label8", &reports::ReportScreen::Label8_Click }, { "Label9", &reports::ReportScreen::Label9_Click },
+        { "Label10", &reports::ReportScreen::Label10_Click }, { "Label11", &reports::ReportScreen::Label11_Click },
+        { "Label15", &reports::ReportScreen::Label15_Click }, { "Label16", &reports::ReportScreen::Label16_Click },
+        { "Label17", &reports::ReportScreen::Label17_Click }, { "Label18", &reports::ReportScreen::Label18_Click },
+        { "Label19", &reports::ReportScreen::Label19_Click }, { "Label20", &reports::ReportScreen::Label20_Click },
+        { "Label21", &reports::ReportScreen::Label21_Click }, { "Label22", &reports::ReportScreen::Label22_Click },
+        { "Label23", &reports::ReportScreen::Label23_Click }, { "Label25", &reports::ReportScreen::Label25_Click },
+        { "Label27", &reports::ReportScreen::Label27_Click }, { "Label28", &reports::ReportScreen::Label28_Click },
+        { "Label48", &reports::ReportScreen::Label48_Click },
+    };
+    const Handler h = handlers.value(label);
+    if (!h)
+        throw data::DbError(QStringLiteral("no selector %1").arg(label));
+    (s->*h)();
+}
+
+qint64 rawPickAndMail(const documents::Selector& sel)
+{
+    using documents::PickList;
+    qint64 rows = sel.pick == PickList::Tenants
+        ? rawRows("SELECT Tenant FROM PropertyAssessment ORDER BY rowid")
+        : rawRows("SELECT Address FROM PropertyAssessment ORDER BY rowid");
+    rows += sel.mail == documents::MailList::Renters
+        ? rawRows("SELECT LastName, FirstName, Email FROM RenterInformation WHERE Email <> '' ORDER BY rowid")
+        : rawRows("SELECT Vendor, Email FROM Vendors WHERE VendorType = 'Property Management' ORDER BY rowid");
+    return rows;
+}
+
+// The tenant whose receipt is made: the one with the most paid monthly rent charges.
+QString receiptTenant()
+{
+    return text(QStringLiteral("SELECT Tenant FROM AccountsReceivable WHERE ChargeType = 'Monthly Rent' AND Paid > 0 "
+                               "AND Tenant IN (SELECT Tenant FROM PropertyAssessment) GROUP BY Tenant "
+                               "ORDER BY count(*) DESC, Tenant LIMIT 1"));
+}
+
+// The document a selector leads to: its entry, and the pick its list offers in the middle.
+struct DocumentCase {
+    documents::Selector selector;
+    const documents::DocumentEntry* entry = nullptr;
+};
+
+QString documentCaption(const documents::Selector& sel)
+{
+    return sel.receipt ? QStringLiteral("Tenant Rent Receipt") : sel.panelCaption.value_or(QString());
+}
+
+QHash<QString, documents::DocumentRun> g_documentRuns;
+
+// Prepares the panel as the user leaves it before the pick that makes the document.
+void prepareDocument(const documents::Selector& sel)
+{
+    closePreviews();
+    auto* s = reportScreen();
+    clickSelector(sel.label);
+    QString pickText;
+    if (sel.receipt) {
+        pickText = receiptTenant();
+        pick(s->Combo4, pickText);
+        s->Combo4_Click();
+        pick(s->Combo3, s->Combo3->itemText(s->Combo3->count() / 2));
+    } else {
+        pickText = s->Combo2->itemText(s->Combo2->count() / 2);
+        pick(s->Combo2, pickText);
+    }
+    s->Text8->clear();
+    s->Combo6->setEditText(QString()); // nobody to mail it to
+    if (!g_documentRuns.contains(sel.label)) {
+        const documents::DocumentEntry* entry = documents::documentFor(s->Frame4->title());
+        documents::DocumentInput in;
+        in.pick = pickText;
+        in.documentDate = platform::shortDate(BenchToday);
+        in.termDay = sel.termDay;
+        in.receiptDate = s->Combo3->currentText();
+        in.letterhead = documents::readLetterhead();
+        in.appFolder = platform::plat().appFolder();
+        const documents::BuildResult built = entry->build(in);
+        if (!built.run)
+            throw data::DbError(QStringLiteral("%1 refused: %2").arg(sel.label, built.refusal));
+        g_documentRuns.insert(sel.label, *built.run);
+    }
+}
+
+bool previewShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<platform::ReportPreview*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+Measure documentMeasure(const documents::Selector& sel)
+{
+    return { QStringLiteral("document: %1").arg(sel.labelCaption), 1000, 0,
+        [sel](Bench&) { prepareDocument(sel); },
+        [sel](Bench&) {
+            auto* s = reportScreen();
+            if (sel.receipt)
+                s->Combo3_Click();
+            else
+                s->Combo2_Click();
+            processEvents();
+            if (!previewShown())
+                throw data::DbError(QStringLiteral("no document was shown"));
+            return qint64(1);
+        },
+        [sel](Bench&) {
+            const documents::DocumentRun& run = g_documentRuns[sel.label];
+            qint64 rows = run.rowsSql.isEmpty() ? 0 : rawRows(run.rowsSql, run.rowsParams);
+            return rows + rawRows("SELECT * FROM PropertyAssessment WHERE TrackingID = ?", { 1 })
+                + rawRows("SELECT * FROM RenterInformation WHERE RenterID = ?", { 1 });
+        },
+        [](Bench&) { closePreviews(); } };
+}
+
+QVector<Measure> documentMeasures()
+{
+    using documents::PickList;
+    QVector<Measure> m;
+    // One selector of each list: the lists differ by what they pick and whom they mail.
+    QSet<int> kinds;
+    for (const documents::Selector& sel : documents::selectors()) {
+        const int kind = int(sel.pick) * 10 + int(sel.mail);
+        if (kinds.contains(kind))
+            continue;
+        kinds.insert(kind);
+        m << Measure { QStringLiteral("document lists: %1").arg(sel.labelCaption), 500, 0, {},
+            [sel](Bench&) {
+                clickSelector(sel.label);
+                processEvents();
+                auto* s = reportScreen();
+                return qint64(s->Combo2->count() + s->Combo6->count());
+            },
+            [sel](Bench&) { return rawPickAndMail(sel); }, {} };
+    }
+    m << Measure { QStringLiteral("rent receipt dates of a tenant"), 300, 0,
+        [](Bench&) {
+            clickSelector(QStringLiteral("Label15"));
+            pick(reportScreen()->Combo4, receiptTenant());
+        },
+        [](Bench&) {
+            auto* s = reportScreen();
+            s->Combo4_Click();
+            processEvents();
+            return qint64(s->Combo3->count());
+        },
+        [](Bench&) {
+            const QString tenant = receiptTenant();
+            return rawRows("SELECT rowid, ChargeType, ProrateDate, DueDate, GracePeriod, Amount, Paid, LateFeeAmount, "
+                           "OverDue, LateFee, Outstanding FROM AccountsReceivable WHERE Tenant = ? ORDER BY rowid",
+                       { tenant })
+                + rawRows("SELECT ReceivableTrackingID, OverDue, ChargeType, Amount, Paid, DueDate FROM "
+                          "AccountsReceivable WHERE Tenant = ? AND ChargeType = 'Monthly Rent' ORDER BY rowid",
+                    { tenant });
+        },
+        {} };
+    for (const documents::Selector& sel : documents::selectors()) {
+        const documents::DocumentEntry* entry = documents::documentFor(documentCaption(sel));
+        if (entry && entry->build)
+            m << documentMeasure(sel);
+    }
+    m.last().tearDown = closeAll;
+    return m;
 }
 
 } // namespace
@@ -1021,6 +1223,9 @@ QVector<Measure> screenMeasures()
             removeAdded(QStringLiteral("TaskManager"));
             closeAll(b);
         } };
+
+    // Documents
+    m << documentMeasures();
     return m;
 }
 
