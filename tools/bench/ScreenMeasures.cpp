@@ -307,7 +307,7 @@ qint64 rawBalances(const QString& accountNo)
     return rows;
 }
 
-// What a search category looks for in the generated register.
+// What a search category looks for in the generated register (found once per category).
 struct RegisterSearch {
     QString category, value;
     QDate start, end;
@@ -315,6 +315,9 @@ struct RegisterSearch {
 
 RegisterSearch registerSearch(const QString& category)
 {
+    static QHash<QString, RegisterSearch> found;
+    if (const auto it = found.constFind(category); it != found.constEnd())
+        return *it;
     RegisterSearch s { category, {}, {}, {} };
     const auto c = banking::searchCategory(category);
     if (c && c->dates) {
@@ -335,6 +338,7 @@ RegisterSearch registerSearch(const QString& category)
     } else if (category == QLatin1String("Transaction ID")) {
         s.value = QString::number(std::max<qint64>(1, maxRowid(QStringLiteral("BankDepostWithDraw")) / 2));
     }
+    found.insert(category, s);
     return s;
 }
 
@@ -616,10 +620,12 @@ calendar::CalendarView* calendarScreen()
     return screen<calendar::CalendarView>(QStringLiteral("CalendarView"));
 }
 
-// The employee with the most events, as the pickers list him.
+// The employee with the most events, as the pickers list him (found once).
 QString busiestEmployee()
 {
-    return text(QStringLiteral("SELECT Employee FROM Calendar GROUP BY Employee ORDER BY count(*) DESC LIMIT 1"));
+    static const QString employee
+        = text(QStringLiteral("SELECT Employee FROM Calendar GROUP BY Employee ORDER BY count(*) DESC LIMIT 1"));
+    return employee;
 }
 
 QString calendarPick(bool everybody)
@@ -775,12 +781,13 @@ qint64 rawPickAndMail(const documents::Selector& sel)
     return rows;
 }
 
-// The tenant whose receipt is made: the one with the most paid monthly rent charges.
+// The tenant whose receipt is made: the one with the most paid monthly rent charges (found once).
 QString receiptTenant()
 {
-    return text(QStringLiteral("SELECT Tenant FROM AccountsReceivable WHERE ChargeType = 'Monthly Rent' AND Paid > 0 "
+    static const QString tenant = text(QStringLiteral("SELECT Tenant FROM AccountsReceivable WHERE ChargeType = 'Monthly Rent' AND Paid > 0 "
                                "AND Tenant IN (SELECT Tenant FROM PropertyAssessment) GROUP BY Tenant "
                                "ORDER BY count(*) DESC, Tenant LIMIT 1"));
+    return tenant;
 }
 
 // The document a selector leads to: its entry, and the pick its list offers in the middle.
