@@ -186,8 +186,8 @@ platform::FormSpec buildTable()
     };
     int bx = 120;
     for (const auto &[name, caption] : buttons) {
-        t.control(ControlKind::CommandButton, name, QString(), bx, 10400, 1200, 360, caption, false);
-        bx += 1230;
+        t.control(ControlKind::CommandButton, name, QString(), bx, 10400, 2400, 360, caption, false);
+        bx += 2430;
     }
     return t.rows;
 }
