@@ -184,11 +184,10 @@ platform::FormSpec buildTable()
         {QStringLiteral("Command13"), QStringLiteral("Cancel")},
         {QStringLiteral("Command14"), QStringLiteral("Make Deposit")},
     };
-    int bx = 120;
-    for (const auto &[name, caption] : buttons) {
-        t.control(ControlKind::CommandButton, name, QString(), bx, 10400, 2400, 360, caption, false);
-        bx += 2430;
-    }
+    // Two rows of six under the entry frame, each wide enough for its caption, within the window's width.
+    for (int i = 0; i < buttons.size(); ++i)
+        t.control(ControlKind::CommandButton, buttons[i].first, QString(), 120 + (i % 6) * 2430, 10000 + (i / 6) * 400,
+                  2400, 360, buttons[i].second, false);
     return t.rows;
 }
 

@@ -168,6 +168,18 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " lists cut their entries"));
     }
 
+    // Every screen fits an office display of 1280 by 1024 pixels, the controls it keeps hidden included.
+    void screensFitAnOfficeDisplay()
+    {
+        for (const QString &name : shell::screenClassNames()) {
+            shell::Screen *s = shell::openScreen(name);
+            QVERIFY(s);
+            QVERIFY2(s->width() <= 1280 && s->height() <= 1024,
+                     qPrintable(QStringLiteral("%1 is %2 by %3").arg(name).arg(s->width()).arg(s->height())));
+            s->close();
+        }
+    }
+
     // The outermost controls keep a margin to the window's right and bottom edges.
     void controlsKeepAMargin()
     {
