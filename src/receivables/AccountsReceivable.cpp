@@ -169,26 +169,20 @@ platform::FormSpec buildTable()
     t.control(ControlKind::TextBox, QStringLiteral("Text8"), QString(), 2000, 10000, 3000, 315, QString(), false)
         .column = QStringLiteral("TenantReportName");
 
-    // The buttons behind the pictures.
-    const QList<QPair<QString, QString>> buttons = {
-        {QStringLiteral("Command1"), QStringLiteral("View Accounts Receivables")},
-        {QStringLiteral("Command2"), QStringLiteral("Clear All Data")},
-        {QStringLiteral("Command3"), QStringLiteral("Add")},
-        {QStringLiteral("Command4"), QStringLiteral("Change")},
-        {QStringLiteral("Command5"), QStringLiteral("Delete")},
-        {QStringLiteral("Command6"), QStringLiteral("Search")},
-        {QStringLiteral("Command7"), QStringLiteral("Cancel")},
-        {QStringLiteral("Command8"), QStringLiteral("Post All Tenants")},
-        {QStringLiteral("Command9"), QStringLiteral("Post all Cancel")},
-        {QStringLiteral("Command10"), QStringLiteral("Clear frame4 nd fields")},
-        {QStringLiteral("Command13"), QStringLiteral("Cancel")},
-        {QStringLiteral("Command14"), QStringLiteral("Make Deposit")},
-    };
-    int bx = 120;
-    for (const auto &[name, caption] : buttons) {
-        t.control(ControlKind::CommandButton, name, QString(), bx, 10400, 1200, 360, caption, false);
-        bx += 1230;
-    }
+    // The buttons behind the pictures, each wide enough for its caption.
+    t.buttonRow({{QStringLiteral("Command1"), QStringLiteral("View Accounts Receivables"), 2160},
+                 {QStringLiteral("Command2"), QStringLiteral("Clear All Data"), 1200},
+                 {QStringLiteral("Command3"), QStringLiteral("Add"), 900},
+                 {QStringLiteral("Command4"), QStringLiteral("Change"), 900},
+                 {QStringLiteral("Command5"), QStringLiteral("Delete"), 900},
+                 {QStringLiteral("Command6"), QStringLiteral("Search"), 900},
+                 {QStringLiteral("Command7"), QStringLiteral("Cancel"), 900},
+                 {QStringLiteral("Command8"), QStringLiteral("Post All Tenants"), 1320},
+                 {QStringLiteral("Command9"), QStringLiteral("Post all Cancel"), 1260},
+                 {QStringLiteral("Command10"), QStringLiteral("Clear frame4 nd fields"), 1740},
+                 {QStringLiteral("Command13"), QStringLiteral("Cancel"), 900},
+                 {QStringLiteral("Command14"), QStringLiteral("Make Deposit"), 1200}},
+                QString(), 120, 10400, 360, 30, false);
     return t.rows;
 }
 

@@ -75,7 +75,7 @@ platform::FormSpec buildTable()
     t.label(QStringLiteral("Label45"), f4, 240, 1680, 1200, 255, QStringLiteral("Email To"));
     t.control(ControlKind::ComboBox, QStringLiteral("Combo6"), f4, 240, 1940, 3960, 315).rules = Rule::Sorted;
     t.picture(QStringLiteral("Image1"), f4, 240, 2400, 1100, 375, QStringLiteral("Cancel"));
-    t.frame(f7, QString(), 4440, 3240, 4440, 3840,
+    t.frame(f7, QString(), 4440, 3240, 4980, 3840,
             QStringLiteral("Create a Company Letter (Fill in Section Below and Click Create)"), false);
     t.control(ControlKind::TextArea, QStringLiteral("Text6"), f7, 240, 330, 3960, 2400);
     t.control(ControlKind::ComboBox, QStringLiteral("Combo7"), f7, 240, 2850, 3960, 315).rules = Rule::Sorted;
