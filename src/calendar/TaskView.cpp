@@ -1,6 +1,7 @@
 #include "TaskView.h"
 
 #include "TaskRecords.h"
+#include "data/Caseless.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -48,7 +49,7 @@ public:
     bool operator<(const QTreeWidgetItem &other) const override
     {
         const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return QString::compare(text(c), other.text(c), Qt::CaseInsensitive) < 0;
+        return data::lessCaseless(text(c), other.text(c));
     }
 };
 

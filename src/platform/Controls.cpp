@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Formats.h"
+#include "data/Caseless.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -280,49 +282,50 @@ void setSorted(QComboBox *box, bool sorted)
     box->setProperty("domiraSorted", sorted);
 }
 
+namespace {
+bool isSorted(const QComboBox *box)
+{
+    return box->property("domiraSorted").toBool();
+}
+} // namespace
+
 void addItem(QComboBox *box, const QString &text)
 {
-    if (!box->property("domiraSorted").toBool()) {
+    if (!isSorted(box)) {
         box->addItem(text);
         return;
     }
     int i = 0;
-    while (i < box->count() && QString::compare(box->itemText(i), text, Qt::CaseInsensitive) <= 0)
+    while (i < box->count() && !data::lessCaseless(text, box->itemText(i)))
         ++i;
     box->insertItem(i, text);
 }
 
 void addItems(QComboBox *box, const QStringList &items)
 {
-    if (!box->property("domiraSorted").toBool()) {
-        box->addItems(items);
-        return;
-    }
     QStringList all;
+    QVariantList values;
     all.reserve(box->count() + items.size());
-    for (int i = 0; i < box->count(); ++i)
+    for (int i = 0; i < box->count(); ++i) {
         all << box->itemText(i);
+        values << box->itemData(i);
+    }
     all << items;
-    // Stable: equal entries keep the order in which they came, as one insertion after another would.
-    std::stable_sort(all.begin(), all.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    const QString text = box->currentText();
-    box->clear();
-    box->addItems(all);
-    box->setEditText(text);
+    setItems(box, all, values);
 }
 
-void setItems(QComboBox *box, const QStringList &items, const QVariantList &data)
+void setItems(QComboBox *box, const QStringList &items, const QVariantList &data, ListText text)
 {
     QVector<int> order(items.size());
     std::iota(order.begin(), order.end(), 0);
-    if (box->property("domiraSorted").toBool())
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return QString::compare(items.at(a), items.at(b), Qt::CaseInsensitive) < 0;
-        });
+    const auto before = [&](int a, int b) { return data::lessCaseless(items.at(a), items.at(b)); };
+    // Lists read from the database come sorted already; equal entries keep their order.
+    if (isSorted(box) && !std::is_sorted(order.begin(), order.end(), before))
+        std::stable_sort(order.begin(), order.end(), before);
     QStringList texts;
     QVariantList values;
     texts.reserve(items.size());
+    values.reserve(items.size());
     for (int i : order) {
         texts << items.at(i);
         values << (i < data.size() ? data.at(i) : QVariant());
@@ -330,17 +333,32 @@ void setItems(QComboBox *box, const QStringList &items, const QVariantList &data
     bool same = box->count() == texts.size();
     for (int i = 0; same && i < texts.size(); ++i)
         same = box->itemText(i) == texts.at(i) && box->itemData(i) == values.at(i);
-    if (same)
+    if (same && text == ListText::Keep)
         return;
-    const QString text = box->currentText();
+    const QString shown = text == ListText::Keep ? box->currentText() : QString();
     const QSignalBlocker block(box);
-    box->clear();
-    box->addItems(texts);
-    for (int i = 0; i < values.size(); ++i)
-        if (values.at(i).isValid())
-            box->setItemData(i, values.at(i));
+    if (!same) {
+        box->clear();
+        // In one step: one model row per entry, added at once.
+        if (auto *model = qobject_cast<QStandardItemModel *>(box->model())) {
+            QList<QStandardItem *> rows;
+            rows.reserve(texts.size());
+            for (int i = 0; i < texts.size(); ++i) {
+                auto *row = new QStandardItem(texts.at(i));
+                if (values.at(i).isValid())
+                    row->setData(values.at(i), Qt::UserRole);
+                rows << row;
+            }
+            model->invisibleRootItem()->appendRows(rows);
+        } else {
+            box->addItems(texts);
+            for (int i = 0; i < values.size(); ++i)
+                if (values.at(i).isValid())
+                    box->setItemData(i, values.at(i));
+        }
+    }
     box->setCurrentIndex(-1);
-    box->setEditText(text);
+    box->setEditText(shown);
 }
 
 bool confirmYesNo(const QString &text, const QString &title)

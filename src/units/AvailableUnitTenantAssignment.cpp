@@ -240,11 +240,11 @@ void AvailableUnitTenantAssignment::Form_Load()
 
     platform::PickListReading reading;
     fillUnitPicker();
-    lists::fill(Combo4, lists::escrowBanks(), false);
-    lists::fill(Combo20, lists::agents(), true);
+    lists::fill(Combo4, lists::escrowBanks());
+    lists::fill(Combo20, lists::agents());
     fillTenantPicker(false);
-    lists::fill(Combo17, lists::managementCompanies(), true);
-    lists::fill(Combo18, lists::owners(), true);
+    lists::fill(Combo17, lists::managementCompanies());
+    lists::fill(Combo18, lists::owners());
     Combo2->setEnabled(true);
 }
 
@@ -256,7 +256,7 @@ void AvailableUnitTenantAssignment::Form_Activate()
 
 void AvailableUnitTenantAssignment::fillUnitPicker()
 {
-    lists::fill(Combo8, lists::units(), true);
+    lists::fill(Combo8, lists::units());
 }
 
 void AvailableUnitTenantAssignment::fillTenantPicker(bool withOpen)
@@ -264,7 +264,7 @@ void AvailableUnitTenantAssignment::fillTenantPicker(bool withOpen)
     QList<lists::Entry> tenants = lists::tenants();
     if (withOpen)
         tenants.prepend({QStringLiteral("Open"), QVariant()});
-    lists::fill(Combo7, tenants, true);
+    lists::fill(Combo7, tenants);
 }
 
 // ---- Mode switches ----
@@ -336,8 +336,8 @@ void AvailableUnitTenantAssignment::Terms_Click()
     Text42->clear();
     m_loadedTenant.clear();
     const lists::EndedLeases ended = lists::endedLeases();
-    lists::fill(Combo7, ended.tenants, true);
-    lists::fill(Combo8, ended.addresses, true);
+    lists::fill(Combo7, ended.tenants);
+    lists::fill(Combo8, ended.addresses);
     setWindowTitle(TermsModeCaption);
 
     setEnabledAll({Frame2, Frame8, Frame6, Frame3, Frame7, Frame5}, false);
