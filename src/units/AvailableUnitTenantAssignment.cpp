@@ -27,21 +27,6 @@ namespace units {
 
 namespace {
 
-// An event rule on one widget: the function sees the widget's events first; true swallows the event.
-class EventRule : public QObject {
-public:
-    EventRule(QWidget *w, std::function<bool(QEvent *)> rule) : QObject(w), m_rule(std::move(rule))
-    {
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override { return m_rule(e); }
-
-private:
-    std::function<bool(QEvent *)> m_rule;
-};
-
 const QString InstructionText = QStringLiteral(
     "Click the  \" Add Change or Delete a Unit \" button to:\n"
     "     * Add a new lease unit features and specifications\n"
@@ -185,7 +170,7 @@ void AvailableUnitTenantAssignment::connectHandlers()
 void AvailableUnitTenantAssignment::installInputRules()
 {
     // The lease term comes before the lease start date.
-    new EventRule(Text2, [this](QEvent *e) {
+    platform::watchEvents(Text2, [this](QEvent *e) {
         if (e->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(e)->key();
@@ -205,7 +190,7 @@ void AvailableUnitTenantAssignment::installInputRules()
     // A mouse press on one rental kind clears the other three; the pressed box then changes by its own click.
     const QList<QCheckBox *> kinds = {Check5, Check6, Check8, Check9};
     for (QCheckBox *pressed : kinds) {
-        new EventRule(pressed, [kinds, pressed](QEvent *e) {
+        platform::watchEvents(pressed, [kinds, pressed](QEvent *e) {
             if (e->type() == QEvent::MouseButtonPress)
                 for (QCheckBox *other : kinds)
                     if (other != pressed)
