@@ -85,92 +85,6 @@ bool refuseNonNumeric(QLineEdit *box, bool started = false)
     return true;
 }
 
-class NumericOnlyFilter : public QObject {
-public:
-    explicit NumericOnlyFilter(QLineEdit *box) : QObject(box), m_box(box) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyRelease)
-            refuseNonNumeric(m_box);
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-};
-
-// One box of an amount pair: the numbers-only rule, then the other box shows the zero text.
-class AmountPairFilter : public QObject {
-public:
-    AmountPairFilter(QLineEdit *box, QLineEdit *other, QString zero)
-        : QObject(box), m_box(box), m_other(other), m_zero(std::move(zero)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        // A key counts where it was pressed: the release of the Tab (or Shift) that brought the focus here from the
-        // other box belongs to that box, not to this one.
-        if (e->type() == QEvent::FocusIn)
-            m_pressed.clear();
-        else if (e->type() == QEvent::KeyPress)
-            m_pressed.insert(static_cast<QKeyEvent *>(e)->key());
-        else if (e->type() == QEvent::KeyRelease && m_pressed.remove(static_cast<QKeyEvent *>(e)->key())
-                 && !refuseNonNumeric(m_box, true) && m_other)
-            m_other->setText(m_zero);
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-    QPointer<QLineEdit> m_other;
-    QString m_zero;
-    QSet<int> m_pressed;
-};
-
-class LostFocusFilter : public QObject {
-public:
-    LostFocusFilter(QLineEdit *box, LostFocusFormat f) : QObject(box), m_box(box), m_format(f) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusOut) {
-            const auto r = static_cast<QFocusEvent *>(e)->reason();
-            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
-                return false; // a message box or another window took the focus: the box keeps its text
-            const QString t = m_box->text();
-            const QString f = m_format == LostFocusFormat::Currency ? currencyOnLostFocus(t) : shortDateOnLostFocus(t);
-            if (f != t)
-                m_box->setText(f);
-        }
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-    LostFocusFormat m_format;
-};
-
-class DoubleClickFilter : public QObject {
-public:
-    explicit DoubleClickFilter(QLineEdit *box) : QObject(box), m_box(box) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            m_box->setText(shortDate(plat().today()));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-};
-
 class EventRule : public QObject {
 public:
     EventRule(QObject *watched, std::function<bool(QEvent *)> rule) : QObject(watched), m_rule(std::move(rule))
@@ -258,23 +172,62 @@ void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<b
 
 void makeNumericOnly(QLineEdit *box)
 {
-    box->installEventFilter(new NumericOnlyFilter(box));
+    watchEvents(box, [box](QEvent *e) {
+        if (e->type() == QEvent::KeyRelease)
+            refuseNonNumeric(box);
+        return false;
+    });
 }
+
+namespace {
+// One box of an amount pair: the numbers-only rule, then the other box shows the zero text.
+void amountPairRule(QLineEdit *box, QLineEdit *other, const QString &zero)
+{
+    // A key counts where it was pressed: the release of the Tab (or Shift) that brought the focus here from the
+    // other box belongs to that box, not to this one.
+    watchEvents(box, [box, other = QPointer<QLineEdit>(other), zero, pressed = QSet<int>()](QEvent *e) mutable {
+        if (e->type() == QEvent::FocusIn)
+            pressed.clear();
+        else if (e->type() == QEvent::KeyPress)
+            pressed.insert(static_cast<QKeyEvent *>(e)->key());
+        else if (e->type() == QEvent::KeyRelease && pressed.remove(static_cast<QKeyEvent *>(e)->key())
+                 && !refuseNonNumeric(box, true) && other)
+            other->setText(zero);
+        return false;
+    });
+}
+} // namespace
 
 void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero)
 {
-    first->installEventFilter(new AmountPairFilter(first, second, zero));
-    second->installEventFilter(new AmountPairFilter(second, first, zero));
+    amountPairRule(first, second, zero);
+    amountPairRule(second, first, zero);
 }
 
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
 {
-    box->installEventFilter(new LostFocusFilter(box, format));
+    watchEvents(box, [box, format](QEvent *e) {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        const auto r = static_cast<QFocusEvent *>(e)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
+            return false; // a message box or another window took the focus: the box keeps its text
+        const QString t = box->text();
+        const QString f = format == LostFocusFormat::Currency ? currencyOnLostFocus(t) : shortDateOnLostFocus(t);
+        if (f != t)
+            box->setText(f);
+        return false;
+    });
 }
 
 void todayOnDoubleClick(QLineEdit *box)
 {
-    box->installEventFilter(new DoubleClickFilter(box));
+    watchEvents(box, [box](QEvent *e) {
+        if (e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        box->setText(shortDate(plat().today()));
+        return true;
+    });
 }
 
 void setSorted(QComboBox *box, bool sorted)
