@@ -273,4 +273,13 @@ ControlSpec &FormTable::combo(const QString &box, const QString &parent, const Q
     return c;
 }
 
+void FormTable::buttonRow(const QList<Button> &buttons, const QString &parent, int left, int top, int height,
+                          int gap, bool visible)
+{
+    for (const Button &b : buttons) {
+        control(ControlKind::CommandButton, b.name, parent, left, top, b.width, height, b.caption, visible);
+        left += b.width + gap;
+    }
+}
+
 } // namespace platform

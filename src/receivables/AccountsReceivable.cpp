@@ -401,25 +401,13 @@ void AccountsReceivable::Form_Load()
     Form_Activate();
 }
 
-void fillPickList(QComboBox *box, QStringList items)
-{
-    box->clear();
-    if (box->property("domiraSorted").toBool())
-        std::stable_sort(items.begin(), items.end(), [](const QString &a, const QString &b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-}
-
 void AccountsReceivable::fillLists()
 {
     QStringList methods = setup::readLookupList(setup::LookupList::PaymentMethod);
     methods.removeAll(HoldPayment);
-    fillPickList(Combo3, methods);
-    fillPickList(Combo5, setup::readLookupList(setup::LookupList::ChargeType));
-    fillPickList(Combo1, occupiedUnitAddresses());
+    platform::setItems(Combo3, methods, {}, platform::ListText::Empty);
+    platform::setItems(Combo5, setup::readLookupList(setup::LookupList::ChargeType), {}, platform::ListText::Empty);
+    platform::setItems(Combo1, occupiedUnitAddresses(), {}, platform::ListText::Empty);
 }
 
 void AccountsReceivable::Form_Activate()
