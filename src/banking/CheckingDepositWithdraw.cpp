@@ -106,16 +106,19 @@ platform::FormSpec buildTable()
     t.label(QStringLiteral("Label14"), QString(), 2760, 7900, 1200, 270, QString(), false);
     t.label(QStringLiteral("Label9"), QString(), 4080, 7900, 1200, 270, QStringLiteral("AccountNo"), false);
     t.control(K::TextBox, QStringLiteral("Text8"), QString(), 5400, 7900, 1200, BoxHeight, QString(), false);
-    t.frame(QStringLiteral("Frame1"), QString(), 6720, 7900, 4800, 600,
+    t.frame(QStringLiteral("Frame1"), QString(), 6720, 7900, 5700, 600,
             QStringLiteral("Check for four digit year date check. Uncheck for two digit year date check"), false);
     t.control(K::CheckBox, QStringLiteral("Check1"), QStringLiteral("Frame1"), 120, 240, 600, 270);
-    const QStringList commands = {QStringLiteral("Add Deposit/Withdraw Entry"), QStringLiteral("Change"),
-                                  QStringLiteral("Delete"), QStringLiteral("Load Data"),
-                                  QStringLiteral("Clear All Data"), QStringLiteral("Search"),
-                                  QStringLiteral("Cancel"), QStringLiteral("Used to re set opening balance ")};
-    for (int i = 0; i < commands.size(); ++i)
-        t.control(K::CommandButton, QStringLiteral("Command%1").arg(i + 1), QString(), 120 + i * 1800, 8400, 1700,
-                  375, commands[i], false);
+    // The buttons behind the pictures, each wide enough for its caption.
+    t.buttonRow({{QStringLiteral("Command1"), QStringLiteral("Add Deposit/Withdraw Entry"), 2220},
+                 {QStringLiteral("Command2"), QStringLiteral("Change"), 1400},
+                 {QStringLiteral("Command3"), QStringLiteral("Delete"), 1400},
+                 {QStringLiteral("Command4"), QStringLiteral("Load Data"), 1400},
+                 {QStringLiteral("Command5"), QStringLiteral("Clear All Data"), 1400},
+                 {QStringLiteral("Command6"), QStringLiteral("Search"), 1400},
+                 {QStringLiteral("Command7"), QStringLiteral("Cancel"), 1400},
+                 {QStringLiteral("Command8"), QStringLiteral("Used to re set opening balance "), 2460}},
+                QString(), 120, 8400, 375, 100, false);
     return t.rows;
 }
 

@@ -55,9 +55,10 @@ CalendarView::CalendarView(QWidget *parent) : shell::Screen(QStringLiteral("Cale
     bindControls();
     Image2->setAlignment(Qt::AlignCenter);
     Label4->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    // The grid's narrow columns were laid out for a small face.
+    // The grid's narrow columns were laid out for a small face: one of a fixed pixel size, so a whole date fits the
+    // 900-twip date column whatever the desktop's resolution.
     QFont small = DataGrid1->font();
-    small.setPointSizeF(8);
+    small.setPixelSize(10);
     DataGrid1->setFont(small);
     connectHandlers();
 }

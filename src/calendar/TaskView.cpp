@@ -1,6 +1,7 @@
 #include "TaskView.h"
 
 #include "TaskRecords.h"
+#include "data/Caseless.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -48,7 +49,7 @@ public:
     bool operator<(const QTreeWidgetItem &other) const override
     {
         const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return QString::compare(text(c), other.text(c), Qt::CaseInsensitive) < 0;
+        return data::lessCaseless(text(c), other.text(c));
     }
 };
 
@@ -61,6 +62,23 @@ void emptyBoxes(std::initializer_list<QWidget *> boxes)
 QString today()
 {
     return platform::shortDate(platform::plat().today());
+}
+
+// Runs a change of a stored task; tells the user when it fails or the task is no longer in the list. True when the
+// task was changed.
+bool taskChanged(const std::function<bool()> &change)
+{
+    bool changed = false;
+    try {
+        changed = change();
+    } catch (const std::exception &e) {
+        platform::reportFailure(QStringLiteral("The task could not be changed."), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!changed)
+        platform::reportFailure(QStringLiteral("The task could not be changed."),
+                                QStringLiteral("It is no longer in the task list."));
+    return changed;
 }
 
 } // namespace
@@ -329,19 +347,11 @@ void TaskView::employeeChange()
     }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change task?"), ConfirmTitle))
         return;
-    bool changed = false;
-    try {
-        changed = changeTaskReply(task, Combo6->currentText(), Combo8->currentText(), Text8->toPlainText(),
-                                  Text10->text());
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The task could not be changed."), QString::fromUtf8(e.what()));
+    if (!taskChanged([&] {
+            return changeTaskReply(task, Combo6->currentText(), Combo8->currentText(), Text8->toPlainText(),
+                                   Text10->text());
+        }))
         return;
-    }
-    if (!changed) {
-        platform::reportFailure(QStringLiteral("The task could not be changed."),
-                                QStringLiteral("It is no longer in the task list."));
-        return;
-    }
     Combo5_Click();
 }
 
@@ -361,18 +371,9 @@ void TaskView::supervisorChange()
     }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change task?"), ConfirmTitle))
         return;
-    bool changed = false;
-    try {
-        changed = changeTaskEntry(task, b.dueDate, b.level, b.task, b.unit, b.employee, lineId(b.employee));
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The task could not be changed."), QString::fromUtf8(e.what()));
+    if (!taskChanged(
+            [&] { return changeTaskEntry(task, b.dueDate, b.level, b.task, b.unit, b.employee, lineId(b.employee)); }))
         return;
-    }
-    if (!changed) {
-        platform::reportFailure(QStringLiteral("The task could not be changed."),
-                                QStringLiteral("It is no longer in the task list."));
-        return;
-    }
     Combo1_Click();
 }
 

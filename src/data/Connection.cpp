@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "Caseless.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,10 +17,9 @@ namespace data {
 namespace {
 Connection *g_shared = nullptr;
 
-// Compares UTF-8 texts as QString::compare(Qt::CaseInsensitive) does. While both are ASCII the letters are folded
-// here (Qt folds them the same way, and the first difference decides); from the first other character on, Qt
-// compares the whole texts.
-int compareCaseless(void *, int leftBytes, const void *left, int rightBytes, const void *right)
+// Compares UTF-8 texts as compareCaseless() does. While both are ASCII the letters are folded here (it folds them the
+// same way, and the first difference decides); from the first other character on, it compares the whole texts.
+int collateCaseless(void *, int leftBytes, const void *left, int rightBytes, const void *right)
 {
     const auto *a = static_cast<const unsigned char *>(left);
     const auto *b = static_cast<const unsigned char *>(right);
@@ -26,8 +27,8 @@ int compareCaseless(void *, int leftBytes, const void *left, int rightBytes, con
     const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
     for (int i = 0; i < n; ++i) {
         if (a[i] >= 0x80 || b[i] >= 0x80)
-            return QString::fromUtf8(reinterpret_cast<const char *>(a), leftBytes)
-                .compare(QString::fromUtf8(reinterpret_cast<const char *>(b), rightBytes), Qt::CaseInsensitive);
+            return compareCaseless(QString::fromUtf8(reinterpret_cast<const char *>(a), leftBytes),
+                                   QString::fromUtf8(reinterpret_cast<const char *>(b), rightBytes));
         if (const int d = fold(a[i]) - fold(b[i]))
             return d;
     }
@@ -84,7 +85,7 @@ void Connection::openFile(const QString &path, const QString &key, int flags)
         throw DbError(why);
     }
     sqlite3_busy_handler(db, &Connection::onBusy, this);
-    sqlite3_create_collation_v2(db, CaselessCollation, SQLITE_UTF8, nullptr, &compareCaseless, nullptr);
+    sqlite3_create_collation_v2(db, CaselessCollation, SQLITE_UTF8, nullptr, &collateCaseless, nullptr);
     const QByteArray k = key.toUtf8();
     if (!k.isEmpty() && sqlite3_key(db, k.constData(), k.size()) != SQLITE_OK) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));

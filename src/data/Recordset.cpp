@@ -1,5 +1,7 @@
 #include "Recordset.h"
 
+#include "SingleTableSelect.h"
+
 #include "DateText.h"
 #include "RowWriter.h"
 
@@ -47,18 +49,11 @@ void Recordset::open(const QString &source, const QVariantList &params)
         m_sql = QStringLiteral("SELECT rowid AS %1, * FROM %2 ORDER BY rowid").arg(RowidAlias, quoteIdent(info.name));
         m_hasRowid = true;
     } else {
-        static const QRegularExpression single(
-            QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b)(.+?)\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)\s*((?:WHERE|ORDER)\b.*)?;?\s*$)"),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-        const auto m = single.match(s);
-        const QString rest = m.captured(3);
-        static const QRegularExpression grouping(QStringLiteral(R"(\bGROUP\s+BY\b|\bUNION\b|\bJOIN\b)"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-        if (m.hasMatch() && !grouping.match(rest).hasMatch() && m_conn.hasTable(m.captured(2))) {
-            m_table = m_conn.tableInfo(m.captured(2)).name;
-            m_selectList = m.captured(1);
+        if (const auto select = singleTableSelect(m_conn, s)) {
+            m_table = select->table;
+            m_selectList = select->columns;
             m_sql = QStringLiteral("SELECT rowid AS %1, %2 FROM %3 %4")
-                        .arg(RowidAlias, m_selectList, quoteIdent(m_table), rest);
+                        .arg(RowidAlias, m_selectList, quoteIdent(m_table), select->rest);
             m_hasRowid = true;
         } else {
             m_sql = s;

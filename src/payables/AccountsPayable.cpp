@@ -117,20 +117,16 @@ platform::FormSpec buildSpec()
               QStringLiteral("List  as a Unit Expense"));
     t.picture(QStringLiteral("Image6"), f1, LeftC, row(4), 1600, 420, QStringLiteral("Clear Fields"));
 
-    // The buttons behind the pictures, never shown.
-    const QList<QPair<QString, QString>> buttons = {
-        {QStringLiteral("Command2"), QStringLiteral("Add")},
-        {QStringLiteral("Command3"), QStringLiteral("Change")},
-        {QStringLiteral("Command4"), QStringLiteral("Delete")},
-        {QStringLiteral("Command8"), QStringLiteral("Search")},
-        {QStringLiteral("Command7"), QStringLiteral("Cancel")},
-        {QStringLiteral("Command6"), QStringLiteral("Clear All Data")},
-        {QStringLiteral("Command10"), QStringLiteral("Clear frame1  and firelds")},
-        {QStringLiteral("Command1"), QStringLiteral("Load")},
-    };
-    for (int i = 0; i < buttons.size(); ++i)
-        t.control(K::CommandButton, buttons.at(i).first, form, 120 + i * 1100, 8800, 1000, 300, buttons.at(i).second,
-                  false);
+    // The buttons behind the pictures, never shown; each wide enough for its caption.
+    t.buttonRow({{QStringLiteral("Command2"), QStringLiteral("Add"), 1000},
+                 {QStringLiteral("Command3"), QStringLiteral("Change"), 1000},
+                 {QStringLiteral("Command4"), QStringLiteral("Delete"), 1000},
+                 {QStringLiteral("Command8"), QStringLiteral("Search"), 1000},
+                 {QStringLiteral("Command7"), QStringLiteral("Cancel"), 1000},
+                 {QStringLiteral("Command6"), QStringLiteral("Clear All Data"), 1200},
+                 {QStringLiteral("Command10"), QStringLiteral("Clear frame1  and firelds"), 1980},
+                 {QStringLiteral("Command1"), QStringLiteral("Load"), 1000}},
+                form, 120, 8800, 300, 100, false);
     return t.rows;
 }
 

@@ -200,7 +200,8 @@ TenantInformation::TenantInformation(QWidget *parent)
 void TenantInformation::Form_Load()
 {
     Busy busy;
-    platform::fillPickList(Combo3, platform::readPickList(QStringLiteral("tenants"), sortedTenantPickerEntries));
+    platform::setItems(Combo3, platform::readPickList(QStringLiteral("tenants"), sortedTenantPickerEntries), {},
+                       platform::ListText::Empty);
 }
 
 void TenantInformation::Form_Activate()

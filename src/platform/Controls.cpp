@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Formats.h"
+#include "data/Caseless.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -82,92 +84,6 @@ bool refuseNonNumeric(QLineEdit *box, bool started = false)
     plat().setBusy(false);
     return true;
 }
-
-class NumericOnlyFilter : public QObject {
-public:
-    explicit NumericOnlyFilter(QLineEdit *box) : QObject(box), m_box(box) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyRelease)
-            refuseNonNumeric(m_box);
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-};
-
-// One box of an amount pair: the numbers-only rule, then the other box shows the zero text.
-class AmountPairFilter : public QObject {
-public:
-    AmountPairFilter(QLineEdit *box, QLineEdit *other, QString zero)
-        : QObject(box), m_box(box), m_other(other), m_zero(std::move(zero)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        // A key counts where it was pressed: the release of the Tab (or Shift) that brought the focus here from the
-        // other box belongs to that box, not to this one.
-        if (e->type() == QEvent::FocusIn)
-            m_pressed.clear();
-        else if (e->type() == QEvent::KeyPress)
-            m_pressed.insert(static_cast<QKeyEvent *>(e)->key());
-        else if (e->type() == QEvent::KeyRelease && m_pressed.remove(static_cast<QKeyEvent *>(e)->key())
-                 && !refuseNonNumeric(m_box, true) && m_other)
-            m_other->setText(m_zero);
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-    QPointer<QLineEdit> m_other;
-    QString m_zero;
-    QSet<int> m_pressed;
-};
-
-class LostFocusFilter : public QObject {
-public:
-    LostFocusFilter(QLineEdit *box, LostFocusFormat f) : QObject(box), m_box(box), m_format(f) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusOut) {
-            const auto r = static_cast<QFocusEvent *>(e)->reason();
-            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
-                return false; // a message box or another window took the focus: the box keeps its text
-            const QString t = m_box->text();
-            const QString f = m_format == LostFocusFormat::Currency ? currencyOnLostFocus(t) : shortDateOnLostFocus(t);
-            if (f != t)
-                m_box->setText(f);
-        }
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-    LostFocusFormat m_format;
-};
-
-class DoubleClickFilter : public QObject {
-public:
-    explicit DoubleClickFilter(QLineEdit *box) : QObject(box), m_box(box) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            m_box->setText(shortDate(plat().today()));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QLineEdit *m_box;
-};
 
 class EventRule : public QObject {
 public:
@@ -256,23 +172,62 @@ void makeSelectOnlyWhile(QComboBox *box, const QString &refusal, std::function<b
 
 void makeNumericOnly(QLineEdit *box)
 {
-    box->installEventFilter(new NumericOnlyFilter(box));
+    watchEvents(box, [box](QEvent *e) {
+        if (e->type() == QEvent::KeyRelease)
+            refuseNonNumeric(box);
+        return false;
+    });
 }
+
+namespace {
+// One box of an amount pair: the numbers-only rule, then the other box shows the zero text.
+void amountPairRule(QLineEdit *box, QLineEdit *other, const QString &zero)
+{
+    // A key counts where it was pressed: the release of the Tab (or Shift) that brought the focus here from the
+    // other box belongs to that box, not to this one.
+    watchEvents(box, [box, other = QPointer<QLineEdit>(other), zero, pressed = QSet<int>()](QEvent *e) mutable {
+        if (e->type() == QEvent::FocusIn)
+            pressed.clear();
+        else if (e->type() == QEvent::KeyPress)
+            pressed.insert(static_cast<QKeyEvent *>(e)->key());
+        else if (e->type() == QEvent::KeyRelease && pressed.remove(static_cast<QKeyEvent *>(e)->key())
+                 && !refuseNonNumeric(box, true) && other)
+            other->setText(zero);
+        return false;
+    });
+}
+} // namespace
 
 void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero)
 {
-    first->installEventFilter(new AmountPairFilter(first, second, zero));
-    second->installEventFilter(new AmountPairFilter(second, first, zero));
+    amountPairRule(first, second, zero);
+    amountPairRule(second, first, zero);
 }
 
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
 {
-    box->installEventFilter(new LostFocusFilter(box, format));
+    watchEvents(box, [box, format](QEvent *e) {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        const auto r = static_cast<QFocusEvent *>(e)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
+            return false; // a message box or another window took the focus: the box keeps its text
+        const QString t = box->text();
+        const QString f = format == LostFocusFormat::Currency ? currencyOnLostFocus(t) : shortDateOnLostFocus(t);
+        if (f != t)
+            box->setText(f);
+        return false;
+    });
 }
 
 void todayOnDoubleClick(QLineEdit *box)
 {
-    box->installEventFilter(new DoubleClickFilter(box));
+    watchEvents(box, [box](QEvent *e) {
+        if (e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        box->setText(shortDate(plat().today()));
+        return true;
+    });
 }
 
 void setSorted(QComboBox *box, bool sorted)
@@ -280,49 +235,50 @@ void setSorted(QComboBox *box, bool sorted)
     box->setProperty("domiraSorted", sorted);
 }
 
+namespace {
+bool isSorted(const QComboBox *box)
+{
+    return box->property("domiraSorted").toBool();
+}
+} // namespace
+
 void addItem(QComboBox *box, const QString &text)
 {
-    if (!box->property("domiraSorted").toBool()) {
+    if (!isSorted(box)) {
         box->addItem(text);
         return;
     }
     int i = 0;
-    while (i < box->count() && QString::compare(box->itemText(i), text, Qt::CaseInsensitive) <= 0)
+    while (i < box->count() && !data::lessCaseless(text, box->itemText(i)))
         ++i;
     box->insertItem(i, text);
 }
 
 void addItems(QComboBox *box, const QStringList &items)
 {
-    if (!box->property("domiraSorted").toBool()) {
-        box->addItems(items);
-        return;
-    }
     QStringList all;
+    QVariantList values;
     all.reserve(box->count() + items.size());
-    for (int i = 0; i < box->count(); ++i)
+    for (int i = 0; i < box->count(); ++i) {
         all << box->itemText(i);
+        values << box->itemData(i);
+    }
     all << items;
-    // Stable: equal entries keep the order in which they came, as one insertion after another would.
-    std::stable_sort(all.begin(), all.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    const QString text = box->currentText();
-    box->clear();
-    box->addItems(all);
-    box->setEditText(text);
+    setItems(box, all, values);
 }
 
-void setItems(QComboBox *box, const QStringList &items, const QVariantList &data)
+void setItems(QComboBox *box, const QStringList &items, const QVariantList &data, ListText text)
 {
     QVector<int> order(items.size());
     std::iota(order.begin(), order.end(), 0);
-    if (box->property("domiraSorted").toBool())
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return QString::compare(items.at(a), items.at(b), Qt::CaseInsensitive) < 0;
-        });
+    const auto before = [&](int a, int b) { return data::lessCaseless(items.at(a), items.at(b)); };
+    // Lists read from the database come sorted already; equal entries keep their order.
+    if (isSorted(box) && !std::is_sorted(order.begin(), order.end(), before))
+        std::stable_sort(order.begin(), order.end(), before);
     QStringList texts;
     QVariantList values;
     texts.reserve(items.size());
+    values.reserve(items.size());
     for (int i : order) {
         texts << items.at(i);
         values << (i < data.size() ? data.at(i) : QVariant());
@@ -330,17 +286,32 @@ void setItems(QComboBox *box, const QStringList &items, const QVariantList &data
     bool same = box->count() == texts.size();
     for (int i = 0; same && i < texts.size(); ++i)
         same = box->itemText(i) == texts.at(i) && box->itemData(i) == values.at(i);
-    if (same)
+    if (same && text == ListText::Keep)
         return;
-    const QString text = box->currentText();
+    const QString shown = text == ListText::Keep ? box->currentText() : QString();
     const QSignalBlocker block(box);
-    box->clear();
-    box->addItems(texts);
-    for (int i = 0; i < values.size(); ++i)
-        if (values.at(i).isValid())
-            box->setItemData(i, values.at(i));
+    if (!same) {
+        box->clear();
+        // In one step: one model row per entry, added at once.
+        if (auto *model = qobject_cast<QStandardItemModel *>(box->model())) {
+            QList<QStandardItem *> rows;
+            rows.reserve(texts.size());
+            for (int i = 0; i < texts.size(); ++i) {
+                auto *row = new QStandardItem(texts.at(i));
+                if (values.at(i).isValid())
+                    row->setData(values.at(i), Qt::UserRole);
+                rows << row;
+            }
+            model->invisibleRootItem()->appendRows(rows);
+        } else {
+            box->addItems(texts);
+            for (int i = 0; i < values.size(); ++i)
+                if (values.at(i).isValid())
+                    box->setItemData(i, values.at(i));
+        }
+    }
     box->setCurrentIndex(-1);
-    box->setEditText(text);
+    box->setEditText(shown);
 }
 
 bool confirmYesNo(const QString &text, const QString &title)

@@ -53,15 +53,19 @@ void formatOnLostFocus(QLineEdit *box, LostFocusFormat format);
 // A double click puts today's date ("Short Date") into the box.
 void todayOnDoubleClick(QLineEdit *box);
 
-// Sorted lists keep their entries in alphabetical order without regard to case.
+// Sorted lists keep their entries in alphabetical order without regard to case (data::compareCaseless).
 void setSorted(QComboBox *box, bool sorted);
 void addItem(QComboBox *box, const QString &text);
 // Adds many entries at once, in the order adding each in turn would give (one sort for a sorted list).
 void addItems(QComboBox *box, const QStringList &items);
-// Replaces the whole list at once, as adding each entry in turn would leave it (a sorted box: without regard to case,
-// equal entries in the given order); `data`, when given, goes with each entry. A list that already holds exactly
-// these entries is left alone. The box's text stays as it is.
-void setItems(QComboBox *box, const QStringList &items, const QVariantList &data = {});
+// What a filled list shows in its box: the text it showed before, or nothing.
+enum class ListText { Keep, Empty };
+// The one filling of a list: replaces the whole list at once, as adding each entry in turn would leave it (a sorted
+// box: without regard to case, equal entries in the given order); `data`, when given, goes with each entry. No entry
+// is chosen afterwards, and the box shows `text`. A list that already holds exactly these entries is left alone
+// (with its text and chosen entry) when the text is kept.
+void setItems(QComboBox *box, const QStringList &items, const QVariantList &data = {},
+              ListText text = ListText::Keep);
 
 // A beep, then the Yes/No question without icon; true unless the answer is No.
 bool confirmYesNo(const QString &text, const QString &title = QStringLiteral("CONFIRMATION!"));

@@ -2,6 +2,7 @@
 
 #include "FormBuilder.h"
 #include "Formats.h"
+#include "data/SingleTableSelect.h"
 
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -179,19 +180,16 @@ void DataControl::refresh()
     try {
         data::Connection &c = connection();
         const QString s = m_source.trimmed();
-        // A SELECT from one table can be read by rowid and written through; anything else is read whole.
-        static const QRegularExpression single(
-            QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b)(.+?)\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)\s*((?:WHERE|ORDER)\b.*)?;?\s*$)"),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression grouping(QStringLiteral(R"(\bGROUP\s+BY\b|\bUNION\b|\bJOIN\b|\bLIMIT\b)"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-        const auto m = single.match(s);
-        const QString rest = m.captured(3);
-        if (m.hasMatch() && !grouping.match(rest).hasMatch() && !m.captured(1).contains(QLatin1Char('?')) &&
-            c.hasTable(m.captured(2))) {
-            const data::TableInfo &info = c.tableInfo(m.captured(2));
+        // A SELECT from one table can be read by rowid and written through; anything else is read whole. The keys
+        // are read by what follows the table alone, so a parameter in the column list (it would be missing there)
+        // reads the statement whole, as does one with a LIMIT.
+        static const QRegularExpression limit(QStringLiteral(R"(\bLIMIT\b)"), QRegularExpression::CaseInsensitiveOption);
+        const auto select = data::singleTableSelect(c, s);
+        const QString rest = select ? select->rest : QString();
+        if (select && !limit.match(rest).hasMatch() && !select->columns.contains(QLatin1Char('?'))) {
+            const data::TableInfo &info = c.tableInfo(select->table);
             m_table = info.name;
-            m_selectList = m.captured(1);
+            m_selectList = select->columns;
             m_keyColumn = QStringLiteral("rowid");
             m_keyIsRowid = true;
             for (const data::TableColumn &col : info.columns) {

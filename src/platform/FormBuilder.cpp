@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -13,12 +14,31 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <stdexcept>
 
 namespace platform {
+
+namespace {
+
+// A picker whose open list is at least as wide as its widest entry, so a narrow box still shows every entry whole.
+class PickerBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QAbstractItemView *list = view();
+        const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth());
+        QComboBox::showPopup();
+    }
+};
+
+} // namespace
 
 ControlSpec makeControl(ControlKind kind, const QString &name, const QString &parent, int left, int top, int width,
                         int height, const QString &caption, bool visible)
@@ -94,7 +114,7 @@ QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)
             break;
         }
         case ControlKind::ComboBox: {
-            auto *b = new QComboBox(parent);
+            auto *b = new PickerBox(parent);
             b->setEditable(true);
             b->setInsertPolicy(QComboBox::NoInsert);
             b->setMaxVisibleItems(20);
@@ -251,6 +271,15 @@ ControlSpec &FormTable::combo(const QString &box, const QString &parent, const Q
     c.items = items;
     c.refusal = refusal;
     return c;
+}
+
+void FormTable::buttonRow(const QList<Button> &buttons, const QString &parent, int left, int top, int height,
+                          int gap, bool visible)
+{
+    for (const Button &b : buttons) {
+        control(ControlKind::CommandButton, b.name, parent, left, top, b.width, height, b.caption, visible);
+        left += b.width + gap;
+    }
 }
 
 } // namespace platform

@@ -101,6 +101,13 @@ public:
                        const QString &labelCaption, const QString &column, int left, int top, int labelWidth,
                        int boxWidth, const QStringList &items, Rule rules = Rule::None,
                        const QString &refusal = QString(), bool visible = true);
+    // A row of command buttons from (left, top) to the right, each as wide as given, `gap` twips apart.
+    struct Button {
+        QString name, caption;
+        int width;
+    };
+    void buttonRow(const QList<Button> &buttons, const QString &parent, int left, int top, int height, int gap,
+                   bool visible = true);
 };
 
 inline int twips(int t) { return t / 15; }

@@ -2,8 +2,6 @@
 
 #include "Guard.h"
 
-#include <QComboBox>
-#include <algorithm>
 
 namespace platform {
 
@@ -31,20 +29,6 @@ void reportUnreadableList(const QString &what, const QString &why)
         g_reported = true;
     }
     reportFailure(QStringLiteral("The list of %1 could not be read.").arg(what), why);
-}
-
-void sortCaseless(QStringList &entries)
-{
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-}
-
-void fillPickList(QComboBox *box, const QStringList &entries)
-{
-    box->clear();
-    box->addItems(entries);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
 }
 
 } // namespace platform

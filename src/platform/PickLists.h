@@ -1,5 +1,5 @@
 #pragma once
-// Pick lists: the entries of a list box read from the database, and the filling of the box.
+// Pick lists: the entries of a list box read from the database (platform::setItems fills the box).
 //
 // One policy for a list that cannot be read: the user is told once, in a message naming the list, and the screen
 // goes on with the list empty. A screen that reads several lists at once holds a PickListReading, so that a
@@ -8,8 +8,6 @@
 
 #include <QString>
 #include <QStringList>
-
-class QComboBox;
 
 namespace platform {
 
@@ -36,11 +34,5 @@ auto readPickList(const QString &what, Read read) -> decltype(read())
         return {};
     }
 }
-
-// Sorts entries as the sorted lists order them: without regard to case, equal entries keeping their order.
-void sortCaseless(QStringList &entries);
-
-// Fills a box in one step: the entries, in the order given, replace what it lists, and its text is emptied.
-void fillPickList(QComboBox *box, const QStringList &entries);
 
 } // namespace platform

@@ -184,11 +184,10 @@ platform::FormSpec buildTable()
         {QStringLiteral("Command13"), QStringLiteral("Cancel")},
         {QStringLiteral("Command14"), QStringLiteral("Make Deposit")},
     };
-    int bx = 120;
-    for (const auto &[name, caption] : buttons) {
-        t.control(ControlKind::CommandButton, name, QString(), bx, 10400, 1200, 360, caption, false);
-        bx += 1230;
-    }
+    // Two rows of six under the entry frame, each wide enough for its caption, within the window's width.
+    for (int i = 0; i < buttons.size(); ++i)
+        t.control(ControlKind::CommandButton, buttons[i].first, QString(), 120 + (i % 6) * 2430, 10000 + (i / 6) * 400,
+                  2400, 360, buttons[i].second, false);
     return t.rows;
 }
 
@@ -402,25 +401,13 @@ void AccountsReceivable::Form_Load()
     Form_Activate();
 }
 
-void fillPickList(QComboBox *box, QStringList items)
-{
-    box->clear();
-    if (box->property("domiraSorted").toBool())
-        std::stable_sort(items.begin(), items.end(), [](const QString &a, const QString &b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-}
-
 void AccountsReceivable::fillLists()
 {
     QStringList methods = setup::readLookupList(setup::LookupList::PaymentMethod);
     methods.removeAll(HoldPayment);
-    fillPickList(Combo3, methods);
-    fillPickList(Combo5, setup::readLookupList(setup::LookupList::ChargeType));
-    fillPickList(Combo1, occupiedUnitAddresses());
+    platform::setItems(Combo3, methods, {}, platform::ListText::Empty);
+    platform::setItems(Combo5, setup::readLookupList(setup::LookupList::ChargeType), {}, platform::ListText::Empty);
+    platform::setItems(Combo1, occupiedUnitAddresses(), {}, platform::ListText::Empty);
 }
 
 void AccountsReceivable::Form_Activate()

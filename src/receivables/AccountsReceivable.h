@@ -19,10 +19,6 @@ class QToolButton;
 
 namespace receivables {
 
-// Empties a pick list (list and text) and fills it in one step; a sorted list gets its items in alphabetical order
-// without regard to case, equal texts in the order given.
-void fillPickList(QComboBox *box, QStringList items);
-
 class AccountsReceivable : public shell::Screen {
     Q_OBJECT
 public:

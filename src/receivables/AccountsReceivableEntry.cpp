@@ -152,17 +152,17 @@ void AccountsReceivable::Combo10_Click()
     Combo2->setEnabled(true);
     QString caption, payeeCaption;
     if (category == QLatin1String("Tenant")) {
-        fillPickList(Combo2, currentTenants());
+        platform::setItems(Combo2, currentTenants(), {}, platform::ListText::Empty);
         caption = QStringLiteral("You Are Making a Receivable Entry From a Tenant...");
         payeeCaption = QStringLiteral("Select Tenant");
     } else if (category == QLatin1String("Vendor")) {
-        fillPickList(Combo2, vendorEntries());
-        fillPickList(Combo1, unitAddresses());
+        platform::setItems(Combo2, vendorEntries(), {}, platform::ListText::Empty);
+        platform::setItems(Combo1, unitAddresses(), {}, platform::ListText::Empty);
         caption = QStringLiteral("You Are Making a Receivable Entry From a Vendor...");
         payeeCaption = QStringLiteral("Select Vendor");
     } else if (category == QLatin1String("Other")) {
-        fillPickList(Combo1, unitAddresses());
-        fillPickList(Combo2, {});
+        platform::setItems(Combo1, unitAddresses(), {}, platform::ListText::Empty);
+        platform::setItems(Combo2, {}, {}, platform::ListText::Empty);
         caption = QStringLiteral("You Are Making a Receivable Entry Other Than a Tenant or Vendor...");
         payeeCaption = QStringLiteral("Enter Payee");
     } else {
@@ -426,7 +426,7 @@ void AccountsReceivable::Combo6_Click()
                 refillValues = false;
             }
             if (refillValues)
-                fillPickList(Combo7, values);
+                platform::setItems(Combo7, values, {}, platform::ListText::Empty);
             return;
         }
         if (const auto s = immediateSearch(category)) {

@@ -52,8 +52,8 @@ void AccountsReceivable::All_Click()
 void AccountsReceivable::One_Click()
 {
     const QStringList tenants = currentTenants();
-    fillPickList(Combo8, tenants); // in table order
-    fillPickList(Combo2, tenants);
+    platform::setItems(Combo8, tenants, {}, platform::ListText::Empty); // in table order
+    platform::setItems(Combo2, tenants, {}, platform::ListText::Empty);
     Frame3->show();
     Frame3->setTitle(QStringLiteral("Post Rent For One Tenant"));
     setShown({Combo8, Label10}, true);

@@ -6,6 +6,7 @@
 #include "shell/GoToMenu.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,25 @@ constexpr int RowStep = 360;
 int row(int r) { return 300 + r * RowStep; }
 
 const QString StateRefusal = QStringLiteral("You must select a state.");
+
+// A click in a phone box beyond what has been typed puts the cursor on the first untyped place, so the digits typed
+// next fill the number; a click inside the typed part, or a drag that selects, keeps its place.
+class PhoneClickPlace : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *box = static_cast<QLineEdit *>(watched);
+            const int firstBlank = box->displayText().indexOf(QLatin1Char('_'));
+            if (!box->hasSelectedText() && firstBlank >= 0 && box->cursorPosition() > firstBlank)
+                box->setCursorPosition(firstBlank);
+        }
+        return false;
+    }
+};
 
 bool holdsDigit(const QString &text)
 {
@@ -127,9 +147,11 @@ CompanyInformation::CompanyInformation(QWidget *parent)
     shell::installGoToMenu(this);
     buildControls(controlTable(), 11055, 7680);
     bindControls();
+    auto *clickPlace = new PhoneClickPlace(this);
     for (QLineEdit *phone : {MaskEdBox1, MaskEdBox2, MaskEdBox3, MaskEdBox4, MaskEdBox5, MaskEdBox6}) {
         phone->setInputMask(PhoneMask);
         phone->setText(QString());
+        phone->installEventFilter(clickPlace);
     }
     Text12->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text12->setToolTip(

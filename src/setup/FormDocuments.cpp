@@ -1,6 +1,7 @@
 #include "FormDocuments.h"
 
 #include "SetupStore.h"
+#include "data/Caseless.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -117,8 +118,7 @@ void FormDocuments::Form_Load()
     for (const StoredForm &f : forms)
         lines << listLine(f.name, f.id);
     // The list keeps its lines in alphabetical order, without regard to case.
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    data::sortCaseless(lines);
     m_filling = true;
     List1->clear();
     List1->addItems(lines);

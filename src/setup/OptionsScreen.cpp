@@ -189,9 +189,8 @@ void OptionsScreen::showList(QLabel *label)
         Frame1->show();
         Frame1->setTitle(l.panelCaption);
         const QString what = l.panelCaption.toLower().replace(QLatin1String("category"), QLatin1String("categories"));
-        QStringList values = platform::readPickList(what, [&l] { return readLookupList(l.list); });
-        platform::sortCaseless(values);
-        platform::fillPickList(Combo1, values);
+        platform::setItems(Combo1, platform::readPickList(what, [&l] { return readLookupList(l.list); }), {},
+                           platform::ListText::Empty);
         return;
     }
 }

@@ -27,21 +27,6 @@ namespace units {
 
 namespace {
 
-// An event rule on one widget: the function sees the widget's events first; true swallows the event.
-class EventRule : public QObject {
-public:
-    EventRule(QWidget *w, std::function<bool(QEvent *)> rule) : QObject(w), m_rule(std::move(rule))
-    {
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override { return m_rule(e); }
-
-private:
-    std::function<bool(QEvent *)> m_rule;
-};
-
 const QString InstructionText = QStringLiteral(
     "Click the  \" Add Change or Delete a Unit \" button to:\n"
     "     * Add a new lease unit features and specifications\n"
@@ -185,7 +170,7 @@ void AvailableUnitTenantAssignment::connectHandlers()
 void AvailableUnitTenantAssignment::installInputRules()
 {
     // The lease term comes before the lease start date.
-    new EventRule(Text2, [this](QEvent *e) {
+    platform::watchEvents(Text2, [this](QEvent *e) {
         if (e->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(e)->key();
@@ -205,7 +190,7 @@ void AvailableUnitTenantAssignment::installInputRules()
     // A mouse press on one rental kind clears the other three; the pressed box then changes by its own click.
     const QList<QCheckBox *> kinds = {Check5, Check6, Check8, Check9};
     for (QCheckBox *pressed : kinds) {
-        new EventRule(pressed, [kinds, pressed](QEvent *e) {
+        platform::watchEvents(pressed, [kinds, pressed](QEvent *e) {
             if (e->type() == QEvent::MouseButtonPress)
                 for (QCheckBox *other : kinds)
                     if (other != pressed)
@@ -240,11 +225,11 @@ void AvailableUnitTenantAssignment::Form_Load()
 
     platform::PickListReading reading;
     fillUnitPicker();
-    lists::fill(Combo4, lists::escrowBanks(), false);
-    lists::fill(Combo20, lists::agents(), true);
+    lists::fill(Combo4, lists::escrowBanks());
+    lists::fill(Combo20, lists::agents());
     fillTenantPicker(false);
-    lists::fill(Combo17, lists::managementCompanies(), true);
-    lists::fill(Combo18, lists::owners(), true);
+    lists::fill(Combo17, lists::managementCompanies());
+    lists::fill(Combo18, lists::owners());
     Combo2->setEnabled(true);
 }
 
@@ -256,7 +241,7 @@ void AvailableUnitTenantAssignment::Form_Activate()
 
 void AvailableUnitTenantAssignment::fillUnitPicker()
 {
-    lists::fill(Combo8, lists::units(), true);
+    lists::fill(Combo8, lists::units());
 }
 
 void AvailableUnitTenantAssignment::fillTenantPicker(bool withOpen)
@@ -264,7 +249,7 @@ void AvailableUnitTenantAssignment::fillTenantPicker(bool withOpen)
     QList<lists::Entry> tenants = lists::tenants();
     if (withOpen)
         tenants.prepend({QStringLiteral("Open"), QVariant()});
-    lists::fill(Combo7, tenants, true);
+    lists::fill(Combo7, tenants);
 }
 
 // ---- Mode switches ----
@@ -336,8 +321,8 @@ void AvailableUnitTenantAssignment::Terms_Click()
     Text42->clear();
     m_loadedTenant.clear();
     const lists::EndedLeases ended = lists::endedLeases();
-    lists::fill(Combo7, ended.tenants, true);
-    lists::fill(Combo8, ended.addresses, true);
+    lists::fill(Combo7, ended.tenants);
+    lists::fill(Combo8, ended.addresses);
     setWindowTitle(TermsModeCaption);
 
     setEnabledAll({Frame2, Frame8, Frame6, Frame3, Frame7, Frame5}, false);

@@ -125,8 +125,9 @@ FormSpec buildSpec()
     t.frame(f8, QString(), 4080, 480, 8415, 2895, QStringLiteral("Rental  Information"));
     auto col = [](int c) { return 120 + c * 2760; };
     constexpr int lw = 1335, bw = 1265;
+    // The term box takes the room its short label leaves, so "Month-to-Month" shows whole.
     t.combo(QStringLiteral("Combo1"), f8, QStringLiteral("Label62"), QStringLiteral(" Term"), QStringLiteral("Term"),
-            col(0), row(0), lw, bw,
+            col(0), row(0), 900, lw + bw - 900,
             {QStringLiteral("1 Year"), QStringLiteral("2 Year"), QStringLiteral("3 Year"), QStringLiteral("4 Year"),
              QStringLiteral("5 Year"), QStringLiteral("Month-to-Month")},
             Rule::SelectOnly, QStringLiteral("You must select a lease term."));

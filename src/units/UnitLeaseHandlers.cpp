@@ -155,8 +155,9 @@ void AvailableUnitTenantAssignment::Command9_Click()
 {
     if (refused(*this, checkTerminationPanel(screenTexts(*this), m_loadedTenant)))
         return;
-    platform::fillPickList(Combo6, platform::readPickList(QStringLiteral("termination types"),
-                                                          [] { return terminationTypes(); }));
+    platform::setItems(Combo6,
+                       platform::readPickList(QStringLiteral("termination types"), [] { return terminationTypes(); }),
+                       {}, platform::ListText::Empty);
 
     setAll({Frame2, Frame3, Frame6, Frame7, Frame8}, &QWidget::setVisible, false);
     Frame9->show();

@@ -1,12 +1,11 @@
 #include "UnitLists.h"
 
 #include "data/Connection.h"
+#include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/PickLists.h"
 
 #include <QComboBox>
-#include <QStandardItemModel>
-#include <algorithm>
 #include <functional>
 
 namespace units::lists {
@@ -32,39 +31,21 @@ QString text(const data::Statement &rows, int column)
     return rows.value(column).toString();
 }
 
-// Sorted lists order their entries without regard to case, entries of equal text keeping their order.
-bool before(const Entry &a, const Entry &b)
-{
-    return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
-}
-
 const QString Caseless = QLatin1String(data::CaselessCollation);
 
 } // namespace
 
-void fill(QComboBox *box, QList<Entry> entries, bool sorted)
+void fill(QComboBox *box, const QList<Entry> &entries)
 {
-    // The database sorts what it reads; only entries added to a read list still need their place.
-    if (sorted && !std::is_sorted(entries.begin(), entries.end(), before))
-        std::stable_sort(entries.begin(), entries.end(), before);
-    box->clear();
-    // In one step: one model row per entry, added at once.
-    auto *model = qobject_cast<QStandardItemModel *>(box->model());
-    if (model) {
-        QList<QStandardItem *> items;
-        items.reserve(entries.size());
-        for (const Entry &e : entries) {
-            auto *item = new QStandardItem(e.text);
-            item->setData(e.key, Qt::UserRole);
-            items << item;
-        }
-        model->invisibleRootItem()->appendRows(items);
-    } else {
-        for (const Entry &e : entries)
-            box->addItem(e.text, e.key);
+    QStringList texts;
+    QVariantList keys;
+    texts.reserve(entries.size());
+    keys.reserve(entries.size());
+    for (const Entry &e : entries) {
+        texts << e.text;
+        keys << e.key;
     }
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
+    platform::setItems(box, texts, keys, platform::ListText::Empty);
 }
 
 namespace {

@@ -14,9 +14,10 @@ struct Entry {
     QVariant key;
 };
 
-// Empties the picker (list and text) and lists the entries in one step; a sorted picker orders them alphabetically
-// without regard to case, entries of equal text keeping their order (the lists below come sorted so already).
-void fill(QComboBox *box, QList<Entry> entries, bool sorted);
+// Empties the picker (list and text) and lists the entries in one step (platform::setItems); a sorted picker orders
+// them alphabetically without regard to case, entries of equal text keeping their order (the lists below come
+// sorted so already).
+void fill(QComboBox *box, const QList<Entry> &entries);
 // Selects the entry with this text and key, or only sets the text when none has them.
 void choose(QComboBox *box, const QString &text, const QVariant &key);
 // Selects the first entry with this text, or only sets the text when none has it.

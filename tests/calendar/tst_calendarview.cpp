@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -220,6 +221,27 @@ private slots:
         QCOMPARE(s->Adodc1->caption(), QStringLiteral("1 of 5"));
         QVERIFY(app->platform.messages.isEmpty());
         QCOMPARE(fields(), QStringList({"", "", "", "", ""}));
+    }
+
+    // A date of two-digit month and day shows whole in the narrow date column of a user pick and of a day click.
+    void longDatesShowWhole()
+    {
+        event(QDate(2024, 12, 15), "10:00 AM", "Year-end walk-through", AnnLine);
+        open(Ann);
+        auto dateShowsWhole = [this] {
+            const int margin = s->DataGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s->DataGrid1) + 1;
+            const QFontMetrics fm(s->DataGrid1->font());
+            const int width = s->DataGrid1->columnWidth(s->Adodc1->fieldIndex(QStringLiteral("Date")));
+            for (const QString &date : column(QStringLiteral("Date")))
+                QVERIFY2(fm.horizontalAdvance(date) + 2 * margin <= width,
+                         qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                        .arg(date).arg(fm.horizontalAdvance(date) + 2 * margin).arg(width)));
+        };
+        QVERIFY(column(QStringLiteral("Date")).contains(QStringLiteral("12/15/2024")));
+        dateShowsWhole();
+        clickDay(QDate(2024, 12, 15));
+        QCOMPARE(column(QStringLiteral("Date")), QStringList({"12/15/2024"}));
+        dateShowsWhole();
     }
 
     void administratorListsEverybody()

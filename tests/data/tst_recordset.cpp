@@ -1,5 +1,6 @@
 #include "TestApp.h"
 #include "data/Recordset.h"
+#include "data/SingleTableSelect.h"
 
 #include <QTest>
 
@@ -468,6 +469,44 @@ private slots:
             outer.commit();
         }
         QCOMPARE(app.scalar("SELECT group_concat(Vendor) FROM Vendors").toString(), QStringLiteral("kept"));
+    }
+    // The one recognition of a SELECT from one table, which the recordset and the grid's data control both use.
+    void singleTableSelect_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("all columns") << "SELECT * FROM Vendors" << true << "Vendors" << "*" << "";
+        QTest::newRow("table as the schema spells it, case of keywords")
+            << "  select Vendor, City from vendors where City = ? order by Vendor  " << true << "Vendors"
+            << "Vendor, City" << "where City = ? order by Vendor";
+        QTest::newRow("order alone, over lines") << "SELECT Vendor\nFROM Vendors\nORDER BY Vendor;" << true
+                                                 << "Vendors" << "Vendor" << "ORDER BY Vendor;";
+        QTest::newRow("a limit stays in what follows") << "SELECT * FROM Vendors ORDER BY Vendor LIMIT 3" << true
+                                                       << "Vendors" << "*" << "ORDER BY Vendor LIMIT 3";
+        QTest::newRow("distinct") << "SELECT DISTINCT City FROM Vendors" << false << "" << "" << "";
+        QTest::newRow("join") << "SELECT * FROM Vendors WHERE 1 JOIN Bank" << false << "" << "" << "";
+        QTest::newRow("two tables") << "SELECT * FROM Vendors, BankInformation" << false << "" << "" << "";
+        QTest::newRow("grouping") << "SELECT City FROM Vendors WHERE 1 GROUP BY City" << false << "" << "" << "";
+        QTest::newRow("union") << "SELECT City FROM Vendors WHERE 1 UNION SELECT City FROM Vendors" << false << ""
+                               << "" << "";
+        QTest::newRow("no such table") << "SELECT * FROM Nowhere" << false << "" << "" << "";
+        QTest::newRow("a table name alone") << "Vendors" << false << "" << "" << "";
+    }
+    void singleTableSelect()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, single);
+        TestApp app;
+        const auto select = data::singleTableSelect(app.db(), sql);
+        QCOMPARE(select.has_value(), single);
+        if (!select)
+            return;
+        QTEST(select->table, "table");
+        QTEST(select->columns, "columns");
+        QTEST(select->rest, "rest");
     }
 };
 

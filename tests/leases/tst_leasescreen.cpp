@@ -178,6 +178,20 @@ private slots:
         QCOMPARE(s.w->Text34->text(), QStringLiteral("$25.00")); // the amounts are shown as currency afterwards
     }
 
+    // Each lease term shows whole in the term box once chosen ("Month-to-Month", not "th-to-Month").
+    void termBoxShowsEveryTerm()
+    {
+        Screen s;
+        QLineEdit *edit = s.w->Combo1->lineEdit();
+        const QFontMetrics fm(edit->font());
+        for (int i = 0; i < s.w->Combo1->count(); ++i) {
+            const QString term = s.w->Combo1->itemText(i);
+            QVERIFY2(fm.horizontalAdvance(term) + 4 <= edit->width(),
+                     qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                    .arg(term).arg(fm.horizontalAdvance(term) + 4).arg(edit->width())));
+        }
+    }
+
     // The move-in date of "Prorate Date" prorates the first rent; a date left in the hidden box does nothing.
     void prorateOnlyWhileTicked_data()
     {

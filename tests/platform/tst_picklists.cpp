@@ -1,6 +1,8 @@
 // Pick lists: sorted by the database exactly as the sorted lists order text, and one policy for a list that cannot
 // be read (told once, the screen goes on with the list empty).
 #include "TestApp.h"
+#include "data/Caseless.h"
+#include "platform/Controls.h"
 #include "platform/PickLists.h"
 #include "shell/Screens.h"
 
@@ -82,7 +84,7 @@ private slots:
         while (sorted.next())
             byDatabase << sorted.value(0).toString();
         QStringList byList = texts;
-        platform::sortCaseless(byList);
+        data::sortCaseless(byList);
         QCOMPARE(byDatabase, byList);
     }
 
@@ -161,6 +163,71 @@ private slots:
         platform::readPickList("owners", [] { return fails("still gone"); });
         QCOMPARE(app.platform.messages.size(), 2);
         QVERIFY(app.platform.messages[1].text.startsWith("The list of owners could not be read."));
+    }
+    // The one filling of a list, as every screen calls it: sorted or not, its text kept or emptied, a list that
+    // already holds the entries, and adding to what a list holds.
+    void fillingOneList_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QVariantList>("keys");
+        QTest::addColumn<bool>("keepText");
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QVariantList>("afterKeys");
+        QTest::addColumn<int>("afterChosen");
+        QTest::addColumn<QString>("afterText");
+        const QVariantList none;
+        QTest::newRow("unsorted: the order given, the text kept")
+            << false << QStringList{"x"} << 0 << QStringList{"b", "A", "a"} << none << true << false
+            << QStringList{"b", "A", "a"} << QVariantList{{}, {}, {}} << -1 << "x";
+        QTest::newRow("unsorted: the text emptied")
+            << false << QStringList{"x"} << 0 << QStringList{"b", "A"} << none << false << false
+            << QStringList{"b", "A"} << QVariantList{{}, {}} << -1 << "";
+        QTest::newRow("sorted: case ignored, equal texts in the order given, keys with their entries")
+            << true << QStringList{} << -1 << QStringList{"b", "É", "A", "e", "a", "B"}
+            << QVariantList{1, 2, 3, 4, 5, 6} << false << false << QStringList{"A", "a", "b", "B", "e", "É"}
+            << QVariantList{3, 5, 1, 6, 4, 2} << -1 << "";
+        QTest::newRow("the same list, text kept: left alone with its chosen entry")
+            << true << QStringList{"a", "b"} << 1 << QStringList{"b", "a"} << none << true << false
+            << QStringList{"a", "b"} << QVariantList{{}, {}} << 1 << "b";
+        QTest::newRow("the same list, text emptied: nothing chosen")
+            << true << QStringList{"a", "b"} << 1 << QStringList{"a", "b"} << none << false << false
+            << QStringList{"a", "b"} << QVariantList{{}, {}} << -1 << "";
+        QTest::newRow("adding to a sorted list: each in its place, the text kept")
+            << true << QStringList{"b", "d"} << 1 << QStringList{"C", "a", "B"} << none << true << true
+            << QStringList{"a", "b", "B", "C", "d"} << QVariantList{{}, {}, {}, {}, {}} << -1 << "d";
+        QTest::newRow("adding to an unsorted list: after what it holds")
+            << false << QStringList{"b", "d"} << 0 << QStringList{"C", "a"} << none << true << true
+            << QStringList{"b", "d", "C", "a"} << QVariantList{{}, {}, {}, {}} << -1 << "b";
+    }
+    void fillingOneList()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(QStringList, before);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, items);
+        QFETCH(QVariantList, keys);
+        QFETCH(bool, keepText);
+        QFETCH(bool, adding);
+        QComboBox box;
+        box.setEditable(true);
+        platform::setSorted(&box, sorted);
+        box.addItems(before);
+        box.setCurrentIndex(chosen);
+        if (adding)
+            platform::addItems(&box, items);
+        else
+            platform::setItems(&box, items, keys, keepText ? platform::ListText::Keep : platform::ListText::Empty);
+        QVariantList afterKeys;
+        for (int i = 0; i < box.count(); ++i)
+            afterKeys << box.itemData(i);
+        QTEST(listed(&box), "after");
+        QTEST(afterKeys, "afterKeys");
+        QTEST(box.currentIndex(), "afterChosen");
+        QTEST(box.currentText(), "afterText");
     }
 };
 

@@ -362,6 +362,37 @@ private slots:
             QCOMPARE(phone(p)->displayText(), shownAgain);
     }
 
+    // A click anywhere in a phone box puts the typing at its first untyped place, so the digits typed after the
+    // click fill the number instead of being dropped at the end of the mask.
+    void phoneClickedAnywhere_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<double>("clickAt"); // share of the box's width
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty, right end") << "" << 0.95 << "2175550199" << "(217) 555-0199";
+        QTest::newRow("empty, middle") << "" << 0.5 << "2175550199" << "(217) 555-0199";
+        QTest::newRow("partly typed, right end") << "217" << 0.95 << "5550199" << "(217) 555-0199";
+        QTest::newRow("full, keeps the click place") << "2175550199" << 0.0 << "" << "(217) 555-0199";
+    }
+    void phoneClickedAnywhere()
+    {
+        QFETCH(QString, before);
+        QFETCH(double, clickAt);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        open();
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QLineEdit *p = phone(QStringLiteral("MaskEdBox1"));
+        if (!before.isEmpty())
+            type(QStringLiteral("MaskEdBox1"), before);
+        screen->Text1->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(int(p->width() * clickAt) + 2, p->height() / 2));
+        QTest::keyClicks(p, keys);
+        QCOMPARE(p->displayText(), shown);
+    }
+
     void noWritesNothing()
     {
         open();

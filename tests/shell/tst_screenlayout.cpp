@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -136,6 +138,46 @@ private slots:
         for (const QString &p : problems)
             qWarning().noquote() << p;
         QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " captions do not fit"));
+    }
+
+    // Every entry of a picker's open list shows whole, however narrow the picker ("Month-to-Month" in the term
+    // picker, not "Month...Month").
+    void pickerListsShowWhole_data() { everyScreen_data(); }
+    void pickerListsShowWhole()
+    {
+        QFETCH(QString, screen);
+        shell::Screen *s = shell::openScreen(screen);
+        QVERIFY(s);
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        QStringList problems;
+        for (const ControlSpec &c : s->builtTable()) {
+            auto *box = qobject_cast<QComboBox *>(s->control(c.name));
+            if (!box || box->count() == 0)
+                continue;
+            box->showPopup();
+            QAbstractItemView *list = box->view();
+            const int need = list->sizeHintForColumn(0);
+            if (need > list->viewport()->width())
+                problems << QStringLiteral("%1: %2 needs %3 px, has %4")
+                                .arg(screen, c.name).arg(need).arg(list->viewport()->width());
+            box->hidePopup();
+        }
+        for (const QString &p : problems)
+            qWarning().noquote() << p;
+        QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " lists cut their entries"));
+    }
+
+    // Every screen fits an office display of 1280 by 1024 pixels, the controls it keeps hidden included.
+    void screensFitAnOfficeDisplay()
+    {
+        for (const QString &name : shell::screenClassNames()) {
+            shell::Screen *s = shell::openScreen(name);
+            QVERIFY(s);
+            QVERIFY2(s->width() <= 1280 && s->height() <= 1024,
+                     qPrintable(QStringLiteral("%1 is %2 by %3").arg(name).arg(s->width()).arg(s->height())));
+            s->close();
+        }
     }
 
     // The outermost controls keep a margin to the window's right and bottom edges.
