@@ -174,16 +174,19 @@ void RefreshOverdueCharges(data::Connection &connection, const std::optional<QSt
             throw data::DbError(connection.lastError());
     }
     // Only the rows whose values change are written, each through one of two statements (a charge other than rent
-    // keeps its late fee), all in the pass's one transaction.
-    const QString withFee = QStringLiteral(
-        "UPDATE AccountsReceivable SET OverDue = ?, LateFee = ?, Outstanding = ? WHERE rowid = ?");
-    const QString keepingFee =
-        QStringLiteral("UPDATE AccountsReceivable SET OverDue = ?, Outstanding = ? WHERE rowid = ?");
+    // keeps its late fee), all in the pass's one transaction. Each statement is compiled once for the whole pass.
+    data::Statement withFee(connection, QStringLiteral("UPDATE AccountsReceivable SET OverDue = ?, LateFee = ?, "
+                                                       "Outstanding = ? WHERE rowid = ?"));
+    data::Statement keepingFee(connection,
+                               QStringLiteral("UPDATE AccountsReceivable SET OverDue = ?, Outstanding = ? WHERE rowid = ?"));
     for (const Change &ch : changes) {
-        if (ch.values.lateFee)
-            connection.execute(withFee, {ch.values.overDue, *ch.values.lateFee, ch.values.outstanding, ch.rowid});
-        else
-            connection.execute(keepingFee, {ch.values.overDue, ch.values.outstanding, ch.rowid});
+        if (ch.values.lateFee) {
+            withFee.bind({ch.values.overDue, *ch.values.lateFee, ch.values.outstanding, ch.rowid});
+            withFee.run();
+        } else {
+            keepingFee.bind({ch.values.overDue, ch.values.outstanding, ch.rowid});
+            keepingFee.run();
+        }
     }
     unit.commit();
 }
