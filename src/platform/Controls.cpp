@@ -60,11 +60,13 @@ protected:
     }
 
     // Leaving an editable box whose text, set by code, names an entry other than the current one makes Qt choose that
-    // entry (the choice handler runs). The current entry follows the text quietly first, so leaving chooses nothing.
+    // entry (the choice handler runs). The current entry follows the text quietly first, so leaving chooses nothing;
+    // a text the user typed is left to Qt.
     void followText()
     {
         const QString text = m_box->currentText();
-        if (text.isEmpty() || m_box->itemText(m_box->currentIndex()) == text)
+        if (text.isEmpty() || !m_box->lineEdit() || m_box->lineEdit()->isModified() ||
+            m_box->itemText(m_box->currentIndex()) == text)
             return;
         const int index = m_box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index < 0)
