@@ -17,7 +17,6 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -55,11 +54,6 @@ CalendarView::CalendarView(QWidget *parent) : shell::Screen(QStringLiteral("Cale
     bindControls();
     Image2->setAlignment(Qt::AlignCenter);
     Label4->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    // The grid's narrow columns were laid out for a small face: one of a fixed pixel size, so a whole date fits the
-    // 900-twip date column whatever the desktop's resolution.
-    QFont small = DataGrid1->font();
-    small.setPixelSize(10);
-    DataGrid1->setFont(small);
     connectHandlers();
 }
 

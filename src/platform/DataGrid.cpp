@@ -452,16 +452,21 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
-    // The grid's compact face: the column widths are given in twips, as the screens were designed.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
-    horizontalHeader()->setFont(small);
+    setFont(gridFont());
+    horizontalHeader()->setFont(gridFont());
     setAlternatingRowColors(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setFixedWidth(16);
     horizontalHeader()->setHighlightSections(false);
+}
+
+QFont DataGrid::gridFont()
+{
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setStyleHint(QFont::SansSerif);
+    face.setPixelSize(10);
+    return face;
 }
 
 void DataGrid::setDataControl(DataControl *control)

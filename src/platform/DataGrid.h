@@ -170,6 +170,11 @@ class DataGrid : public QTableView {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget *parent = nullptr);
+    // The face of every grid's cells and headers: Liberation Sans of a fixed pixel size, whatever the display's
+    // resolution, since the column widths are pixels (twips). At this size the usual contents of the narrow columns
+    // the screens were designed with show whole: a date such as 12/15/2024 in 900 twips, an amount up to
+    // $99,999.99 in 900 twips, headers such as "ProRatedAmount" in 1300 twips.
+    static QFont gridFont();
     void setDataControl(DataControl *control);
     DataControl *dataControl() const { return m_control; }
 

@@ -5,6 +5,7 @@
 #include "platform/FormBuilder.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -171,6 +172,35 @@ private slots:
         QCOMPARE(control->absolutePosition(), 1);
         platform::recordPositionCaption(control);
         QCOMPARE(control->caption(), QString("1 of 3"));
+    }
+
+    // The cells and headers have a face of a fixed pixel size: on a display of 144 dots per inch a text is as wide
+    // as on one of 96, so the column widths, given in pixels, hold the same texts on both.
+    void faceIsIndependentOfTheDisplay_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::newRow("cells") << false;
+        QTest::newRow("headers") << true;
+    }
+    void faceIsIndependentOfTheDisplay()
+    {
+        QFETCH(bool, header);
+        const QFont face = header ? grid->horizontalHeader()->font() : grid->font();
+        QVERIFY(face.pixelSize() > 0);
+        QCOMPARE(face.pixelSize(), DataGrid::gridFont().pixelSize());
+        auto display = [](int dpi) {
+            QImage image(1, 1, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            return image;
+        };
+        const QImage at96 = display(96), at144 = display(144);
+        QCOMPARE(at144.logicalDpiY(), 144);
+        for (const QString &text : {QStringLiteral("12/15/2024"), QStringLiteral("$12,345.00"),
+                                    QStringLiteral("ProRatedAmount")}) {
+            QCOMPARE(QFontMetrics(face, &at144).horizontalAdvance(text), QFontMetrics(face, &at96).horizontalAdvance(text));
+            QCOMPARE(QFontMetrics(face, &at144).height(), QFontMetrics(face, &at96).height());
+        }
     }
 
     void addShowsRowLastAndSignalsOnce()
