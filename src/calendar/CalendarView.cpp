@@ -54,6 +54,8 @@ CalendarView::CalendarView(QWidget *parent) : shell::Screen(QStringLiteral("Cale
     bindControls();
     Image2->setAlignment(Qt::AlignCenter);
     Label4->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // The data control shows the position from the first listing on (the grid layer writes it after each refresh).
+    Adodc1->setCaptionShowsPosition(true);
     connectHandlers();
 }
 
@@ -165,7 +167,6 @@ void CalendarView::listEvents(const EventQuery &query, const QVector<int> &width
         layout[2].format = [](const QVariant &v) { return shownTime(v.toString()); };
     DataGrid1->applyLayout(layout);
     Adodc1->refresh();
-    platform::recordPositionCaption(Adodc1);
     Image10_Click();
 }
 

@@ -478,8 +478,20 @@ void DataGrid::setDataControl(DataControl *control)
                 if (!m_following && !m_control->m_writing && current.isValid())
                     m_control->moveByUser(current.row());
             });
-    connect(control->model(), &QAbstractItemModel::modelReset, this, &DataGrid::reapplyLayout);
+    connect(control->model(), &QAbstractItemModel::modelReset, this, &DataGrid::afterRefresh);
     connect(control, &DataControl::rowChanged, this, &DataGrid::followControl);
+}
+
+void DataGrid::afterRefresh()
+{
+    reapplyLayout();
+    // The view's own reset left nothing selected and no current cell. The control's current row is selected, but
+    // the current cell stays unset, so that a click anywhere on that row is still a move that loads it.
+    if (m_control && m_control->hasCurrentRow())
+        selectionModel()->select(model()->index(m_control->m_current, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (m_control && m_control->captionShowsPosition())
+        recordPositionCaption(m_control);
 }
 
 void DataGrid::followControl()
@@ -527,6 +539,7 @@ int DataGrid::columnWidthTwips(int column) const
 
 void recordPositionCaption(DataControl *control)
 {
+    control->setCaptionShowsPosition(true);
     control->setCaption(QString::number(control->absolutePosition()) + QStringLiteral(" of ") +
                         QString::number(control->recordCount()));
 }
