@@ -201,6 +201,12 @@ void CheckingDepositWithdraw::Form_Activate()
     for (const AccountItem &item : bankAccounts())
         Combo1->addItem(item.text(), QVariant::fromValue<qlonglong>(item.trackingId));
     showAccountText(shown); // the entry fields stay as they are
+    // Balances shown stay true to the register, which other screens may have written to meanwhile.
+    if (!Text8->text().isEmpty() && !Text3->text().isEmpty()) {
+        if (!Text6->text().isEmpty())
+            Text6->setText(platform::currency(openingBalance(Text8->text()).value_or(Money())));
+        showCurrentBalance();
+    }
     Command4_Click();
 }
 

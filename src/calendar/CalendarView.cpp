@@ -17,7 +17,6 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -55,11 +54,8 @@ CalendarView::CalendarView(QWidget *parent) : shell::Screen(QStringLiteral("Cale
     bindControls();
     Image2->setAlignment(Qt::AlignCenter);
     Label4->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    // The grid's narrow columns were laid out for a small face: one of a fixed pixel size, so a whole date fits the
-    // 900-twip date column whatever the desktop's resolution.
-    QFont small = DataGrid1->font();
-    small.setPixelSize(10);
-    DataGrid1->setFont(small);
+    // The data control shows the position from the first listing on (the grid layer writes it after each refresh).
+    Adodc1->setCaptionShowsPosition(true);
     connectHandlers();
 }
 
@@ -171,7 +167,6 @@ void CalendarView::listEvents(const EventQuery &query, const QVector<int> &width
         layout[2].format = [](const QVariant &v) { return shownTime(v.toString()); };
     DataGrid1->applyLayout(layout);
     Adodc1->refresh();
-    platform::recordPositionCaption(Adodc1);
     Image10_Click();
 }
 

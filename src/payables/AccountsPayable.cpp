@@ -443,9 +443,7 @@ void AccountsPayable::Combo1_Click()
     }
     const MethodOutcome o = paymentMethodRules(Combo1->currentText(), methodAccount());
     if (o.bankItem() && !banking::hasNonZeroOpeningBalance(o.accountNo)) {
-        platform::inform(QStringLiteral("No opening balance for bank account selected. Got to the Bank Deposit/Witdraw "
-                                        "screen and make an opening deposit for selected bank account."),
-                         QString());
+        platform::inform(NoOpeningBalanceText, QString());
         return;
     }
     Text4->setText(o.number);
@@ -486,6 +484,8 @@ PayableEntry AccountsPayable::entry() const
     e.paid = Check1->isChecked();
     e.cleared = Check2->isChecked();
     e.unitExpense = Check3->isChecked();
+    const MethodOutcome method = paymentMethodRules(e.method, methodAccount());
+    e.bankWithoutOpening = method.bankItem() && !banking::hasNonZeroOpeningBalance(method.accountNo);
     return e;
 }
 

@@ -186,6 +186,8 @@ std::optional<EntryRefusal> checkEntry(PayableEntry &e, EntryAction action, cons
     }
     if (e.method.isEmpty())
         return refuse(QStringLiteral("Payment method missing."), QStringLiteral("Combo1"));
+    if (e.bankWithoutOpening)
+        return refuse(NoOpeningBalanceText, QStringLiteral("Combo1"));
     if (e.method == MoneyOrder && e.number.isEmpty())
         return refuse(QStringLiteral("Money order No. missing."), QStringLiteral("Text4"));
     if (e.method == CertifiedCheck && e.number.isEmpty())

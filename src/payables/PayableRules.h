@@ -99,7 +99,12 @@ struct PayableEntry {
     bool paid = false;      // Check1
     bool cleared = false;   // Check2
     bool unitExpense = false; // Check3
+    bool bankWithoutOpening = false; // the method is a bank account whose register has no opening deposit
 };
+
+inline const QString NoOpeningBalanceText =
+    QStringLiteral("No opening balance for bank account selected. Got to the Bank Deposit/Witdraw screen and make an "
+                   "opening deposit for selected bank account.");
 
 enum class EntryAction { Add, Change };
 

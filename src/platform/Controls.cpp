@@ -37,6 +37,8 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
+        if (e->type() == QEvent::FocusOut)
+            followText();
         if (e->type() != QEvent::KeyPress)
             return false;
         if (m_options.applies && !m_options.applies())
@@ -57,6 +59,22 @@ protected:
         if (box && m_options.focusBack)
             box->setFocus(Qt::OtherFocusReason);
         return true;
+    }
+
+    // Leaving an editable box whose text, set by code, names an entry other than the current one makes Qt choose that
+    // entry (the choice handler runs). The current entry follows the text quietly first, so leaving chooses nothing;
+    // a text the user typed is left to Qt.
+    void followText()
+    {
+        const QString text = m_box->currentText();
+        if (text.isEmpty() || !m_box->lineEdit() || m_box->lineEdit()->isModified() ||
+            m_box->itemText(m_box->currentIndex()) == text)
+            return;
+        const int index = m_box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            return;
+        const QSignalBlocker quiet(m_box);
+        m_box->setCurrentIndex(index);
     }
 
 private:

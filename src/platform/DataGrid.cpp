@@ -450,16 +450,21 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
-    // The grid's compact face: the column widths are given in twips, as the screens were designed.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
-    horizontalHeader()->setFont(small);
+    setFont(gridFont());
+    horizontalHeader()->setFont(gridFont());
     setAlternatingRowColors(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setFixedWidth(16);
     horizontalHeader()->setHighlightSections(false);
+}
+
+QFont DataGrid::gridFont()
+{
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setStyleHint(QFont::SansSerif);
+    face.setPixelSize(10);
+    return face;
 }
 
 void DataGrid::setDataControl(DataControl *control)
@@ -471,8 +476,20 @@ void DataGrid::setDataControl(DataControl *control)
                 if (!m_following && !m_control->m_writing && current.isValid())
                     m_control->moveByUser(current.row());
             });
-    connect(control->model(), &QAbstractItemModel::modelReset, this, &DataGrid::reapplyLayout);
+    connect(control->model(), &QAbstractItemModel::modelReset, this, &DataGrid::afterRefresh);
     connect(control, &DataControl::rowChanged, this, &DataGrid::followControl);
+}
+
+void DataGrid::afterRefresh()
+{
+    reapplyLayout();
+    // The view's own reset left nothing selected and no current cell. The control's current row is selected, but
+    // the current cell stays unset, so that a click anywhere on that row is still a move that loads it.
+    if (m_control && m_control->hasCurrentRow())
+        selectionModel()->select(model()->index(m_control->m_current, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (m_control && m_control->captionShowsPosition())
+        recordPositionCaption(m_control);
 }
 
 void DataGrid::followControl()
@@ -520,6 +537,7 @@ int DataGrid::columnWidthTwips(int column) const
 
 void recordPositionCaption(DataControl *control)
 {
+    control->setCaptionShowsPosition(true);
     control->setCaption(QString::number(control->absolutePosition()) + QStringLiteral(" of ") +
                         QString::number(control->recordCount()));
 }

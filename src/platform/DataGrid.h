@@ -85,6 +85,10 @@ public:
 
     QString caption() const { return QLabel::text(); }
     void setCaption(const QString &caption) { setText(caption); }
+    // Whether the caption shows the current row's position ("N of M", see recordPositionCaption): then every
+    // refresh writes it again. Off until recordPositionCaption first writes it, or a screen turns it on.
+    bool captionShowsPosition() const { return m_captionShowsPosition; }
+    void setCaptionShowsPosition(bool on) { m_captionShowsPosition = on; }
 
     // The columns, in the SELECT's order, named as the statement names them.
     QStringList fieldNames() const { return m_names; }
@@ -161,15 +165,23 @@ private:
     mutable QHash<qint64, Row> m_rows;
     int m_current = -1;
     bool m_writing = false; // the grid's own current index follows, it is no user move
+    bool m_captionShowsPosition = false;
     DataControlModel *m_model;
 };
 
 // A read-only grid bound to a data control: columns headed by their names, one row per row of the control, whole
-// rows selected. A layout set once is applied again after every refresh.
+// rows selected. After every refresh the layout set once is applied again, the control's current row (the first)
+// shows selected without being a move (clicking it still loads it), and a caption that shows the position is
+// written again (see recordPositionCaption), so the caption never names a row the grid no longer shows.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget *parent = nullptr);
+    // The face of every grid's cells and headers: Liberation Sans of a fixed pixel size, whatever the display's
+    // resolution, since the column widths are pixels (twips). At this size the usual contents of the narrow columns
+    // the screens were designed with show whole: a date such as 12/15/2024 in 900 twips, an amount up to
+    // $99,999.99 in 900 twips, headers such as "ProRatedAmount" in 1300 twips.
+    static QFont gridFont();
     void setDataControl(DataControl *control);
     DataControl *dataControl() const { return m_control; }
 
@@ -181,6 +193,7 @@ public:
     int columnWidthTwips(int column) const;
 
 private:
+    void afterRefresh();
     void reapplyLayout();
     void followControl();
     DataControl *m_control = nullptr;
@@ -206,7 +219,8 @@ private:
     bool m_set = false;
 };
 
-// RecordPositionCaption: the data control's caption becomes the current row's position, " of " and the row count.
+// RecordPositionCaption: the data control's caption becomes the current row's position, " of " and the row count
+// ("0 of 0" when empty). From then on the caption follows every refresh of the control ("1 of M").
 void recordPositionCaption(DataControl *control);
 
 } // namespace platform

@@ -110,15 +110,15 @@ ReportControl &ReportTemplate::add(ReportPart p, ReportControlType type, const Q
     return part(p).controls.last();
 }
 
-ReportTemplate makeListTemplate(const ListTemplateSpec &spec)
+ReportTemplate makeListTemplate(const ListTemplateSpec &shape)
 {
-    ReportTemplate t(spec.name, spec.title, spec.width, spec.landscape);
-    t.part(ReportPart::ReportHeader).name = spec.headerSection;
-    t.part(ReportPart::ReportHeader).height = spec.headerHeight;
-    t.part(ReportPart::PageHeader).height = spec.pageHeaderHeight;
-    t.part(ReportPart::Detail).height = spec.detailHeight;
+    ReportTemplate t(shape.name, shape.title, shape.width, shape.landscape);
+    t.part(ReportPart::ReportHeader).name = shape.headerSection;
+    t.part(ReportPart::ReportHeader).height = shape.headerHeight;
+    t.part(ReportPart::PageHeader).height = shape.pageHeaderHeight;
+    t.part(ReportPart::Detail).height = shape.detailHeight;
 
-    const ReportTitle &tl = spec.titleLabel;
+    const ReportTitle &tl = shape.titleLabel;
     ReportControl &title =
         t.add(ReportPart::ReportHeader, ReportControlType::Label, tl.name, tl.left, tl.top, tl.width, tl.height);
     title.caption = tl.caption;
@@ -126,22 +126,22 @@ ReportTemplate makeListTemplate(const ListTemplateSpec &spec)
     title.font.bold = true;
     title.color = QStringLiteral("#0000ff");
 
-    ReportFont heading = spec.headingFont;
+    ReportFont heading = shape.headingFont;
     heading.bold = true;
-    for (const ReportColumn &col : spec.columns) {
+    for (const ReportColumn &col : shape.columns) {
         ReportControl &h = t.add(ReportPart::PageHeader, ReportControlType::Label, col.headingName, col.left, 0,
-                                 col.width, spec.pageHeaderHeight);
+                                 col.width, shape.pageHeaderHeight);
         h.caption = col.heading;
         h.font = heading;
         if (col.headingPoints > 0)
             h.font.points = col.headingPoints;
         h.align = col.align;
         ReportControl &b = t.add(ReportPart::Detail, ReportControlType::TextBox, col.boxName, col.left, 0,
-                                 col.boxWidth ? col.boxWidth : col.width, spec.detailHeight);
+                                 col.boxWidth ? col.boxWidth : col.width, shape.detailHeight);
         b.field = col.field;
         b.format = col.format;
         b.canGrow = col.grows;
-        b.font = spec.detailFont;
+        b.font = shape.detailFont;
         b.align = col.align;
     }
     return t;

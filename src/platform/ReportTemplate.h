@@ -125,7 +125,7 @@ struct ListTemplateSpec {
     ReportFont detailFont;
     QVector<ReportColumn> columns;
 };
-ReportTemplate makeListTemplate(const ListTemplateSpec &spec);
+ReportTemplate makeListTemplate(const ListTemplateSpec &shape);
 
 // Formats: a money sum as the report footers print it.
 inline const QString DollarFormat = QStringLiteral("\"$\"#,##0.00");

@@ -56,7 +56,7 @@ struct PeriodSpec {
 };
 // The run of a branch: the year form when the year is not empty (or the branch has no date column), the range
 // form otherwise; then the order, then table order.
-ReportRun buildPeriodRun(const PeriodSpec &spec, const Period &p);
+ReportRun buildPeriodRun(const PeriodSpec &branch, const Period &p);
 
 // The "WHERE" condition of the range form on a date column with its two parameters: from the first moment of the
 // begin day to the last of the end day. Dates are read as the date checks read them; a text that is no date gives

@@ -31,7 +31,7 @@ ReportColumn col(int left, int width, const char *heading, const char *caption, 
     return c;
 }
 
-ListTemplateSpec spec(const char *name, const char *title, int width, bool landscape, const char *header,
+ListTemplateSpec listShape(const char *name, const char *title, int width, bool landscape, const char *header,
                       int headerHeight, platform::ReportTitle label, int pageHeader, double headingPoints, int detail,
                       double detailPoints)
 {
@@ -59,7 +59,7 @@ platform::ReportTitle title(const char *name, int left, int top, int width, int 
 
 ReportTemplate tenantList()
 {
-    ListTemplateSpec s = spec("TenantList", "Tenant List", 11673, false, "Section4", 450,
+    ListTemplateSpec s = listShape("TenantList", "Tenant List", 11673, false, "Section4", 450,
                               title("Label1", 144, 0, 4176, 390, "Tenant List"), 300, 8.25, 330, 8.25);
     s.columns = {
         col(144, 1728, "Label2", "Tenant", "txtTenant", "TenantReportName"),
@@ -76,7 +76,7 @@ ReportTemplate tenantList()
 
 ReportTemplate vendorList()
 {
-    ListTemplateSpec s = spec("VendorList", "Vendor List", 14415, true, "rptHeader", 495,
+    ListTemplateSpec s = listShape("VendorList", "Vendor List", 14415, true, "rptHeader", 495,
                               title("lblPerson", 144, 0, 4320, 390, "Vendor List"), 285, 9, 315, 8.25);
     s.columns = {
         col(144, 2016, "Label1", "Vendor", "txtVendor", "Vendor", General, true, 2592),
@@ -96,7 +96,7 @@ ReportTemplate vendorList()
 
 ReportTemplate availableUnits()
 {
-    ListTemplateSpec s = spec("AVailableUnits", "Available Units", 11565, false, "rptHeader", 765,
+    ListTemplateSpec s = listShape("AVailableUnits", "Available Units", 11565, false, "rptHeader", 765,
                               title("lblPerson", 144, 144, 7344, 435, ""), 288, 8.25, 342, 8.25);
     s.columns = {
         col(144, 1728, "Label2", "Unit", "txtAddress", "Address", General, true),
@@ -115,7 +115,7 @@ ReportTemplate availableUnits()
 
 ReportTemplate leaseEnd()
 {
-    ListTemplateSpec s = spec("LeaseEnd", "Lease End Report", 9855, false, "Section4", 570,
+    ListTemplateSpec s = listShape("LeaseEnd", "Lease End Report", 9855, false, "Section4", 570,
                               title("Label1", 144, 0, 4170, 390, "Label1"), 435, 9, 360, 9);
     s.columns = {
         col(144, 2304, "Label2", "Tenant", "Text1", "TenantReportName"),
@@ -128,7 +128,7 @@ ReportTemplate leaseEnd()
 
 ReportTemplate leaseCategory()
 {
-    ListTemplateSpec s = spec("LeaseCategory", "Lease Category", 11460, false, "Section4", 765,
+    ListTemplateSpec s = listShape("LeaseCategory", "Lease Category", 11460, false, "Section4", 765,
                               title("Label11", 144, 144, 6768, 420, "Label11"), 432, 8.25, 333, 8.25);
     s.columns = {
         col(144, 1728, "Label2", "Unit", "txtAddress", "Address", General, true),
@@ -142,7 +142,7 @@ ReportTemplate leaseCategory()
 
 ReportTemplate tenantNotes()
 {
-    ListTemplateSpec s = spec("TenantNotes", "Tenant Notes", 10680, false, "Section4", 420,
+    ListTemplateSpec s = listShape("TenantNotes", "Tenant Notes", 10680, false, "Section4", 420,
                               title("Label1", 0, 0, 6768, 390, "Tenant Notes"), 429, 9, 1440, 8.25);
     s.columns = {
         col(0, 2160, "Label2", "Tenant", "Text1", "TenantReportName"),
@@ -219,7 +219,7 @@ void addTotal(ReportTemplate &t, const char *caption, const char *field, double 
 
 ReportTemplate checking()
 {
-    ListTemplateSpec s = spec("Checking", "Checking Report", 14403, true, "Section4", 570,
+    ListTemplateSpec s = listShape("Checking", "Checking Report", 14403, true, "Section4", 570,
                               title("Label1", 144, 0, 8000, 390, "Checking Report"), 300, 8.25, 300, 8.25);
     s.columns = spread(14403, {{"Date", "PaymentDate", 11},
                                {"Payee", "ReportName", 17},
@@ -237,7 +237,7 @@ ReportTemplate checking()
 
 ReportTemplate accountPayable()
 {
-    ListTemplateSpec s = spec("AccountPayable", "Accounts Payable Report", 14490, true, "rptHeader", 570,
+    ListTemplateSpec s = listShape("AccountPayable", "Accounts Payable Report", 14490, true, "rptHeader", 570,
                               title("lblPerson", 144, 0, 8000, 390, "lblPerson"), 300, 9, 300, 9);
     s.columns = spread(14490, {{"Date", "PaymentDate", 11},
                                {"Vendor/Payee", "ReportName", 20},
@@ -253,7 +253,7 @@ ReportTemplate accountPayable()
 
 ReportTemplate unitExpense()
 {
-    ListTemplateSpec s = spec("UnitExpense", "Unit Exspense Report", 13980, true, "rptHeader", 570,
+    ListTemplateSpec s = listShape("UnitExpense", "Unit Exspense Report", 13980, true, "rptHeader", 570,
                               title("lblPerson", 144, 0, 8000, 390, "Unit Exspense"), 300, 8.25, 300, 8.25);
     s.columns = spread(13980, {{"Pay Date", "PaymentDate", 10},
                                {"Unit", "Unit", 15, true},
@@ -270,7 +270,7 @@ ReportTemplate unitExpense()
 
 ReportTemplate depositWithdraw()
 {
-    ListTemplateSpec s = spec("DepositWithdraw", "Deposit Withdrawal", 14205, true, "Section4", 570,
+    ListTemplateSpec s = listShape("DepositWithdraw", "Deposit Withdrawal", 14205, true, "Section4", 570,
                               title("Label8", 144, 0, 8000, 390, "Label8"), 300, 8.25, 300, 8.25);
     s.columns = spread(14205, {{"Trans Date", "TransactionDate", 11},
                                {"Bank", "Bank", 15},
@@ -284,7 +284,7 @@ ReportTemplate depositWithdraw()
 
 ReportTemplate accntReceivables()
 {
-    ListTemplateSpec s = spec("AccntReceivables", "Accounts Receivable", 14460, true, "Section4", 570,
+    ListTemplateSpec s = listShape("AccntReceivables", "Accounts Receivable", 14460, true, "Section4", 570,
                               title("lblPerson", 144, 0, 8000, 390, ""), 300, 9, 300, 9);
     s.columns = spread(14460, {{"Date", "DueDate", 10},
                                {"Vendor/Payee", "Tenant", 20, true},
@@ -300,7 +300,7 @@ ReportTemplate accntReceivables()
 
 ReportTemplate taskMaintenance()
 {
-    ListTemplateSpec s = spec("TaskMaintenance", "Maintenance Task", 14535, true, "Section4", 570,
+    ListTemplateSpec s = listShape("TaskMaintenance", "Maintenance Task", 14535, true, "Section4", 570,
                               title("Label1", 144, 0, 8000, 390, "Maintenance Task"), 300, 8.25, 300, 8.25);
     s.columns = spread(14535, {{"Supervisor", "SupervisorName", 14},
                                {"Entry Date", "EntryDate", 9},
@@ -327,7 +327,7 @@ platform::ReportControl &label(ReportTemplate &t, platform::ReportPart part, con
 
 ReportTemplate unitCashFlow()
 {
-    ListTemplateSpec s = spec("UnitCashFlow", "Unit Cash Flow", 14415, true, "Section4", 510,
+    ListTemplateSpec s = listShape("UnitCashFlow", "Unit Cash Flow", 14415, true, "Section4", 510,
                               title("Label1", 144, 0, 6336, 285, "Unit Cash Flow"), 540, 9.75, 330, 9);
     s.columns = {
         col(144, 2304, "Label3", "Unit", "Text1", "Unit", General, true),
@@ -356,7 +356,7 @@ ReportTemplate unitCashFlow()
 
 ReportTemplate tenantStatement()
 {
-    ListTemplateSpec s = spec("TenantStatement", "TenantStatement", 14415, true, "Section4", 570,
+    ListTemplateSpec s = listShape("TenantStatement", "TenantStatement", 14415, true, "Section4", 570,
                               title("Label1", 144, 0, 7056, 288, "Tenant Statement"), 435, 8.25, 435, 8.25);
     s.columns = {
         col(144, 2160, "Label3", "Tenant", "Text1", "TenantReportName"),
@@ -381,7 +381,7 @@ ReportTemplate tenantStatement()
 
 ReportTemplate outstandingBalance()
 {
-    ListTemplateSpec s = spec("OutStandingTenantBalance", "OutStanding Tenant Balance", 10695, false, "Section4", 780,
+    ListTemplateSpec s = listShape("OutStandingTenantBalance", "OutStanding Tenant Balance", 10695, false, "Section4", 780,
                               title("Label1", 0, 0, 8640, 288, "Label1"), 300, 8.25, 288, 8.25);
     s.columns = {
         col(144, 855, "Label12", "Due Date", "Text9", "DueDate", General, false, 864),

@@ -1,6 +1,7 @@
 // The register screen through its widgets: choosing an account, loading a row, Add and Change stored column by
 // column, the refusals, the opening-balance reset, the amount boxes under real keys, the full list and the search.
 #include "TestApp.h"
+#include "banking/BankInformation.h"
 #include "banking/CheckingDepositWithdraw.h"
 #include "banking/RegisterList.h"
 #include "data/DateText.h"
@@ -503,6 +504,32 @@ private slots:
         QVERIFY(stored("TransactionID", id).isNull());
         QVERIFY(s->Label11->text().isEmpty());
         QVERIFY(!s->SkipGridRowChange.isSet());
+    }
+
+    // Coming back from another window where the account's register changed (a payable paid from it) shows the
+    // account's balance as it is now, and an entry added then stores that balance.
+    void balanceAfterComingBack()
+    {
+        bank(QStringLiteral("First"), QStringLiteral("100"));
+        reg("First", "100", QDate(2024, 1, 1), "1000", "", "1000", true);
+        open();
+        choose(s->Combo1, QStringLiteral("First-100*Check"));
+        QCOMPARE(s->Text3->text(), QStringLiteral("$1,000.00"));
+
+        auto *other = shell::openScreen<banking::BankInformation>(QStringLiteral("BankInformation"));
+        QApplication::setActiveWindow(other);
+        reg("First", "100", QDate(2024, 2, 10), "", "250.75", "1000", QVariant(), {{"PayableID", 1}});
+        QApplication::setActiveWindow(s);
+        QCOMPARE(s->Combo1->currentText(), QStringLiteral("First-100*Check"));
+        QCOMPARE(s->Text6->text(), QStringLiteral("$1,000.00"));
+        QCOMPARE(s->Text3->text(), QStringLiteral("$749.25"));
+
+        typeInto(s->Text4, QStringLiteral("3/1/2024"));
+        typeInto(s->Text1, QStringLiteral("20"));
+        app->platform.answer(Answer::Yes);
+        QTest::mouseClick(s->Image1, Qt::LeftButton);
+        QCOMPARE(rows(), 3);
+        QCOMPARE(stored("Balance", 3).toLongLong(), Money::parse(QStringLiteral("749.25"))->units());
     }
 
     // The amount boxes under real keys.

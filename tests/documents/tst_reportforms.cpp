@@ -337,6 +337,25 @@ private slots:
         QCOMPARE(w<QComboBox>("Combo3")->currentText(), QString());
     }
 
+    // After the tenant is chosen the cursor stands in the tenant box; going on to the date list makes nothing and
+    // says nothing until a date is chosen.
+    void receiptDateReachedFromTheTenantBox()
+    {
+        addUnit();
+        addRent({{"DueDate", QDate(2024, 2, 1)}, {"Period", "February"}});
+        click("Label15");
+        choose(w<QComboBox>("Combo4"), Smith);
+        app->platform.clear();
+        QTest::mouseClick(w<QComboBox>("Combo2")->lineEdit(), Qt::LeftButton);
+        QVERIFY(w<QComboBox>("Combo2")->hasFocus());
+        QTest::mouseClick(w<QComboBox>("Combo3")->lineEdit(), Qt::LeftButton);
+        QVERIFY(app->platform.messages.isEmpty());
+        QVERIFY(!QFile::exists(exported("RentReceipt")));
+        QVERIFY(w<QComboBox>("Combo3")->isVisible());
+        choose(w<QComboBox>("Combo3"), "2/1/2024");
+        QVERIFY(QFile::exists(exported("RentReceipt")));
+    }
+
     void receiptGuards()
     {
         addUnit();

@@ -394,6 +394,26 @@ private slots:
         QCOMPARE(text("Combo1"), QString());
         QCOMPARE(text("Combo6"), QString());
     }
+
+    // Passing through the loaded entry's lists chooses nothing: the check number, the paid mark and the payee's
+    // unit stay as loaded, and no message comes.
+    void leavingLoadedListsChoosesNothing()
+    {
+        payable();
+        open();
+        clickRow(0);
+        QCOMPARE(text("Combo1"), QStringLiteral("First Bank-100*Check"));
+        QCOMPARE(text("Text4"), QStringLiteral("501"));
+        for (QComboBox *box : {s->Combo2, s->Combo4, s->Combo1}) {
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            QTest::mouseClick(s->Text3, Qt::LeftButton);
+        }
+        QVERIFY2(texts().isEmpty(), qPrintable(texts().join(" | ")));
+        QCOMPARE(text("Text4"), QStringLiteral("501"));
+        QCOMPARE(text("Text5"), QStringLiteral("Check"));
+        QCOMPARE(text("Combo4"), QStringLiteral("12 Elm St"));
+        QVERIFY(s->Check1->isChecked());
+    }
 };
 
 QTEST_MAIN(TestPayablesScreen)

@@ -349,6 +349,43 @@ private slots:
         QVERIFY(s->Frame1->isVisible());
     }
 
+    // A bank account without its opening deposit, refused when chosen, is refused again by Add and Change: no
+    // payment from it is stored without its withdrawal in the register.
+    void bankWithoutOpeningDepositRefused_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("add") << true;
+        QTest::newRow("change") << false;
+    }
+    void bankWithoutOpeningDepositRefused()
+    {
+        QFETCH(bool, adding);
+        storedCheckPayment(3);
+        open();
+        if (adding) {
+            enter("Vendor", "Acme     2", "3 Oak Ave", "NoDeposit Bank-400*Check", "", "250", "7/4/2024", "Roof");
+        } else {
+            load("Acme     2");
+            choose(s->Combo1, "NoDeposit Bank-400*Check");
+            type(s->Text3, "99.5");
+        }
+        QCOMPARE(texts(), QStringList{NoOpening});
+        fake().clear();
+        fake().answer(Answer::Yes);
+        fake().answer(Answer::Yes);
+        fake().answer(Answer::Yes);
+        click(adding ? s->Image1 : s->Image2);
+        QCOMPARE(texts(), QStringList{NoOpening});
+        QCOMPARE(focused(), QStringLiteral("Combo1"));
+        QCOMPARE(count("AccountsPayable"), 1);
+        QCOMPARE(counter(), 0);
+        QCOMPARE(payableRow(3).value("PaymentMethod").toString(), QStringLiteral("First Bank-100*Check"));
+        QCOMPARE(payableRow(3).value("Amount").value<Money>(), Money::fromCents(123450));
+        QCOMPARE(registerRows(3), 1);
+        QCOMPARE(text("Combo1"), QStringLiteral("NoDeposit Bank-400*Check"));
+        QVERIFY(s->Frame1->isVisible());
+    }
+
     // Consecutive numbers, none for a stopped add; no ceiling at 32767.
     void numbers()
     {

@@ -5,6 +5,7 @@
 #include "platform/FormBuilder.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -171,6 +172,77 @@ private slots:
         QCOMPARE(control->absolutePosition(), 1);
         platform::recordPositionCaption(control);
         QCOMPARE(control->caption(), QString("1 of 3"));
+    }
+
+    // After a refresh the grid shows the control's current row (the first) selected without a move; a caption that
+    // shows the position names that row, a designed caption stays. A click on the selected row still loads it.
+    void refreshShowsTheCurrentRowAndItsPosition_data()
+    {
+        QTest::addColumn<bool>("positionShown"); // a row was loaded and its position written before the refresh
+        QTest::addColumn<QString>("note");       // the rows listed: Note = ?, or every row when empty
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("selectedRow"); // -1: none
+        QTest::newRow("position, every row") << true << "" << "1 of 3" << 0;
+        QTest::newRow("position, one row") << true << "O'Brien" << "1 of 1" << 0;
+        QTest::newRow("position, no row") << true << "nobody" << "0 of 0" << -1;
+        QTest::newRow("designed caption, every row") << false << "" << "Adodc1" << 0;
+        QTest::newRow("designed caption, no row") << false << "nobody" << "Adodc1" << -1;
+    }
+    void refreshShowsTheCurrentRowAndItsPosition()
+    {
+        QFETCH(bool, positionShown);
+        QFETCH(QString, note);
+        QFETCH(QString, caption);
+        QFETCH(int, selectedRow);
+        clickRow(2);
+        if (positionShown) {
+            platform::recordPositionCaption(control);
+            QCOMPARE(control->caption(), QString("3 of 3"));
+        }
+        if (!note.isEmpty())
+            control->setRecordSource("SELECT Name, Price, Bought, Note, ItemID FROM Items WHERE Note = ?", {note});
+        QSignalSpy changes(control, &DataControl::rowChanged);
+        control->refresh();
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(control->caption(), caption);
+        QCOMPARE(control->absolutePosition(), selectedRow + 1);
+        const QModelIndexList selected = grid->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), selectedRow < 0 ? 0 : 1);
+        if (selectedRow < 0)
+            return;
+        QCOMPARE(selected.first().row(), selectedRow);
+        clickRow(selectedRow);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(control->absolutePosition(), selectedRow + 1);
+    }
+
+    // The cells and headers have a face of a fixed pixel size: on a display of 144 dots per inch a text is as wide
+    // as on one of 96, so the column widths, given in pixels, hold the same texts on both.
+    void faceIsIndependentOfTheDisplay_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::newRow("cells") << false;
+        QTest::newRow("headers") << true;
+    }
+    void faceIsIndependentOfTheDisplay()
+    {
+        QFETCH(bool, header);
+        const QFont face = header ? grid->horizontalHeader()->font() : grid->font();
+        QVERIFY(face.pixelSize() > 0);
+        QCOMPARE(face.pixelSize(), DataGrid::gridFont().pixelSize());
+        auto display = [](int dpi) {
+            QImage image(1, 1, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            return image;
+        };
+        const QImage at96 = display(96), at144 = display(144);
+        QCOMPARE(at144.logicalDpiY(), 144);
+        for (const QString &text : {QStringLiteral("12/15/2024"), QStringLiteral("$12,345.00"),
+                                    QStringLiteral("ProRatedAmount")}) {
+            QCOMPARE(QFontMetrics(face, &at144).horizontalAdvance(text), QFontMetrics(face, &at96).horizontalAdvance(text));
+            QCOMPARE(QFontMetrics(face, &at144).height(), QFontMetrics(face, &at96).height());
+        }
     }
 
     void addShowsRowLastAndSignalsOnce()

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <QToolButton>
 
@@ -252,6 +254,57 @@ private slots:
         load(rentOBrien);
         QCOMPARE(platform::textOf(s->control(control)), obrien);
         QCOMPARE(s->Adodc1->caption(), QString("3 of 3"));
+    }
+
+    // The usual texts of the narrow columns show whole at their designed widths: a whole date, an amount in the
+    // tens of thousands, the longest charge type, and the long headers.
+    void narrowColumnsHoldTheirTexts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("header");
+        QTest::newRow("due date") << "DueDate" << "12/15/2024" << false;
+        QTest::newRow("entry date") << "EntryDate" << "12/28/2023" << false;
+        QTest::newRow("amount") << "Amount" << "$12,345.00" << false;
+        QTest::newRow("paid") << "Paid" << "$12,345.00" << false;
+        QTest::newRow("late fee") << "LateFee" << "$100.00" << false;
+        QTest::newRow("charge type") << "ChargeType" << "Security Deposit" << false;
+        QTest::newRow("prorated header") << "ProRatedAmount" << "ProRatedAmount" << true;
+        QTest::newRow("method header") << "PaymentMethod" << "PaymentMethod" << true;
+        QTest::newRow("outstanding header") << "Outstanding" << "Outstanding" << true;
+    }
+    void narrowColumnsHoldTheirTexts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, header);
+        app->insert("AccountsReceivable",
+                    {{"Tenant", OBrien}, {"Unit", "12 Elm St"}, {"EntryDate", QDate(2023, 12, 28)},
+                     {"DueDate", QDate(2024, 12, 15)}, {"ChargeType", "Security Deposit"}, {"Amount", money(12345)},
+                     {"Paid", money(12345)}, {"LateFee", money(100)}, {"PaymentMethod", "Check"}});
+        s->Form_Activate();
+        const int c = s->Adodc1->fieldIndex(field);
+        QVERIFY(c >= 0);
+        QHeaderView *headers = s->DataGrid1->horizontalHeader();
+        if (header) {
+            QCOMPARE(s->DataGrid1->model()->headerData(c, Qt::Horizontal).toString(), text);
+            QStyleOptionHeader option;
+            option.initFrom(headers);
+            option.rect = QRect(0, 0, headers->sectionSize(c), headers->height());
+            option.section = c;
+            option.text = text;
+            const int room = headers->style()->subElementRect(QStyle::SE_HeaderLabel, &option, headers).width();
+            const int needs = QFontMetrics(headers->font()).horizontalAdvance(text);
+            QVERIFY2(needs <= room, qPrintable(QString("\"%1\" needs %2 px, has %3").arg(text).arg(needs).arg(room)));
+            return;
+        }
+        const int row = int(column(field).indexOf(text));
+        QVERIFY2(row >= 0, qPrintable(column(field).join(", ")));
+        const QModelIndex cell = s->DataGrid1->model()->index(row, c);
+        const int margin = s->DataGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s->DataGrid1) + 1;
+        const int room = s->DataGrid1->visualRect(cell).width() - 2 * margin;
+        const int needs = QFontMetrics(s->DataGrid1->font()).horizontalAdvance(text);
+        QVERIFY2(needs <= room, qPrintable(QString("\"%1\" needs %2 px, has %3").arg(text).arg(needs).arg(room)));
     }
 
     void emptyTable()

@@ -256,6 +256,32 @@ private slots:
         QCOMPARE(app->platform.lastText(), QString("This receivable has already been deposited."));
     }
 
+    // Make Deposit lists the entries again: the bar under the grid names the row the grid shows selected, the first,
+    // not the one loaded before; nothing is loaded, and a click on that row loads it.
+    void afterTheDepositTheCaptionNamesTheSelectedRow()
+    {
+        clickEntry(paidA);
+        clickEntry(paidC);
+        const int loadedBefore = s->Adodc1->absolutePosition();
+        QVERIFY(loadedBefore > 1);
+        QCOMPARE(s->Adodc1->caption(), QString("%1 of 6").arg(loadedBefore));
+        chooseAccount(bankFirst);
+        app->platform.clear();
+        QTest::mouseClick(s->Image8, Qt::LeftButton);
+        QCOMPARE(app->platform.messages.size(), 1); // the question only
+        QCOMPARE(counter("DepositGropuID"), 3);
+        QCOMPARE(s->Adodc1->caption(), QString("1 of 6"));
+        const QModelIndexList selected = s->DataGrid1->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 0);
+        QVERIFY(s->Label15->text().isEmpty());
+        const qint64 first =
+            s->Adodc1->valueAt(0, s->Adodc1->fieldIndex("ReceivableTrackingID")).toLongLong();
+        clickEntry(first);
+        QCOMPARE(s->Label15->text(), QString::number(first));
+        QCOMPARE(s->Adodc1->caption(), QString("1 of 6"));
+    }
+
     void aFailedDepositWritesNothing()
     {
         clickEntry(paidA);
