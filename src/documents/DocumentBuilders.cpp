@@ -20,10 +20,10 @@ const QString ByTenant = QStringLiteral("SELECT * FROM PropertyAssessment WHERE 
 const QString ByAddress = QStringLiteral("SELECT * FROM PropertyAssessment WHERE Address = ? ORDER BY rowid");
 
 // The tenant's overdue receivables, oldest entry first. The tenant is the whole text, letter case included: the
-// rows the refresh has just brought up to date.
+// rows the refresh has just brought up to date. The case-blind test first lets the tenant index find them.
 const QString OverdueRows = QStringLiteral(
-    "SELECT * FROM AccountsReceivable WHERE Tenant = ? COLLATE BINARY AND Outstanding IS NOT NULL "
-    "AND OverDue = 'Overdue' ORDER BY EntryDate, rowid");
+    "SELECT * FROM AccountsReceivable WHERE Tenant = ?1 AND Tenant = ?1 COLLATE BINARY "
+    "AND Outstanding IS NOT NULL AND OverDue = 'Overdue' ORDER BY EntryDate, rowid");
 
 // Opens the unit rows of the pick; false when there is none.
 bool openUnit(data::Recordset &rs, const DocumentInput &in, bool byAddress)

@@ -7,12 +7,13 @@ namespace documents {
 
 namespace {
 
-// Walks the tenant's rows that a receipt can be made for; `take` returns false to stop.
+// Walks the tenant's rows that a receipt can be made for; `take` returns false to stop. The case-blind test of the
+// tenant lets its index find the rows; the exact one keeps the tenant's own letter case.
 template <class F> void walkPaidRent(const QString &tenant, F take)
 {
     data::Recordset rs;
     rs.open(QStringLiteral("SELECT ReceivableTrackingID, OverDue, ChargeType, Amount, Paid, DueDate "
-                           "FROM AccountsReceivable WHERE Tenant = ? COLLATE BINARY "
+                           "FROM AccountsReceivable WHERE Tenant = ?1 AND Tenant = ?1 COLLATE BINARY "
                            "AND ChargeType = 'Monthly Rent' COLLATE BINARY ORDER BY rowid"),
             {tenant});
     for (; !rs.eof(); rs.moveNext()) {
