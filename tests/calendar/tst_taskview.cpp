@@ -141,10 +141,7 @@ class TestTaskView : public QObject {
     }
     QStringList texts() const
     {
-        QStringList t;
-        for (const auto &m : app->platform.messages)
-            t << m.text;
-        return t;
+        return app->platform.messageTexts();
     }
     QWidget *focused() const
     {

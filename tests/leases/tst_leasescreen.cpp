@@ -115,13 +115,7 @@ struct Screen {
         app.platform.clear();
     }
 
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto &m : app.platform.messages)
-            t << m.text;
-        return t;
-    }
+    QStringList texts() const { return app.platform.messageTexts(); }
 
     qint64 count(const QString &sql) { return app.scalar(sql).toLongLong(); }
 

@@ -118,10 +118,7 @@ class TestEmployeeInformation : public QObject {
     qint64 count(const QString &table) { return app->scalar("SELECT COUNT(*) FROM " + table).toLongLong(); }
     QStringList texts() const
     {
-        QStringList t;
-        for (const auto &m : app->platform.messages)
-            t << m.text;
-        return t;
+        return app->platform.messageTexts();
     }
 
 private slots:

@@ -153,10 +153,7 @@ class TestCompanyInformation : public QObject {
     }
     QStringList texts() const
     {
-        QStringList t;
-        for (const auto &m : app->platform.messages)
-            t << m.text;
-        return t;
+        return app->platform.messageTexts();
     }
 
 private slots:

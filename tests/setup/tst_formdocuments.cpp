@@ -96,10 +96,7 @@ class TestFormDocuments : public QObject {
     qint64 count() { return app->scalar(QStringLiteral("SELECT COUNT(*) FROM FormsRepository")).toLongLong(); }
     QStringList texts() const
     {
-        QStringList t;
-        for (const auto &m : app->platform.messages)
-            t << m.text;
-        return t;
+        return app->platform.messageTexts();
     }
 
 private slots:

@@ -57,10 +57,7 @@ class TestOptionsScreen : public QObject {
     }
     QStringList texts() const
     {
-        QStringList t;
-        for (const auto &m : app->platform.messages)
-            t << m.text;
-        return t;
+        return app->platform.messageTexts();
     }
     QStringList items() const
     {

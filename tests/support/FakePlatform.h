@@ -70,6 +70,14 @@ public:
 
     // The last message's text, or "" when none was shown.
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
+    // The texts of every message shown, in order.
+    QStringList messageTexts() const
+    {
+        QStringList t;
+        for (const auto &m : messages)
+            t << m.text;
+        return t;
+    }
 
 private:
     QDate m_today{2024, 6, 15};
