@@ -1,10 +1,12 @@
 #pragma once
 // What the program asks of the desktop: message boxes, the beep, opening documents and addresses, the open-file
-// dialog, the calculator, today and now, the application folder, the busy pointer and ending the program.
+// dialog, the calculator, today and now, the application folder, the busy pointer, the wait with Cancel and ending
+// the program.
 // One interface; QtPlatform serves the real program, the tests' fake records every call and answers from a script.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -44,6 +46,9 @@ public:
     virtual QString appFolder() = 0;
     // The hourglass pointer while the program works.
     virtual void setBusy(bool busy) = 0;
+    // A modal dialog showing `text` with a Cancel button while work goes on: the event loop keeps running and calls
+    // `step` every few milliseconds until it returns true (true), or the user cancels first (false).
+    virtual bool waitWithCancel(const QString &text, const std::function<bool()> &step) = 0;
     // Ends the program: every window closes.
     virtual void endProgram() = 0;
 };

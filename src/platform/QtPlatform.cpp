@@ -5,12 +5,18 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace platform {
 
@@ -117,6 +123,39 @@ void QtPlatform::setBusy(bool busy)
         if (--m_busy == 0)
             QApplication::restoreOverrideCursor();
     }
+}
+
+bool QtPlatform::waitWithCancel(const QString &text, const std::function<bool()> &step)
+{
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(AppTitle);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    auto *bar = new QProgressBar(&dialog);
+    bar->setRange(0, 0); // moves while the work goes on; how long it takes is not known
+    bar->setTextVisible(false);
+    layout->addWidget(bar);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.setMinimumWidth(320);
+
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+        if (step()) {
+            poll.stop();
+            dialog.accept();
+        }
+    });
+    poll.start(5);
+    // The Cancel button is under an arrow, even while the hourglass shows for the program.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = dialog.exec();
+    QApplication::restoreOverrideCursor();
+    return result == QDialog::Accepted;
 }
 
 void QtPlatform::endProgram()

@@ -19,6 +19,7 @@ public:
     QDateTime now() override;
     QString appFolder() override;
     void setBusy(bool busy) override;
+    bool waitWithCancel(const QString &text, const std::function<bool()> &step) override;
     void endProgram() override;
 
     // Set once endProgram() ran; main() checks it before it enters the event loop.

@@ -10,13 +10,14 @@
 #include <QUuid>
 #include <curl/curl.h>
 #include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace shell {
 
 namespace {
 
-constexpr long ConnectTimeoutSeconds = 20;
-constexpr long TotalTimeoutSeconds = 60;
+MailTimeouts g_timeouts;
 
 // A header text on one line; non-ASCII text is carried as an encoded word.
 QByteArray headerText(const QString &text)
@@ -57,20 +58,87 @@ bool isServer(const QString &server)
     return ok.match(server).hasMatch();
 }
 
+// The MIME type a file is attached under. The program writes its text files (reports, documents, the schedule)
+// in UTF-8, and says so, so that a reader shows names such as "Müller — 東京" as they stand.
+QByteArray attachmentType(const QString &path)
+{
+    QByteArray type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8();
+    if (type.startsWith("text/"))
+        type += "; charset=UTF-8";
+    return type;
+}
+
 struct CurlHandles {
+    CURLM *multi = nullptr;
     CURL *curl = nullptr;
     curl_mime *mime = nullptr;
     curl_slist *headers = nullptr;
     curl_slist *recipients = nullptr;
+    QList<curl_socket_t> sockets; // the connection's sockets while they are open
+
+    // Ends the connection without the server's say: ending a send politely waits for the server's answer to QUIT,
+    // which a server that does not answer never gives.
+    void closeAbruptly() const
+    {
+        for (const curl_socket_t s : sockets)
+            ::shutdown(s, SHUT_RDWR);
+    }
+    static int opened(void *handles, curl_socket_t s, curlsocktype)
+    {
+        static_cast<CurlHandles *>(handles)->sockets << s;
+        return CURL_SOCKOPT_OK;
+    }
+    static int closed(void *handles, curl_socket_t s)
+    {
+        static_cast<CurlHandles *>(handles)->sockets.removeAll(s);
+        return ::close(s);
+    }
+
     ~CurlHandles()
     {
-        curl_slist_free_all(recipients);
-        curl_slist_free_all(headers);
-        curl_mime_free(mime);
+        if (multi && curl)
+            curl_multi_remove_handle(multi, curl); // a send that was cancelled ends here, its connection closed
         if (curl)
             curl_easy_cleanup(curl);
+        if (multi)
+            curl_multi_cleanup(multi);
+        curl_mime_free(mime);
+        curl_slist_free_all(recipients);
+        curl_slist_free_all(headers);
     }
 };
+
+// Runs the transfer through the multi interface, a step at a time from the event loop, while the platform shows
+// "Sending mail..." with Cancel: no window waits on the server. Returns the transfer's result, or
+// CURLE_ABORTED_BY_CALLBACK when the user cancelled.
+CURLcode transfer(CurlHandles &h)
+{
+    h.multi = curl_multi_init();
+    if (!h.multi || curl_multi_add_handle(h.multi, h.curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    const auto step = [&] {
+        int running = 0;
+        if (curl_multi_perform(h.multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            return true;
+        }
+        int left = 0;
+        while (const CURLMsg *message = curl_multi_info_read(h.multi, &left))
+            if (message->msg == CURLMSG_DONE) {
+                result = message->data.result;
+                return true;
+            }
+        if (running == 0) // ended without its outcome: never taken as sent
+            result = CURLE_FAILED_INIT;
+        return running == 0;
+    };
+    if (!platform::plat().waitWithCancel(SendingMailText, step)) {
+        h.closeAbruptly();
+        return CURLE_ABORTED_BY_CALLBACK;
+    }
+    return result;
+}
 
 bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpServer, const QString &subject,
           const QString &body, const QStringList &attachments, QString *failure)
@@ -107,8 +175,7 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
         curl_mimepart *part = curl_mime_addpart(h.mime);
         curl_mime_data(part, bytes.constData(), size_t(bytes.size()));
         curl_mime_filename(part, attachmentName(path).constData());
-        curl_mime_type(part, QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8()
-                                 .constData());
+        curl_mime_type(part, attachmentType(path).constData());
         curl_mime_encoder(part, "base64");
     }
 
@@ -144,12 +211,21 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
         curl_easy_setopt(h.curl, CURLOPT_MAIL_RCPT, h.recipients);
         curl_easy_setopt(h.curl, CURLOPT_HTTPHEADER, h.headers);
         curl_easy_setopt(h.curl, CURLOPT_MIMEPOST, h.mime);
-        curl_easy_setopt(h.curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-        curl_easy_setopt(h.curl, CURLOPT_TIMEOUT, TotalTimeoutSeconds);
+        curl_easy_setopt(h.curl, CURLOPT_CONNECTTIMEOUT_MS, long(g_timeouts.connectMs));
+        curl_easy_setopt(h.curl, CURLOPT_TIMEOUT_MS, long(g_timeouts.totalMs));
         curl_easy_setopt(h.curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h.curl, CURLOPT_ERRORBUFFER, error);
-        const CURLcode rc = curl_easy_perform(h.curl);
-        if (rc != CURLE_OK)
+        curl_easy_setopt(h.curl, CURLOPT_SOCKOPTFUNCTION, &CurlHandles::opened);
+        curl_easy_setopt(h.curl, CURLOPT_SOCKOPTDATA, &h);
+        curl_easy_setopt(h.curl, CURLOPT_CLOSESOCKETFUNCTION, &CurlHandles::closed);
+        curl_easy_setopt(h.curl, CURLOPT_CLOSESOCKETDATA, &h);
+        const CURLcode rc = transfer(h);
+        if (rc == CURLE_ABORTED_BY_CALLBACK)
+            fail(QStringLiteral("The message was not sent: sending was cancelled."));
+        else if (rc == CURLE_OPERATION_TIMEDOUT)
+            fail(QStringLiteral("The message was not sent: the mail server %1 did not answer in time.")
+                     .arg(smtpServer));
+        else if (rc != CURLE_OK)
             fail(QStringLiteral("The message could not be sent: %1")
                      .arg(error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc))));
     }
@@ -163,6 +239,16 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
 }
 
 } // namespace
+
+MailTimeouts mailTimeouts()
+{
+    return g_timeouts;
+}
+
+void setMailTimeouts(const MailTimeouts &timeouts)
+{
+    g_timeouts = timeouts;
+}
 
 bool SendMail(const QString &fromAddr, const QString &toAddr, const QString &smtpServer, const QString &subject,
               const QString &body, const QStringList &attachments, QString *failure)

@@ -5,11 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +123,50 @@ private slots:
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(labelFormat, Qt::PlainText);
         QCOMPARE(shown, text);
+    }
+
+    // The wait with Cancel is a modal dialog showing its text: it closes by itself when the work ends, and a click
+    // on Cancel ends it at once, the work unfinished.
+    void waitWithCancel_data()
+    {
+        QTest::addColumn<bool>("clickCancel");
+        QTest::newRow("work ends") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void waitWithCancel()
+    {
+        QFETCH(bool, clickCancel);
+        QtPlatform desktop;
+        QString shown;
+        bool modal = false;
+        QElapsedTimer clicked;
+        QElapsedTimer started;
+        started.start();
+        QTimer::singleShot(200, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            modal = dialog->isModal();
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                shown += label->text();
+            if (clickCancel) {
+                auto *buttons = dialog->findChild<QDialogButtonBox *>();
+                QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+                clicked.start();
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            }
+        });
+        // Without Cancel the work ends after 600 ms; with it, the work would go on for a minute.
+        const int workMs = clickCancel ? 60000 : 600;
+        const bool finished =
+            desktop.waitWithCancel(QStringLiteral("Sending mail..."), [&] { return started.elapsed() >= workMs; });
+        QCOMPARE(finished, !clickCancel);
+        QVERIFY(modal);
+        QCOMPARE(shown, QStringLiteral("Sending mail..."));
+        if (clickCancel)
+            QVERIFY(clicked.elapsed() < 1000);
+        else
+            QVERIFY(started.elapsed() < 2000);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "LocalSmtp.h"
 #include "TestApp.h"
 #include "reports/ReportMail.h"
+#include "shell/SendMail.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,12 +17,13 @@ class TestReportMail : public QObject {
     testing::LocalSmtpServer m_smtp;
     std::unique_ptr<testing::TestApp> app;
 
-    QString makeReport(const QString &name = QStringLiteral("Checking.htm"))
+    QString makeReport(const QString &name = QStringLiteral("Checking.htm"),
+                       const QString &tenant = QStringLiteral("O'Brien"))
     {
         const QString path = app->folder() + QStringLiteral("Reports/") + name;
         QFile f(path);
         if (f.open(QIODevice::WriteOnly))
-            f.write("<!DOCTYPE html><title>Checking Report</title><p>O'Brien</p>\n");
+            f.write(("<!DOCTYPE html><title>Checking Report</title><p>" + tenant + "</p>\n").toUtf8());
         return path;
     }
 
@@ -168,6 +170,38 @@ private slots:
         QCOMPARE(app->platform.messages.size(), 2);
         QCOMPARE(app->platform.lastText(), ReportFailedText);
         QVERIFY(m_smtp.arrived().isEmpty());
+        QCOMPARE(app->platform.busyDepth(), 0);
+    }
+
+    // A report naming a tenant "Müller — 東京" reads as written where it arrives.
+    void nonEnglishNameArrivesReadable()
+    {
+        const QString tenant = QStringLiteral("Müller — 東京");
+        const QString file = makeReport(QStringLiteral("TenantStatement.htm"), tenant);
+        QCOMPARE(EmailReportFile(request(file, m_smtp.address())), MailOutcome::Sent);
+        const auto mails = m_smtp.arrived();
+        QCOMPARE(mails.size(), 1);
+        const QList<testing::Part> files = mails.first().attachments();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(testing::shownText(files.first()).contains("<p>" + tenant + "</p>"),
+                 qPrintable(testing::shownText(files.first())));
+    }
+
+    // A server that never greets: Cancel in the "Sending mail..." dialog is a report not sent, told and cleaned up
+    // as after any failed send.
+    void cancelledSend()
+    {
+        testing::SilentServer silent;
+        QVERIFY(silent.start());
+        const QString file = makeReport();
+        app->platform.cancelWaitAfter(300);
+        QCOMPARE(EmailReportFile(request(file, silent.address())), MailOutcome::Failed);
+        QCOMPARE(app->platform.waitTexts, QStringList(shell::SendingMailText));
+        QCOMPARE(app->platform.messageTexts(),
+                 QStringList({ReportQuestion, QStringLiteral("The message was not sent: sending was cancelled."),
+                              ReportFailedText}));
+        QCOMPARE(app->platform.messages.at(2).icon, Icon::Exclamation);
+        QVERIFY(!QFile::exists(file));
         QCOMPARE(app->platform.busyDepth(), 0);
     }
 };

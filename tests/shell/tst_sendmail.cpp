@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace testing;
 
@@ -49,6 +50,7 @@ private slots:
     {
         m_fake.clear();
         m_smtp.clear();
+        shell::setMailTimeouts({});
     }
 
     void messageWithAttachments()
@@ -198,6 +200,100 @@ private slots:
         QCOMPARE(m_fake.messages[0].text, failure);
         QVERIFY(!m_fake.messages[0].beepBefore);
         QVERIFY(arrived().isEmpty());
+    }
+
+    // Every text goes out declared UTF-8, so that a reader shows a tenant named "Müller — 東京" as it stands; a
+    // file that is not text carries no character set.
+    void textIsDeclaredUtf8_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("report") << "TenantStatement.htm" << QByteArray("text/html; charset=UTF-8");
+        QTest::newRow("text file") << "notes.txt" << QByteArray("text/plain; charset=UTF-8");
+        QTest::newRow("picture") << "front.png" << QByteArray("image/png");
+    }
+    void textIsDeclaredUtf8()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, type);
+        const QString name = QStringLiteral("Müller — 東京");
+        const QByteArray content = ("<p>" + name + "</p>\n").toUtf8();
+        QString failure;
+        QVERIFY2(shell::SendMail("office@domira.example", "pat@tenant.example", server(), "Statement",
+                                 "Dear " + name + ",", QStringList(makeFile(file, content)), &failure),
+                 qPrintable(failure));
+        const QList<Mail> mails = arrived();
+        QCOMPARE(mails.size(), 1);
+        const QList<Part> files = mails[0].attachments();
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files[0].headers.value("content-type"), type);
+        QCOMPARE(files[0].content, content);
+        if (type.startsWith("text/"))
+            QCOMPARE(shownText(files[0]), "<p>" + name + "</p>\n");
+        Part text;
+        for (const Part &p : mails[0].parts)
+            if (p.headers.value("content-type").startsWith("text/plain") &&
+                !p.headers.contains("content-disposition"))
+                text = p;
+        QCOMPARE(text.headers.value("content-type"), QByteArray("text/plain; charset=UTF-8"));
+        QCOMPARE(shownText(text), "Dear " + name + ",");
+    }
+
+    // A server that takes the connection and never greets: while the "Sending mail..." dialog shows, the program
+    // answers events; Cancel ends the wait within a second, and the message is told as not sent.
+    void silentServerCancelled()
+    {
+        SilentServer silent;
+        QVERIFY(silent.start());
+        constexpr int cancelAfterMs = 1500;
+        m_fake.cancelWaitAfter(cancelAfterMs);
+        int ticksWhileWaiting = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ticksWhileWaiting += m_fake.waiting ? 1 : 0; });
+        ticker.start(100);
+        QElapsedTimer timer;
+        timer.start();
+        QString failure;
+        QVERIFY(!shell::SendMail("office@domira.example", "pat@tenant.example", silent.address(), "Subject", "Body",
+                                 QStringList(), &failure));
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(m_fake.waitTexts, QStringList(shell::SendingMailText));
+        QVERIFY2(ticksWhileWaiting >= 10, qPrintable(QString::number(ticksWhileWaiting)));
+        QVERIFY2(elapsed < cancelAfterMs + 1000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(failure, QStringLiteral("The message was not sent: sending was cancelled."));
+        QCOMPARE(m_fake.messageTexts(), QStringList(failure));
+        QCOMPARE(m_fake.messages[0].icon, platform::Icon::None);
+        QVERIFY(!m_fake.waiting);
+    }
+
+    // Without Cancel the wait is bounded: by the connection's limit while no greeting comes, and by the whole
+    // send's limit.
+    void silentServerTimesOut_data()
+    {
+        QTest::addColumn<int>("connectMs");
+        QTest::addColumn<int>("totalMs");
+        QTest::newRow("connection") << 700 << 60000;
+        QTest::newRow("whole send") << 15000 << 700;
+    }
+    void silentServerTimesOut()
+    {
+        QFETCH(int, connectMs);
+        QFETCH(int, totalMs);
+        shell::setMailTimeouts({connectMs, totalMs});
+        SilentServer silent;
+        QVERIFY(silent.start());
+        QElapsedTimer timer;
+        timer.start();
+        QString failure;
+        QVERIFY(!shell::SendMail("office@domira.example", "pat@tenant.example", silent.address(), "Subject", "Body",
+                                 QStringList(), &failure));
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= 600 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(m_fake.waitTexts.size(), 1);
+        QCOMPARE(failure,
+                 QStringLiteral("The message was not sent: the mail server %1 did not answer in time.")
+                     .arg(silent.address()));
+        QCOMPARE(m_fake.messageTexts(), QStringList(failure));
     }
 };
 

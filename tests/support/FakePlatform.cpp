@@ -1,6 +1,9 @@
 #include "FakePlatform.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPrinter>
+#include <QTimer>
 
 namespace testing {
 
@@ -72,6 +75,30 @@ bool FakePlatform::startCalculator()
     return calculatorInstalled;
 }
 
+bool FakePlatform::waitWithCancel(const QString &text, const std::function<bool()> &step)
+{
+    waitTexts << text;
+    const int cancelAfter = m_cancels.isEmpty() ? -1 : m_cancels.takeFirst();
+    QElapsedTimer shown;
+    shown.start();
+    QEventLoop loop;
+    bool done = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (step()) {
+            done = true;
+            loop.quit();
+        } else if (cancelAfter >= 0 && shown.elapsed() >= cancelAfter) {
+            loop.quit();
+        }
+    });
+    poll.start(5);
+    waiting = true;
+    loop.exec();
+    waiting = false;
+    return done;
+}
+
 void FakePlatform::clear()
 {
     messages.clear();
@@ -81,6 +108,8 @@ void FakePlatform::clear()
     dialogFolders.clear();
     saveDialogTitles.clear();
     saveDialogPaths.clear();
+    waitTexts.clear();
+    m_cancels.clear();
     printDialogs = 0;
     calculatorStarts = beeps = ended = 0;
     m_beepPending = false;

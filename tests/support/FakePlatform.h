@@ -34,6 +34,8 @@ public:
     QDateTime now() override { return QDateTime(m_today, m_time); }
     QString appFolder() override { return m_appFolder; }
     void setBusy(bool busy) override { m_busy += busy ? 1 : -1; }
+    // Runs the event loop, as the dialog does, until the work ends or the scripted Cancel comes.
+    bool waitWithCancel(const QString &text, const std::function<bool()> &step) override;
     void endProgram() override { ++ended; }
 
     // Script.
@@ -48,6 +50,9 @@ public:
     void chooseSaveFile(const QString &path) { m_saveFiles << path; }
     // Print dialogs: each next one "prints" into the PDF file of this path, in order; cancelled when none is left.
     void printToFile(const QString &pdfPath) { m_printFiles << pdfPath; }
+    // The next waits with Cancel are cancelled after these many milliseconds, in order; when none is left a wait
+    // lasts until its work ends.
+    void cancelWaitAfter(int ms) { m_cancels << ms; }
     bool calculatorInstalled = true;
     bool documentsOpen = true;
     // Called while a message box is "shown", before it returns its answer.
@@ -61,6 +66,8 @@ public:
     QStringList dialogFolders;
     QStringList saveDialogTitles; // save-file dialogs shown
     QStringList saveDialogPaths;  // the start path each was given
+    QStringList waitTexts;     // waits with Cancel shown
+    bool waiting = false;      // a wait with Cancel shows now
     int printDialogs = 0;
     int calculatorStarts = 0;
     int beeps = 0;
@@ -87,6 +94,7 @@ private:
     QStringList m_files;
     QStringList m_saveFiles;
     QStringList m_printFiles;
+    QList<int> m_cancels;
     bool m_beepPending = false;
     int m_busy = 0;
 };

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -138,7 +139,39 @@ QString attachmentName(const Part &p)
     const QRegularExpression n(QStringLiteral("filename=\"?([^\";]+)\"?"));
     return n.match(QString::fromUtf8(p.headers.value("content-disposition"))).captured(1);
 }
+QString shownText(const Part &p)
+{
+    const QRegularExpression c(QStringLiteral("charset=\"?([^\";\\s]+)\"?"),
+                               QRegularExpression::CaseInsensitiveOption);
+    const QString charset = c.match(QString::fromLatin1(p.headers.value("content-type"))).captured(1);
+    QStringDecoder decoder(charset.toLatin1().constData());
+    if (charset.isEmpty() || !decoder.isValid())
+        return QString::fromLatin1(p.content);
+    return decoder.decode(p.content);
+}
 
+// Listening is enough: the system completes each connection and holds it in the queue, where nobody reads or
+// writes a byte.
+bool SilentServer::start()
+{
+    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t len = sizeof a;
+    if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
+        ::listen(m_socket, 16) != 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        return false;
+    m_port = ntohs(a.sin_port);
+    return true;
+}
+
+SilentServer::~SilentServer()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
 
 bool LocalSmtpServer::start()
 {

@@ -31,6 +31,21 @@ struct Mail {
 };
 Mail parseMail(const QByteArray &raw);
 QString attachmentName(const Part &p);
+// The part's content as a mail reader shows it: decoded by the character set its type declares; with none declared
+// it reads as US-ASCII, each byte a character of its own.
+QString shownText(const Part &p);
+
+// A mail server that takes connections and never says a word: no greeting, no answer.
+class SilentServer {
+public:
+    bool start();
+    ~SilentServer();
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
 
 class LocalSmtpServer {
 public:
