@@ -240,13 +240,32 @@ private slots:
     }
 
     // A server that takes the connection and never greets: while the "Sending mail..." dialog shows, the program
-    // answers events; Cancel ends the wait within a second, and the message is told as not sent.
-    void silentServerCancelled()
+    // answers events. Cancel ends the wait within a second; without it the wait ends at the connection's limit, or
+    // the whole send's. Either way the message is told as not sent.
+    void silentServer_data()
     {
+        QTest::addColumn<int>("cancelAfterMs"); // -1: no Cancel
+        QTest::addColumn<int>("connectMs");
+        QTest::addColumn<int>("totalMs");
+        QTest::addColumn<QString>("reason");
+        const QString late = QStringLiteral("The message was not sent: the mail server %1 did not answer in time.");
+        QTest::newRow("cancelled") << 1500 << 15000 << 60000
+                                   << QStringLiteral("The message was not sent: sending was cancelled.");
+        QTest::newRow("connection limit") << -1 << 900 << 60000 << late;
+        QTest::newRow("whole-send limit") << -1 << 15000 << 900 << late;
+    }
+    void silentServer()
+    {
+        QFETCH(int, cancelAfterMs);
+        QFETCH(int, connectMs);
+        QFETCH(int, totalMs);
+        QFETCH(QString, reason);
         SilentServer silent;
         QVERIFY(silent.start());
-        constexpr int cancelAfterMs = 1500;
-        m_fake.cancelWaitAfter(cancelAfterMs);
+        shell::setMailTimeouts({connectMs, totalMs});
+        if (cancelAfterMs >= 0)
+            m_fake.cancelWaitAfter(cancelAfterMs);
+        const int endsAt = cancelAfterMs >= 0 ? cancelAfterMs : std::min(connectMs, totalMs);
         int ticksWhileWaiting = 0;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&] { ticksWhileWaiting += m_fake.waiting ? 1 : 0; });
@@ -258,42 +277,12 @@ private slots:
                                  QStringList(), &failure));
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(m_fake.waitTexts, QStringList(shell::SendingMailText));
-        QVERIFY2(ticksWhileWaiting >= 10, qPrintable(QString::number(ticksWhileWaiting)));
-        QVERIFY2(elapsed < cancelAfterMs + 1000, qPrintable(QString::number(elapsed)));
-        QCOMPARE(failure, QStringLiteral("The message was not sent: sending was cancelled."));
+        QVERIFY(!m_fake.waiting);
+        QVERIFY2(ticksWhileWaiting >= endsAt / 200, qPrintable(QString::number(ticksWhileWaiting)));
+        QVERIFY2(elapsed >= endsAt - 100 && elapsed < endsAt + 1000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(failure, reason.contains("%1") ? reason.arg(silent.address()) : reason);
         QCOMPARE(m_fake.messageTexts(), QStringList(failure));
         QCOMPARE(m_fake.messages[0].icon, platform::Icon::None);
-        QVERIFY(!m_fake.waiting);
-    }
-
-    // Without Cancel the wait is bounded: by the connection's limit while no greeting comes, and by the whole
-    // send's limit.
-    void silentServerTimesOut_data()
-    {
-        QTest::addColumn<int>("connectMs");
-        QTest::addColumn<int>("totalMs");
-        QTest::newRow("connection") << 700 << 60000;
-        QTest::newRow("whole send") << 15000 << 700;
-    }
-    void silentServerTimesOut()
-    {
-        QFETCH(int, connectMs);
-        QFETCH(int, totalMs);
-        shell::setMailTimeouts({connectMs, totalMs});
-        SilentServer silent;
-        QVERIFY(silent.start());
-        QElapsedTimer timer;
-        timer.start();
-        QString failure;
-        QVERIFY(!shell::SendMail("office@domira.example", "pat@tenant.example", silent.address(), "Subject", "Body",
-                                 QStringList(), &failure));
-        const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed >= 600 && elapsed < 3000, qPrintable(QString::number(elapsed)));
-        QCOMPARE(m_fake.waitTexts.size(), 1);
-        QCOMPARE(failure,
-                 QStringLiteral("The message was not sent: the mail server %1 did not answer in time.")
-                     .arg(silent.address()));
-        QCOMPARE(m_fake.messageTexts(), QStringList(failure));
     }
 };
 
