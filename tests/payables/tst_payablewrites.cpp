@@ -501,6 +501,55 @@ private slots:
         QCOMPARE(text("Label11"), QString());
     }
 
+    // What a save reads from the amount box: an exact amount is stored as that amount, in the payable and in its
+    // register withdrawal; any other text refuses the save, naming the box, and nothing is written or changed.
+    void amountTextsAtSave_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("exact");
+        const QList<QPair<const char *, bool>> amounts = {
+            {"12,50", false},   {"1,25", false},     {"1,2345.6", false}, {"999999999999999", false},
+            {"1.2.5", false},   {"1,200", true},     {"$1,200.50", true}, {"1200.5", true},
+            {"(5)", true},      {"-5", true}};
+        for (const bool adding : {true, false})
+            for (const auto &[amount, exact] : amounts)
+                QTest::addRow("%s \"%s\"", adding ? "add" : "change", amount) << adding << QString(amount) << exact;
+    }
+    void amountTextsAtSave()
+    {
+        QFETCH(bool, adding);
+        QFETCH(QString, amount);
+        QFETCH(bool, exact);
+        const Money stored = Money::fromCents(123450);
+        if (adding) {
+            app->exec("UPDATE DepositWithdrawID SET PayableToBankDepWithdrawID = 3");
+            open();
+            enter("Vendor", "Acme     2", "9 Vacant Rd", "First Bank-100*Check", "501");
+        } else {
+            storedCheckPayment(3);
+            open();
+            load("Acme     2");
+        }
+        s->Text3->setText(amount); // as pasted: the box keeps the focus it had
+        app->platform.clear();
+        click(adding ? s->Image1 : s->Image2);
+        const qint64 id = adding ? 4 : 3;
+        if (exact) {
+            QCOMPARE(payableRow(id).value("Amount").value<Money>(), *Money::parse(amount));
+            QCOMPARE(registerRow(id).value("WithdrawAmount").value<Money>(), *Money::parse(amount));
+            return;
+        }
+        QCOMPARE(texts(), QStringList{"The Amount box holds \"" + amount + "\", which is not an amount. Nothing was saved."});
+        QCOMPARE(QApplication::focusWidget(), s->Text3);
+        QCOMPARE(text("Text3"), amount);
+        QCOMPARE(count("AccountsPayable"), adding ? 0 : 1);
+        if (!adding) {
+            QCOMPARE(payableRow(3).value("Amount").value<Money>(), stored);
+            QCOMPARE(registerRow(3).value("WithdrawAmount").value<Money>(), stored);
+        }
+    }
+
     // A cash entry changed to a checking account gains its withdrawal.
     void changeToBankGainsWithdrawal()
     {
