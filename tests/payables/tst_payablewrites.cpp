@@ -1,6 +1,7 @@
 // The payables screen's writes and searches through its real widgets: the payment-method choice with its
 // opening-deposit check and "Hold Payment" guards; Add with its number, its payable row and its register withdrawal;
 // Change and Delete keeping the register in step; failures that leave nothing half-written; the searches.
+#include "MoneyTexts.h"
 #include "PayablesFixture.h"
 
 #include "banking/CheckingDepositWithdraw.h"
@@ -503,19 +504,7 @@ private slots:
 
     // What a save reads from the amount box: an exact amount is stored as that amount, in the payable and in its
     // register withdrawal; any other text refuses the save, naming the box, and nothing is written or changed.
-    void amountTextsAtSave_data()
-    {
-        QTest::addColumn<bool>("adding");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<bool>("exact");
-        const QList<QPair<const char *, bool>> amounts = {
-            {"12,50", false},   {"1,25", false},     {"1,2345.6", false}, {"999999999999999", false},
-            {"1.2.5", false},   {"1,200", true},     {"$1,200.50", true}, {"1200.5", true},
-            {"(5)", true},      {"-5", true}};
-        for (const bool adding : {true, false})
-            for (const auto &[amount, exact] : amounts)
-                QTest::addRow("%s \"%s\"", adding ? "add" : "change", amount) << adding << QString(amount) << exact;
-    }
+    void amountTextsAtSave_data() { testing::addSaveRows(); }
     void amountTextsAtSave()
     {
         QFETCH(bool, adding);

@@ -1,6 +1,7 @@
 // The receivables screen driven through its real widgets: the lists of the activation, the list grid and the loading
 // of a row, the clears, the pickers and their guards, Add's and Change's checks and the rows they store, Delete, the
 // undoing of a deposit, and the search.
+#include "MoneyTexts.h"
 #include "TestApp.h"
 #include "receivables/AccountsReceivable.h"
 #include "shell/Screens.h"
@@ -703,19 +704,7 @@ private slots:
 
     // What Add and Change read from Amount Charged: an exact amount is stored as that amount; any other text refuses
     // the save, naming the box, before the question, and nothing is written or changed.
-    void amountChargedAtSave_data()
-    {
-        QTest::addColumn<bool>("adding");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<bool>("exact");
-        const QList<QPair<const char *, bool>> amounts = {
-            {"12,50", false},   {"1,25", false},     {"1,2345.6", false}, {"999999999999999", false},
-            {"1.2.5", false},   {"1,200", true},     {"$1,200.50", true}, {"1200.5", true},
-            {"(5)", true},      {"-5", true}};
-        for (const bool adding : {true, false})
-            for (const auto &[amount, exact] : amounts)
-                QTest::addRow("%s \"%s\"", adding ? "add" : "change", amount) << adding << QString(amount) << exact;
-    }
+    void amountChargedAtSave_data() { testing::addSaveRows(); }
     void amountChargedAtSave()
     {
         QFETCH(bool, adding);

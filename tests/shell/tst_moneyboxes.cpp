@@ -1,6 +1,7 @@
 // Every money box of every screen, found in the screens' control tables (the "Currency" rule), typed into and left:
 // an exact amount takes the currency form of that very amount; any other text ("12,50", "1,2345.6", an amount
 // beyond the range of money) gets the box's refusal and is emptied, never shown as another amount.
+#include "MoneyTexts.h"
 #include "TestApp.h"
 #include "shell/MainMenu.h"
 #include "shell/Screens.h"
@@ -20,17 +21,6 @@ struct MoneyBox {
     QString box;
     QString label;
     QString column;
-};
-
-// The texts, and whether each is an exact amount.
-struct Typed {
-    const char *text;
-    bool exact;
-};
-const Typed Texts[] = {
-    {"12,50", false},           {"1,25", false},         {"1,2345.6", false}, {"999999999999999", false},
-    {"1.2.5", false},           {"1,200", true},         {"$1,200.50", true}, {"1200.5", true},
-    {"(5)", true},              {"-5", true},            {"0.125", true},
 };
 
 } // namespace
@@ -97,7 +87,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("exact");
         for (const MoneyBox &b : moneyBoxes(everyScreen()))
-            for (const Typed &t : Texts)
+            for (const testing::MoneyText &t : testing::moneyTexts())
                 QTest::addRow("%s %s \"%s\"", qPrintable(b.screen), qPrintable(b.box), t.text)
                     << b.screen << b.box << QString::fromLatin1(t.text) << t.exact;
     }
