@@ -323,9 +323,7 @@ std::optional<data::ColumnValues> CheckingDepositWithdraw::entryValues(bool addi
     auto amount = [](QLineEdit *box, const QLabel *caption) -> std::optional<Money> {
         if (auto m = platform::parseMoney(box->text().isEmpty() ? Zero : box->text()))
             return m;
-        platform::inform(QStringLiteral("The %1 box holds \"%2\", which is not an amount. Nothing was saved.")
-                             .arg(caption->text(), box->text()),
-                         QString());
+        platform::inform(platform::notAnAmountText(caption->text(), box->text()), QString());
         box->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     };

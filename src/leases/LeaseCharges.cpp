@@ -5,8 +5,6 @@
 #include "data/DateText.h"
 #include "platform/Formats.h"
 
-#include <QRegularExpression>
-
 namespace leases {
 
 namespace {
@@ -36,14 +34,11 @@ QString describe(const QString &beginning, const ScreenTexts &s)
 
 Money boxAmount(const QString &text)
 {
-    if (auto m = data::Money::parse(text))
+    if (text.isEmpty())
+        return Money();
+    if (auto m = platform::parseMoney(text))
         return m->roundedToCents();
-    static const QRegularExpression lead(QStringLiteral(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+)))"));
-    const auto m = lead.match(text);
-    if (m.hasMatch())
-        if (auto n = data::Money::parse(m.captured(1)))
-            return n->roundedToCents();
-    return Money();
+    throw data::DbError(QStringLiteral("\"%1\" is not an amount.").arg(text));
 }
 
 FirstRent firstRent(const Money &monthly, const QDate &start, const std::optional<QDate> &moveIn)

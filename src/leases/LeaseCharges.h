@@ -14,8 +14,8 @@ namespace leases {
 
 using data::Money;
 
-// The amount of a money box as the charges read it: the number it shows, to whole cents; the number any other
-// text starts with; 0 for an empty box or a text that starts with no number.
+// The amount of a money box as the charges read it: the amount it shows, to whole cents; 0 for an empty box. A text
+// that is no amount throws DbError (the screen refuses such a box before a lease is written).
 Money boxAmount(const QString &text);
 
 // The first month's rent of a lease that starts on `start` with the tenant moving in on `moveIn` (same month,

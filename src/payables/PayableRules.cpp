@@ -184,6 +184,8 @@ std::optional<EntryRefusal> checkEntry(PayableEntry &e, EntryAction action, cons
             return EntryRefusal{QString(), QString(), QStringLiteral("Text3")};
         e.amount = QStringLiteral("$0.00");
     }
+    if (!platform::parseMoney(e.amount))
+        return refuse(platform::notAnAmountText(QStringLiteral("Amount"), e.amount), QStringLiteral("Text3"));
     if (e.method.isEmpty())
         return refuse(QStringLiteral("Payment method missing."), QStringLiteral("Combo1"));
     if (e.bankWithoutOpening)
@@ -235,6 +237,14 @@ QString fourDigitYear(const QDate &d)
     return QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
+// The amount an entry that passed checkEntry holds; any other text stops the write instead of storing another amount.
+Money entryAmount(const PayableEntry &e)
+{
+    if (auto m = platform::parseMoney(e.amount))
+        return *m;
+    throw data::DbError(platform::notAnAmountText(QStringLiteral("Amount"), e.amount));
+}
+
 } // namespace
 
 data::ColumnValues payableColumns(const PayableEntry &e, EntryAction action, const QDate &today)
@@ -248,7 +258,7 @@ data::ColumnValues payableColumns(const PayableEntry &e, EntryAction action, con
         {QStringLiteral("PaymentYear"), fourDigitYear(date)},
         {QStringLiteral("EntryDate"), today},
         {QStringLiteral("Reason"), e.remarks},
-        {QStringLiteral("Amount"), Money::parse(e.amount).value_or(Money())},
+        {QStringLiteral("Amount"), entryAmount(e)},
         {QStringLiteral("CheckCreditCardNo"), e.number},
         {QStringLiteral("PaymentMethod"), e.method},
         {QStringLiteral("Payee"), storedPayee(e)},
@@ -275,7 +285,7 @@ data::ColumnValues withdrawalColumns(const PayableEntry &e, const banking::Accou
         {QStringLiteral("AccountNo"), account.accountNo},
         {QStringLiteral("AccountType"), account.accountType},
         {QStringLiteral("OpeningBalance"), openingBalance},
-        {QStringLiteral("WithdrawAmount"), Money::parse(e.amount).value_or(Money())},
+        {QStringLiteral("WithdrawAmount"), entryAmount(e)},
         {QStringLiteral("Notes"), e.remarks},
         {QStringLiteral("CheckNo"), e.type == Check ? e.number : QString()},
         {QStringLiteral("PayableID"), payableId},

@@ -86,11 +86,10 @@ private:
 
 // The numbers-only rule at one key release; returns whether the text was refused (and the box emptied). With
 // `started`, a text that the next digit makes a number ("-", "$") is let through as an amount being typed.
-bool refuseNonNumeric(QLineEdit *box, bool started = false)
+// The refusal of a text that is no number: beep, "Field only accepts numbers", the box emptied with the focus back
+// in it, the default pointer.
+void refuseNotANumber(QLineEdit *box)
 {
-    const QString t = box->text();
-    if (t.isEmpty() || isNumericText(t) || (started && isNumericText(t + QLatin1Char('0'))))
-        return false;
     QPointer<QLineEdit> guard = box;
     plat().beep();
     plat().messageBox(QStringLiteral("Field only accepts numbers"), Buttons::Ok, Icon::None,
@@ -100,6 +99,14 @@ bool refuseNonNumeric(QLineEdit *box, bool started = false)
         guard->setFocus(Qt::OtherFocusReason);
     }
     plat().setBusy(false);
+}
+
+bool refuseNonNumeric(QLineEdit *box, bool started = false)
+{
+    const QString t = box->text();
+    if (t.isEmpty() || isNumericText(t) || (started && isNumericText(t + QLatin1Char('0'))))
+        return false;
+    refuseNotANumber(box);
     return true;
 }
 
@@ -231,6 +238,12 @@ void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
         if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
             return false; // a message box or another window took the focus: the box keeps its text
         const QString t = box->text();
+        if (format == LostFocusFormat::Currency && !t.isEmpty() && !parseMoney(t)) {
+            // Typing lets every text on the way to an amount through ("1,2" on the way to "1,200"); leaving the box
+            // refuses what did not become one.
+            refuseNotANumber(box);
+            return false;
+        }
         const QString f = format == LostFocusFormat::Currency ? currencyOnLostFocus(t) : shortDateOnLostFocus(t);
         if (f != t)
             box->setText(f);

@@ -47,7 +47,9 @@ void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero = Q
 
 enum class LostFocusFormat { Currency, ShortDate };
 // When the focus really moves to another control (not when a message box or another window takes it), the text is
-// rewritten in the format; empty text and text that is no number or date stay as they are.
+// rewritten in the format; empty text and text that is no date stay as they are. A money box (Currency) whose text
+// is not an exact amount (platform::parseMoney: "12,50", "1,2345.6", an amount beyond Money's range) gets the
+// numbers-only refusal instead: beep, "Field only accepts numbers", the box emptied and the focus back in it.
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format);
 
 // A double click puts today's date ("Short Date") into the box.

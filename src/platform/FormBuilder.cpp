@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "DataGrid.h"
+#include "Formats.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -62,6 +63,20 @@ const QStringList &stateCodes()
         "AK AL AR AS AZ CA CO CT DC DE FL FM GA GU HI IA ID IL IN KS KY LA MA MD ME MH MI MN MO MP MS MT NC ND NE NH "
         "NJ NM NV NY OH OK OR PA PR PW RI SC SD TN TX UT VA VI VT WA WI WV WY").split(QLatin1Char(' '));
     return codes;
+}
+
+bool refusedUnreadableAmount(const FormSpec &table, const QHash<QString, QWidget *> &controls, const QString &title)
+{
+    for (const ControlSpec &c : table) {
+        auto *box = qobject_cast<QLineEdit *>(controls.value(c.name));
+        if (!box || !has(c.rules, Rule::CurrencyOnLeave) || box->text().isEmpty() || parseMoney(box->text()))
+            continue;
+        const QWidget *label = controls.value(c.label);
+        inform(notAnAmountText(label ? textOf(label) : c.name, box->text()), title);
+        box->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }
 
 QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table)

@@ -118,6 +118,13 @@ const QStringList &stateCodes();
 // Which control of the table shows each database column: the column's name in lower case → the control's name.
 QHash<QString, QString> columnBindings(const FormSpec &table);
 
+// Before a save writes anything: the first money box of the table (the "Currency" rule, in table order) whose text
+// is neither empty nor an amount (parseMoney) is refused with notAnAmountText, naming the box by its label's caption
+// (beep, OK, no icon, `title`; "" gives the application title); the box keeps its text and takes the focus. Returns
+// whether a box was refused.
+bool refusedUnreadableAmount(const FormSpec &table, const QHash<QString, QWidget *> &controls,
+                             const QString &title = QString());
+
 // Makes every control of the table as a child of `root` (or of its frame), named by objectName, with its rules.
 // Returns them by name. Frames must come before their children.
 QHash<QString, QWidget *> buildForm(QWidget *root, const FormSpec &table);

@@ -21,6 +21,12 @@ std::optional<data::Money> parseMoney(const QString &text)
     return Money::parse(text);
 }
 
+QString notAnAmountText(const QString &boxCaption, const QString &text)
+{
+    return QStringLiteral("The %1 box holds \"%2\", which is not an amount. Nothing was saved.")
+        .arg(boxCaption.trimmed(), text);
+}
+
 std::optional<QDate> parseDate(const QString &text)
 {
     return data::parseDateText(text);

@@ -16,8 +16,12 @@ QString shortDate(const QDate &date);
 // "Currency": $#,##0.00, negatives in parentheses.
 QString currency(const data::Money &amount);
 
-// Reading what a user typed.
+// Reading what a user typed. parseMoney is the program's one reading of a money text (data::Money::parse): what the
+// "Currency" format writes and plain numbers, thousands separators only between groups of three digits, one decimal
+// point, within the range of Money. The lost-focus rule and every save read money boxes through it.
 std::optional<data::Money> parseMoney(const QString &text);
+// The refusal of a save that meets a money box whose text is no amount, naming the box by its caption.
+QString notAnAmountText(const QString &boxCaption, const QString &text);
 std::optional<QDate> parseDate(const QString &text);
 // Whether a box's text is a number (the rule of every money box): digits with an optional sign, point,
 // thousands separators, "$" and parentheses, as the "Currency" format writes them. The separators may stand
@@ -25,8 +29,8 @@ std::optional<QDate> parseDate(const QString &text);
 // A text without a digit, or the empty text, is not a number.
 bool isNumericText(const QString &text);
 
-// What a box shows when it loses the focus: the text in the "Currency" format when it is a number, and
-// in the "Short Date" form when it is a date; other text stays as typed.
+// What a box shows when it loses the focus: the text in the "Currency" format when it is an amount, and
+// in the "Short Date" form when it is a date; other text stays as typed (a money box refuses it, formatOnLostFocus).
 QString currencyOnLostFocus(const QString &text);
 QString shortDateOnLostFocus(const QString &text);
 

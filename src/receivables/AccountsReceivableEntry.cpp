@@ -4,6 +4,7 @@
 
 #include "ReceivableStore.h"
 #include "platform/Controls.h"
+#include "platform/FormBuilder.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
 #include "setup/LookupLists.h"
@@ -100,6 +101,10 @@ bool AccountsReceivable::refusedPayment()
 {
     if (txtAmount->text().isEmpty()) {
         refuse(QStringLiteral("Enter amount."), txtAmount);
+        return true;
+    }
+    if (platform::refusedUnreadableAmount(controlTable(), controls())) {
+        plat().setBusy(false);
         return true;
     }
     if (Combo5->currentText().isEmpty()) {
@@ -266,14 +271,15 @@ void AccountsReceivable::Command3_Click()
         return;
     }
     showAmountsPlain();
-    const EntryFields entry = fieldsOf(*this);
-    QString reportName;
-    if (entry.chargeType != QLatin1String("Monthly Rent")) {
-        if (const auto unit = unitOfTenant(entry.payee))
-            reportName = unit->reportName;
-    }
-    skipGridRowChange.set();
     try {
+        // Whatever fails here (the report-name lookup too), the boxes show their amounts as currency again.
+        const EntryFields entry = fieldsOf(*this);
+        QString reportName;
+        if (entry.chargeType != QLatin1String("Monthly Rent")) {
+            if (const auto unit = unitOfTenant(entry.payee))
+                reportName = unit->reportName;
+        }
+        skipGridRowChange.set();
         Adodc1->addRow(addedEntryColumns(entry, plat().today(), reportName));
     } catch (const std::exception &e) {
         skipGridRowChange.absorb();
@@ -303,11 +309,11 @@ void AccountsReceivable::Command4_Click()
 
     showAmountsPlain();
     const qint64 key = Label15->text().toLongLong();
-    data::ColumnValues columns = changedEntryColumns(fieldsOf(*this));
-    if (!Adodc1->hasField(QStringLiteral("PayeeCategory"))) // a search list: the stored category stays
-        columns.removeIf([](const auto &c) { return c.first == QLatin1String("PayeeCategory"); });
     bool undone = false;
     try {
+        data::ColumnValues columns = changedEntryColumns(fieldsOf(*this));
+        if (!Adodc1->hasField(QStringLiteral("PayeeCategory"))) // a search list: the stored category stays
+            columns.removeIf([](const auto &c) { return c.first == QLatin1String("PayeeCategory"); });
         data::Transaction unit(data::db());
         if (Adodc1->changeRow(key, columns) == 0)
             throw data::DbError(QStringLiteral("The entry is no longer in the database."));

@@ -88,7 +88,11 @@ std::optional<QString> vendorName(qint64 trackingId)
 
 Money boxAmount(const QString &text)
 {
-    return platform::parseMoney(text).value_or(Money());
+    if (text.isEmpty())
+        return Money();
+    if (auto m = platform::parseMoney(text))
+        return *m;
+    throw data::DbError(QStringLiteral("\"%1\" is not an amount.").arg(text));
 }
 
 QString plainAmountText(const QString &text)

@@ -32,7 +32,8 @@ std::optional<TenantUnit> unitOfTenant(const QString &tenant);
 // A vendor's name by its TrackingID.
 std::optional<QString> vendorName(qint64 trackingId);
 
-// A money box's amount: what it shows read as a number ("$1,200.00" as 1200); empty or no number as 0.
+// A money box's amount: what it shows read as an amount ("$1,200.00" as 1200); an empty box as 0. A text that is no
+// amount throws DbError: the screen refuses such a box before it reads it (platform::refusedUnreadableAmount).
 data::Money boxAmount(const QString &text);
 // The box text rewritten "#######0.00": digits, a point and two decimals ("1200.00"); an empty box stays empty.
 QString plainAmountText(const QString &text);

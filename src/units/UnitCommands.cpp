@@ -6,6 +6,7 @@
 #include "UnitStore.h"
 #include "data/DbError.h"
 #include "platform/Controls.h"
+#include "platform/FormBuilder.h"
 #include "platform/Guard.h"
 
 #include <QComboBox>
@@ -76,7 +77,7 @@ void AvailableUnitTenantAssignment::Command1_Click()
         platform::inform(QStringLiteral("Cannot RE-ADD. This unit has already been entered."));
         return;
     }
-    if (!requiredUnitBoxesGiven(false))
+    if (!requiredUnitBoxesGiven(false) || platform::refusedUnreadableAmount(formSpec(), controls()))
         return;
     const QString failure = QStringLiteral("The unit could not be added.");
     auto values = unitValuesToStore(failure);
@@ -96,7 +97,8 @@ void AvailableUnitTenantAssignment::Command1_Click()
 
 void AvailableUnitTenantAssignment::Command5_Click()
 {
-    if (refuseWhenMissing(Text15, SelectUnit, Combo8) || !requiredUnitBoxesGiven(true))
+    if (refuseWhenMissing(Text15, SelectUnit, Combo8) || !requiredUnitBoxesGiven(true)
+        || platform::refusedUnreadableAmount(formSpec(), controls()))
         return;
     const QString failure = QStringLiteral("The unit could not be changed.");
     auto values = unitValuesToStore(failure);

@@ -7,6 +7,7 @@
 #include "leases/LeaseDates.h"
 #include "leases/LeaseWriter.h"
 #include "platform/Controls.h"
+#include "platform/FormBuilder.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
 #include "platform/PickLists.h"
@@ -100,7 +101,7 @@ void AvailableUnitTenantAssignment::Command7_Click()
         Text1->setText(*dates.endDate);
         s.insert(QStringLiteral("Text1"), *dates.endDate);
     }
-    if (refused(*this, dates.refusal))
+    if (refused(*this, dates.refusal) || platform::refusedUnreadableAmount(formSpec(), controls()))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to assign this tenant to selected unit?")))
         return;
@@ -137,7 +138,7 @@ void AvailableUnitTenantAssignment::Command8_Click()
     if (refused(*this, checkChangeParties(s)))
         return;
     const Parties parties = lookUpParties(platform::pickerId(Combo20->currentText()), tenantIdOf(s));
-    if (refused(*this, checkChangeTerms(s)))
+    if (refused(*this, checkChangeTerms(s)) || platform::refusedUnreadableAmount(formSpec(), controls()))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to assign this tenant to selected unit?")))
         return;
@@ -177,7 +178,7 @@ void AvailableUnitTenantAssignment::Command11_Click()
 void AvailableUnitTenantAssignment::Command10_Click()
 {
     const ScreenTexts s = screenTexts(*this);
-    if (refused(*this, checkTermination(s)))
+    if (refused(*this, checkTermination(s)) || platform::refusedUnreadableAmount(formSpec(), controls()))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to terminate this tenant?"))) {
         setAll({Command7, Command8, Command9}, &QWidget::setVisible, true);

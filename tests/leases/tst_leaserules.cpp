@@ -116,24 +116,30 @@ private slots:
         QVERIFY(r.prorated.isZero());
     }
 
+    // A text that is no amount is never read as another amount: it stops the write.
     void boxAmounts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<Money>("amount");
-        QTest::newRow("currency form") << "$1,500.00" << dollars("1500");
-        QTest::newRow("plain") << "1200" << dollars("1200");
-        QTest::newRow("cents") << "0.50" << dollars("0.5");
-        QTest::newRow("to whole cents") << "10.125" << dollars("10.13");
-        QTest::newRow("negative") << "($5.00)" << dollars("-5");
-        QTest::newRow("empty") << "" << Money();
-        QTest::newRow("number then words") << "12 dollars" << dollars("12");
-        QTest::newRow("words") << "twelve" << Money();
+        QTest::addColumn<std::optional<Money>>("amount");
+        QTest::newRow("currency form") << "$1,500.00" << std::optional(dollars("1500"));
+        QTest::newRow("plain") << "1200" << std::optional(dollars("1200"));
+        QTest::newRow("cents") << "0.50" << std::optional(dollars("0.5"));
+        QTest::newRow("to whole cents") << "10.125" << std::optional(dollars("10.13"));
+        QTest::newRow("negative") << "($5.00)" << std::optional(dollars("-5"));
+        QTest::newRow("empty") << "" << std::optional(Money());
+        QTest::newRow("number then words") << "12 dollars" << std::optional<Money>();
+        QTest::newRow("words") << "twelve" << std::optional<Money>();
+        QTest::newRow("decimal comma") << "12,50" << std::optional<Money>();
+        QTest::newRow("beyond the range") << "999999999999999" << std::optional<Money>();
     }
     void boxAmounts()
     {
         QFETCH(QString, text);
-        QFETCH(Money, amount);
-        QCOMPARE(boxAmount(text), amount);
+        QFETCH(std::optional<Money>, amount);
+        if (amount)
+            QCOMPARE(boxAmount(text), *amount);
+        else
+            QVERIFY_THROWS_EXCEPTION(data::DbError, boxAmount(text));
     }
 
     void periods()
@@ -270,10 +276,13 @@ private slots:
         QCOMPARE(offered[4].amount, dollars("0.50"));
     }
 
-    void negativeAndWordsNotOffered()
+    // A negative amount is not offered; a text that is no amount is not read as 0 but stops the lease's write.
+    void negativeNotOfferedAndWordsRefused()
     {
-        const ScreenTexts s{{"Text6", "($100.00)"}, {"Text38", "none"}, {"Text39", "-1"}};
+        const ScreenTexts s{{"Text6", "($100.00)"}, {"Text39", "-1"}};
         QVERIFY(offeredCharges(s).isEmpty());
+        const ScreenTexts words{{"Text6", "($100.00)"}, {"Text38", "none"}};
+        QVERIFY_THROWS_EXCEPTION(data::DbError, offeredCharges(words));
     }
 };
 

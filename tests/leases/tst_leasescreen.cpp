@@ -323,6 +323,55 @@ private slots:
                  s.patEntry());
     }
 
+    // A money box whose text is no amount (pasted, so no key passed the numbers-only rule and the box was not left)
+    // refuses the assignment, its change and the termination before any question, naming the box; nothing is
+    // written and the box keeps its text.
+    void unreadableAmountRefusesTheLease_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("assign, rent") << "assign" << "Text3" << "12,50" << "Rent";
+        QTest::newRow("assign, security deposit") << "assign" << "Text6" << "1,25" << "Security Deposit";
+        QTest::newRow("assign, late fee") << "assign" << "Text40" << "999999999999999" << "Late Fee";
+        QTest::newRow("change, rent") << "change" << "Text3" << "1,2345.6" << "Rent";
+        QTest::newRow("terminate, purchase price") << "terminate" << "Text9" << "12,50" << "Purchase Price";
+    }
+    void unreadableAmountRefusesTheLease()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        Screen s;
+        if (command == "assign") {
+            s.fillAssignment();
+        } else if (command == "change") {
+            s.assignPat();
+            s.pick(s.w->Combo8, "12 Elm St");
+        } else {
+            s.terminationPanelForPat("Lease Ended", "7/31/2024");
+        }
+        const qint64 charges = s.count("SELECT count(*) FROM AccountsReceivable");
+        const QString tenant =
+            s.app.scalar("SELECT Tenant FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toString();
+        const qint64 rent =
+            s.app.scalar("SELECT UnitRentAmount FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toLongLong();
+        auto *e = s.w->control<QLineEdit>(box);
+        e->setText(text);
+        s.app.platform.clear();
+        s.click(command == "assign" ? s.w->Image7 : command == "change" ? s.w->Image13 : s.w->Image2);
+        QCOMPARE(s.texts(), QStringList{"The " + caption + " box holds \"" + text +
+                                        "\", which is not an amount. Nothing was saved."});
+        QCOMPARE(e->text(), text);
+        QCOMPARE(s.count("SELECT count(*) FROM AccountsReceivable"), charges);
+        QCOMPARE(s.count("SELECT count(*) FROM LeaseTerminations"), 0);
+        QCOMPARE(s.app.scalar("SELECT Tenant FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toString(), tenant);
+        QCOMPARE(s.app.scalar("SELECT UnitRentAmount FROM PropertyAssessment WHERE TrackingID = ?", {s.elm}).toLongLong(),
+                 rent);
+    }
+
     // A change stores the lease as the screen shows it; another tenant in the picker is refused and the unit is
     // shown again as stored.
     void changeAssignment()

@@ -1,6 +1,7 @@
 // The payables screen's writes and searches through its real widgets: the payment-method choice with its
 // opening-deposit check and "Hold Payment" guards; Add with its number, its payable row and its register withdrawal;
 // Change and Delete keeping the register in step; failures that leave nothing half-written; the searches.
+#include "MoneyTexts.h"
 #include "PayablesFixture.h"
 
 #include "banking/CheckingDepositWithdraw.h"
@@ -499,6 +500,43 @@ private slots:
         QCOMPARE(registerRow(4).value("Notes").toString(), QStringLiteral("old"));
         QVERIFY(!s->Frame1->isVisible());
         QCOMPARE(text("Label11"), QString());
+    }
+
+    // What a save reads from the amount box: an exact amount is stored as that amount, in the payable and in its
+    // register withdrawal; any other text refuses the save, naming the box, and nothing is written or changed.
+    void amountTextsAtSave_data() { testing::addSaveRows(); }
+    void amountTextsAtSave()
+    {
+        QFETCH(bool, adding);
+        QFETCH(QString, amount);
+        QFETCH(bool, exact);
+        const Money stored = Money::fromCents(123450);
+        if (adding) {
+            app->exec("UPDATE DepositWithdrawID SET PayableToBankDepWithdrawID = 3");
+            open();
+            enter("Vendor", "Acme     2", "9 Vacant Rd", "First Bank-100*Check", "501");
+        } else {
+            storedCheckPayment(3);
+            open();
+            load("Acme     2");
+        }
+        s->Text3->setText(amount); // as pasted: the box keeps the focus it had
+        app->platform.clear();
+        click(adding ? s->Image1 : s->Image2);
+        const qint64 id = adding ? 4 : 3;
+        if (exact) {
+            QCOMPARE(payableRow(id).value("Amount").value<Money>(), *Money::parse(amount));
+            QCOMPARE(registerRow(id).value("WithdrawAmount").value<Money>(), *Money::parse(amount));
+            return;
+        }
+        QCOMPARE(texts(), QStringList{"The Amount box holds \"" + amount + "\", which is not an amount. Nothing was saved."});
+        QCOMPARE(QApplication::focusWidget(), s->Text3);
+        QCOMPARE(text("Text3"), amount);
+        QCOMPARE(count("AccountsPayable"), adding ? 0 : 1);
+        if (!adding) {
+            QCOMPARE(payableRow(3).value("Amount").value<Money>(), stored);
+            QCOMPARE(registerRow(3).value("WithdrawAmount").value<Money>(), stored);
+        }
     }
 
     // A cash entry changed to a checking account gains its withdrawal.

@@ -1,6 +1,7 @@
 // The receivables screen driven through its real widgets: the lists of the activation, the list grid and the loading
 // of a row, the clears, the pickers and their guards, Add's and Change's checks and the rows they store, Delete, the
 // undoing of a deposit, and the search.
+#include "MoneyTexts.h"
 #include "TestApp.h"
 #include "receivables/AccountsReceivable.h"
 #include "shell/Screens.h"
@@ -682,8 +683,55 @@ private slots:
         QCOMPARE(app->platform.messages.last().title, QString("INFORMATION!"));
         QCOMPARE(s->Combo2->currentText(), OBrien);
         QCOMPARE(s->Text1->text(), QString("$1,200.00"));
+        QCOMPARE(s->txtAmount->text(), QString("$1,200.00"));
         QVERIFY(s->Frame4->isVisible());
         QVERIFY(!s->skipGridRowChange.isSet());
+    }
+
+    // A failure before the row is written (the report name cannot be read) leaves both amounts in the currency form
+    // too, not in the plain form they are read in.
+    void aFailedLookupKeepsTheCurrencyForm()
+    {
+        fillTenantEntry();
+        s->txtAmount->setText("5");
+        app->exec("ALTER TABLE PropertyAssessment RENAME TO Gone");
+        click(s->Image1);
+        QCOMPARE(entryCount(), 3);
+        QCOMPARE(app->platform.messages.last().title, QString("INFORMATION!"));
+        QCOMPARE(s->txtAmount->text(), QString("$5.00"));
+        QCOMPARE(s->Text1->text(), QString("$1,200.00"));
+    }
+
+    // What Add and Change read from Amount Charged: an exact amount is stored as that amount; any other text refuses
+    // the save, naming the box, before the question, and nothing is written or changed.
+    void amountChargedAtSave_data() { testing::addSaveRows(); }
+    void amountChargedAtSave()
+    {
+        QFETCH(bool, adding);
+        QFETCH(QString, amount);
+        QFETCH(bool, exact);
+        if (adding)
+            fillTenantEntry();
+        else
+            load(rentOBrien);
+        s->txtAmount->setText(amount); // as pasted: the box keeps the focus it had
+        s->Image3->setFocus();
+        app->platform.clear();
+        click(adding ? s->Image1 : s->Image2);
+        const qint64 id = adding ? app->scalar("SELECT MAX(ReceivableTrackingID) FROM AccountsReceivable").toLongLong()
+                                 : rentOBrien;
+        if (exact) {
+            QCOMPARE(entryCount(), adding ? 4 : 3);
+            QCOMPARE(stored(id, "Amount").toLongLong(), Money::parse(amount)->units());
+            return;
+        }
+        QCOMPARE(app->platform.messageTexts(),
+                 QStringList{"The Amount Charged box holds \"" + amount + "\", which is not an amount. Nothing was saved."});
+        QCOMPARE(app->platform.messages.last().title, AppTitle);
+        QCOMPARE(focusName(), QString("txtAmount"));
+        QCOMPARE(s->txtAmount->text(), amount);
+        QCOMPARE(entryCount(), 3);
+        QCOMPARE(stored(rentOBrien, "Amount").toLongLong(), Money::fromDollars(1000).units());
     }
 
     // ---- Change and Delete ----

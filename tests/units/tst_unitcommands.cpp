@@ -416,8 +416,11 @@ private slots:
     {
         fillRequired();
         s->Text38->setText("lots"); // set by code: no key passed the numbers-only rule
+        fake().clear();
         click(s->Image3);
-        QCOMPARE(fake().lastText(), QStringLiteral("The unit could not be added.\n\nPet Deposit: \"lots\" is not an amount."));
+        QCOMPARE(fake().messageTexts(),
+                 QStringList{"The Pet Deposit box holds \"lots\", which is not an amount. Nothing was saved."});
+        QCOMPARE(text("Text38"), QStringLiteral("lots"));
         QCOMPARE(unitCount(), 0);
         QCOMPARE(text("Text18"), QStringLiteral("12 Elm St"));
     }
