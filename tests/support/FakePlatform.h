@@ -33,6 +33,9 @@ public:
     QDate today() override { return m_today; }
     QDateTime now() override { return QDateTime(m_today, m_time); }
     QString appFolder() override { return m_appFolder; }
+    QStringList earlierDatabaseFolders() override { return earlierFolders; }
+    // The help document lies in the application folder.
+    QString helpDocument() override { return m_appFolder + platform::HelpDocumentName; }
     void setBusy(bool busy) override { m_busy += busy ? 1 : -1; }
     void endProgram() override { ++ended; }
 
@@ -48,6 +51,8 @@ public:
     void chooseSaveFile(const QString &path) { m_saveFiles << path; }
     // Print dialogs: each next one "prints" into the PDF file of this path, in order; cancelled when none is left.
     void printToFile(const QString &pdfPath) { m_printFiles << pdfPath; }
+    // Where an earlier version kept the database (none unless a test puts some).
+    QStringList earlierFolders;
     bool calculatorInstalled = true;
     bool documentsOpen = true;
     // Called while a message box is "shown", before it returns its answer.
