@@ -11,15 +11,9 @@
 #include <QTest>
 #include <sys/stat.h>
 
-namespace {
+using testing::modeOf;
 
-int modeOf(const QString &path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 07777);
-}
+namespace {
 
 void write(const QString &path, const QByteArray &content, int mode = 0644)
 {
