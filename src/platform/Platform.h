@@ -1,7 +1,7 @@
 #pragma once
 // What the program asks of the desktop: message boxes, the beep, opening documents and addresses, the open-file
-// dialog, the calculator, today and now, the application folder, the help document, the busy pointer and ending the
-// program.
+// dialog, the calculator, today and now, the application folder (and where an earlier version kept the database),
+// the help document, the busy pointer and ending the program.
 // One interface; QtPlatform serves the real program, the tests' fake records every call and answers from a script.
 #include <QDate>
 #include <QDateTime>
