@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "data/DataFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -90,6 +92,15 @@ QString documentToOpen(const QString &target, const QString &appFolder)
     if (!file.isFile() || isProgram(file))
         return QString();
     return file.absoluteFilePath();
+}
+
+QString helpDocumentFor(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    const QString beside = folder.filePath(HelpDocumentName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(folder.filePath(data::SharedFilesFromProgram + HelpDocumentName));
 }
 
 } // namespace platform

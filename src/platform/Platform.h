@@ -1,11 +1,12 @@
 #pragma once
 // What the program asks of the desktop: message boxes, the beep, opening documents and addresses, the open-file
-// dialog, the calculator, today and now, the application folder, the busy pointer, the wait with Cancel and ending
-// the program.
+// dialog, the calculator, today and now, the application folder (and where an earlier version kept the database),
+// the help document, the busy pointer, the wait with Cancel and ending the program.
 // One interface; QtPlatform serves the real program, the tests' fake records every call and answers from a script.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPrinter;
@@ -14,6 +15,7 @@ class QWidget;
 namespace platform {
 
 inline const QString AppTitle = QStringLiteral("Domira Property Management");
+inline const QString HelpDocumentName = QStringLiteral("AboutDomiraManagement.pdf");
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Exclamation, Question, Critical };
@@ -42,8 +44,13 @@ public:
     virtual bool startCalculator() = 0;
     virtual QDate today() = 0;
     virtual QDateTime now() = 0;
-    // The folder of the program, with a trailing "/".
+    // The application folder, with a trailing "/": the office's data (the database, Pictures/, Reports/).
     virtual QString appFolder() = 0;
+    // Folders where an earlier version kept the database (the start moves it from there once); none for an
+    // installed program.
+    virtual QStringList earlierDatabaseFolders() = 0;
+    // The help document, the user manual as a PDF.
+    virtual QString helpDocument() = 0;
     // The hourglass pointer while the program works.
     virtual void setBusy(bool busy) = 0;
     // A modal dialog showing `text` with a Cancel button while work goes on: the event loop keeps running and calls
@@ -67,5 +74,9 @@ bool isOpenableTarget(const QString &pathOrAddress);
 // regular file (a relative path is taken from `appFolder`). Programs are never started this way: executables,
 // shared libraries, scripts, desktop launchers and executable files of no known document type give "".
 QString documentToOpen(const QString &pathOrAddress, const QString &appFolder);
+
+// Where the help document of a program in `programFolder` is: beside it (a program run from its build folder),
+// else where it is installed (../share/domira/ from the program).
+QString helpDocumentFor(const QString &programFolder);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "QtPlatform.h"
 
+#include "data/DataFolder.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -106,12 +108,23 @@ QDateTime QtPlatform::now()
     return QDateTime::currentDateTime();
 }
 
+QtPlatform::QtPlatform() : m_appFolder(data::dataFolder())
+{
+}
+
 QString QtPlatform::appFolder()
 {
-    QString dir = QCoreApplication::applicationDirPath();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir;
+    return m_appFolder;
+}
+
+QStringList QtPlatform::earlierDatabaseFolders()
+{
+    return data::earlierDatabaseFolders(QCoreApplication::applicationDirPath());
+}
+
+QString QtPlatform::helpDocument()
+{
+    return helpDocumentFor(QCoreApplication::applicationDirPath());
 }
 
 void QtPlatform::setBusy(bool busy)

@@ -25,7 +25,7 @@ void OpenCalculator(bool beepFirst)
 
 void OpenHelpDocument()
 {
-    plat().openDocument(plat().appFolder() + HelpDocumentName);
+    plat().openDocument(plat().helpDocument());
 }
 
 void showMainMenu()

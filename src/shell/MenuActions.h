@@ -7,8 +7,6 @@ namespace shell {
 
 // The refusal most gated items give.
 inline const QString AdminOnly = QStringLiteral("Admin access only.");
-// The help document in the application folder.
-inline const QString HelpDocumentName = QStringLiteral("AboutDomiraManagement.pdf");
 
 // Destinations that are not screens.
 inline const QString CalculatorDestination = QStringLiteral("Calculator");

@@ -4,6 +4,7 @@
 #include "MainMenu.h"
 #include "Screens.h"
 #include "data/Connection.h"
+#include "data/DataFolder.h"
 #include "data/DatabaseFile.h"
 #include "platform/Platform.h"
 
@@ -55,9 +56,15 @@ QString openDatabase(const QString &appFolder)
 std::unique_ptr<MainMenu> startProgram()
 {
     const QString folder = plat().appFolder();
-    QDir(folder).mkpath(QStringLiteral("Pictures"));
-    QDir(folder).mkpath(QStringLiteral("Reports"));
-    QString failure = openDatabase(folder);
+    QString failure = data::makePrivateFolder(folder);
+    if (failure.isEmpty()) {
+        const QString moved = data::moveEarlierDatabase(plat().earlierDatabaseFolders(), folder);
+        if (!moved.isEmpty())
+            plat().messageBox(moved, Buttons::Ok, Icon::Information, AppTitle);
+        QDir(folder).mkpath(QStringLiteral("Pictures"));
+        QDir(folder).mkpath(QStringLiteral("Reports"));
+        failure = openDatabase(folder);
+    }
     std::unique_ptr<MainMenu> menu;
     if (failure.isEmpty()) {
         menu = std::make_unique<MainMenu>();

@@ -8,19 +8,8 @@
 
 using data::Connection;
 using data::DbError;
+using testing::modeOf;
 using testing::TestApp;
-
-namespace {
-
-int modeOf(const QString &path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 07777);
-}
-
-} // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT

@@ -168,6 +168,17 @@ private slots:
             QVERIFY(started.elapsed() < 2000);
         QVERIFY(!QApplication::activeModalWidget());
     }
+
+    // The help document: beside a program run from its build folder, else where it is installed.
+    void helpDocumentBesideOrInstalled()
+    {
+        const QString installed = m_dir.path() + QStringLiteral("/usr/share/domira/AboutDomiraManagement.pdf");
+        QCOMPARE(helpDocumentFor(m_dir.path() + QStringLiteral("/usr/bin/")), installed);
+        QCOMPARE(helpDocumentFor(m_dir.path() + QStringLiteral("/usr/bin")), installed);
+        write(m_dir.path() + QStringLiteral("/build/bin/AboutDomiraManagement.pdf"), "%PDF");
+        QCOMPARE(helpDocumentFor(m_dir.path() + QStringLiteral("/build/bin/")),
+                 m_dir.path() + QStringLiteral("/build/bin/AboutDomiraManagement.pdf"));
+    }
 };
 
 QTEST_MAIN(TestQtPlatform)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -270,6 +271,39 @@ private slots:
         QCOMPARE(app.platform.busyDepth(), 0);
         // The program did not stay half-open on the file.
         QCOMPARE(&data::db(), &app.db());
+    }
+
+    // A database an earlier version left in a build folder is moved into the application folder at the start and
+    // the user is told; when the folder already holds one, that one is opened and the earlier one stays.
+    void earlierDatabaseAtTheStart_data()
+    {
+        QTest::addColumn<bool>("folderHasOne");
+        QTest::newRow("moved") << false;
+        QTest::newRow("left alone") << true;
+    }
+    void earlierDatabaseAtTheStart()
+    {
+        QFETCH(bool, folderHasOne);
+        testing::TestApp app;
+        QTemporaryDir build;
+        const QString earlier = build.path() + "/bin/";
+        QVERIFY(QDir().mkpath(earlier));
+        app.insert("Employees", {{"EmployeeID", 7}, {"LastName", "Earlier"}, {"FirstName", "Erin"}});
+        QVERIFY(QFile::copy(app.databasePath(), earlier + data::DatabaseFileName));
+        if (!folderHasOne)
+            QVERIFY(QFile::remove(app.databasePath()));
+        else
+            app.exec("DELETE FROM Employees WHERE EmployeeID = 7");
+        app.platform.earlierFolders = {earlier};
+
+        const auto menu = shell::startProgram();
+        QVERIFY(menu);
+        QCOMPARE(app.platform.messages.size(), 1);
+        const testing::Message m = app.platform.messages.first();
+        QCOMPARE(m.icon, platform::Icon::Information);
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(earlier + data::DatabaseFileName)), qPrintable(m.text));
+        QCOMPARE(QFile::exists(earlier + data::DatabaseFileName), folderHasOne);
+        QCOMPARE(listed(menu->Combo1).contains("Earlier, Erin     7"), !folderHasOne);
     }
 };
 

@@ -33,6 +33,9 @@ public:
     QDate today() override { return m_today; }
     QDateTime now() override { return QDateTime(m_today, m_time); }
     QString appFolder() override { return m_appFolder; }
+    QStringList earlierDatabaseFolders() override { return earlierFolders; }
+    // The help document lies in the application folder.
+    QString helpDocument() override { return m_appFolder + platform::HelpDocumentName; }
     void setBusy(bool busy) override { m_busy += busy ? 1 : -1; }
     // Runs the event loop, as the dialog does, until the work ends or the scripted Cancel comes.
     bool waitWithCancel(const QString &text, const std::function<bool()> &step) override;
@@ -53,6 +56,8 @@ public:
     // The next waits with Cancel are cancelled after these many milliseconds, in order; when none is left a wait
     // lasts until its work ends.
     void cancelWaitAfter(int ms) { m_cancels << ms; }
+    // Where an earlier version kept the database (none unless a test puts some).
+    QStringList earlierFolders;
     bool calculatorInstalled = true;
     bool documentsOpen = true;
     // Called while a message box is "shown", before it returns its answer.

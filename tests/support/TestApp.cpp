@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace testing {
 
@@ -19,6 +20,14 @@ QString builtDatabaseTemplate()
         path = p;
     }
     return path;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
 }
 
 TestApp::TestApp(const QDate &today)

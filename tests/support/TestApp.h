@@ -39,4 +39,7 @@ private:
 // A database built once per test program from the real schema and seed, copied for each fixture.
 QString builtDatabaseTemplate();
 
+// A file's or folder's permission bits (0600), or -1 when it does not exist.
+int modeOf(const QString &path);
+
 } // namespace testing

@@ -45,6 +45,8 @@ public:
     QDate today() override { return bench::BenchToday; }
     QDateTime now() override { return QDateTime(bench::BenchToday, QTime(9, 0)); }
     QString appFolder() override { return m_folder; }
+    QStringList earlierDatabaseFolders() override { return {}; }
+    QString helpDocument() override { return m_folder + platform::HelpDocumentName; }
     void setBusy(bool) override { }
     void endProgram() override { }
 
