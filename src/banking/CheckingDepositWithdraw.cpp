@@ -265,7 +265,7 @@ void CheckingDepositWithdraw::DataGrid1_RowColChange()
         Label14->setText(Adodc1->value(QStringLiteral("FirstBankEntryOpenBal")).toBool() ? TrueText : FalseText);
     Text1->setText(currencyText(Adodc1->value(QStringLiteral("DepositAmount"))));
     Text2->setText(currencyText(Adodc1->value(QStringLiteral("WithdrawAmount"))));
-    Text4->setText(Adodc1->fieldText(QStringLiteral("TransactionDate")));
+    Text4->setText(platform::dateBoxText(Adodc1->value(QStringLiteral("TransactionDate"))));
     Text5->setPlainText(Adodc1->fieldText(QStringLiteral("Notes")));
     Text6->setText(currencyText(Adodc1->value(QStringLiteral("OpeningBalance"))));
     Label11->setText(Adodc1->fieldText(QStringLiteral("TransactionID")));

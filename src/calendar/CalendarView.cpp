@@ -150,7 +150,7 @@ void CalendarView::DataGrid1_RowColChange()
         return;
     Text1->setText(Adodc1->fieldText(QStringLiteral("CalendarTrackingID")));
     Text3->setText(shownTime(Adodc1->fieldText(QStringLiteral("Time"))));
-    Text4->setText(platform::shortDate(Adodc1->value(QStringLiteral("Date")).toDate()));
+    Text4->setText(platform::dateBoxText(Adodc1->value(QStringLiteral("Date"))));
     Combo1->setEditText(Adodc1->fieldText(QStringLiteral("Event")));
     if (Combo2->currentText().trimmed() != AllEmployees)
         Combo2->setEditText(Adodc1->fieldText(QStringLiteral("Employee")));
