@@ -224,6 +224,11 @@ void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero)
 
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
 {
+    formatOnLostFocus(box, format == LostFocusFormat::Currency ? currencyOnLostFocus : shortDateOnLostFocus);
+}
+
+void formatOnLostFocus(QLineEdit *box, std::function<QString(const QString &)> format)
+{
     watchEvents(box, [box, format](QEvent *e) {
         if (e->type() != QEvent::FocusOut)
             return false;
@@ -231,7 +236,7 @@ void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
         if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
             return false; // a message box or another window took the focus: the box keeps its text
         const QString t = box->text();
-        const QString f = format == LostFocusFormat::Currency ? currencyOnLostFocus(t) : shortDateOnLostFocus(t);
+        const QString f = format(t);
         if (f != t)
             box->setText(f);
         return false;

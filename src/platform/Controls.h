@@ -49,6 +49,8 @@ enum class LostFocusFormat { Currency, ShortDate };
 // When the focus really moves to another control (not when a message box or another window takes it), the text is
 // rewritten in the format; empty text and text that is no number or date stay as they are.
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format);
+// The same with a screen's own rewriting of the text.
+void formatOnLostFocus(QLineEdit *box, std::function<QString(const QString &)> format);
 
 // A double click puts today's date ("Short Date") into the box.
 void todayOnDoubleClick(QLineEdit *box);
