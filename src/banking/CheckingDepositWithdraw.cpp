@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace banking {
@@ -80,7 +81,7 @@ platform::FormSpec buildTable()
     };
     const QList<Entry> entries = {
         {"Combo1", "Label1", "Bank/Account No", 120, 4200, K::ComboBox, Rule::SelectOnly, true},
-        {"Text4", "Label2", "Transaction Date", 4440, 1700, K::TextBox, Rule::Date, true},
+        {"Text4", "Label2", "Transaction Date", 4440, 1700, K::TextBox, Rule::TodayOnDoubleClick, true},
         {"Text1", "Label3", "Deposit Amount", 6260, 1900, K::TextBox, Rule::CurrencyOnLeave, true},
         {"Text2", "Label4", "Withdrawal Ammount", 8280, 2100, K::TextBox, Rule::CurrencyOnLeave, true},
         {"Text3", "Label5", "Current Balance", 10500, 2000, K::TextBox, Rule::None, false},
@@ -147,6 +148,7 @@ CheckingDepositWithdraw::CheckingDepositWithdraw(QWidget *parent)
     Combo2->setEditText(QString());
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::makeAmountPair(Text1, Text2);
+    platform::formatOnLostFocus(Text4, [this](const QString &typed) { return transactionDateShown(typed); });
     Text9->setVisible(false);
     Text10->setVisible(false);
     setTabOrder(Combo1, Text4);
@@ -265,7 +267,7 @@ void CheckingDepositWithdraw::DataGrid1_RowColChange()
         Label14->setText(Adodc1->value(QStringLiteral("FirstBankEntryOpenBal")).toBool() ? TrueText : FalseText);
     Text1->setText(currencyText(Adodc1->value(QStringLiteral("DepositAmount"))));
     Text2->setText(currencyText(Adodc1->value(QStringLiteral("WithdrawAmount"))));
-    Text4->setText(Adodc1->fieldText(QStringLiteral("TransactionDate")));
+    Text4->setText(platform::dateBoxText(Adodc1->value(QStringLiteral("TransactionDate"))));
     Text5->setPlainText(Adodc1->fieldText(QStringLiteral("Notes")));
     Text6->setText(currencyText(Adodc1->value(QStringLiteral("OpeningBalance"))));
     Label11->setText(Adodc1->fieldText(QStringLiteral("TransactionID")));
@@ -291,6 +293,16 @@ bool CheckingDepositWithdraw::isOpeningEntry() const
     return Label14->text() == TrueText;
 }
 
+QString CheckingDepositWithdraw::transactionDateShown(const QString &typed) const
+{
+    // "Short Date" makes a four-digit year: a year typed with two digits, or a year length the test does not ask
+    // for, stays as typed, so that the year-length test refuses it whether the box was left first or not.
+    static const QRegularExpression twoDigitYear(QStringLiteral("^\\s*\\d{1,2}[/-]\\d{1,2}[/-]\\d{1,2}\\s*$"));
+    if (!Check1->isChecked() || twoDigitYear.match(typed).hasMatch())
+        return typed;
+    return platform::shortDateOnLostFocus(typed);
+}
+
 bool CheckingDepositWithdraw::refusesEntry()
 {
     if (Combo1->currentText().isEmpty()) {
@@ -307,6 +319,8 @@ bool CheckingDepositWithdraw::refusesEntry()
         Text4->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    // Add and Change judge the date as leaving the box shows it.
+    Text4->setText(transactionDateShown(Text4->text()));
     const int check = shell::CheckDateText(Text4->text(), Check1->isChecked());
     if (check >= -4 && check <= -1) {
         platform::inform(DateRefusal, QString());
@@ -389,6 +403,13 @@ void CheckingDepositWithdraw::Command1_Click()
     }
     if (refusesEntry())
         return;
+    // An account has one opening entry: one written meanwhile (at another desk) takes the designation back.
+    if (isOpeningEntry() && hasOpeningEntry(m_account.accountNo)) {
+        platform::inform(QStringLiteral("This account already has its opening balance entry. Choose the account "
+                                        "again, then add the entry."),
+                         QString());
+        return;
+    }
     const auto values = entryValues(true);
     if (!values || !confirmEntry())
         return;

@@ -71,6 +71,8 @@ private:
     void applyLayout(const QVector<int> &widths);
     // The entry checks shared by Add and Change; true when one refused.
     bool refusesEntry();
+    // The transaction date as leaving its box shows it.
+    QString transactionDateShown(const QString &typed) const;
     // The columns Add (adding) or Change writes from the fields; nothing when an amount cannot be read (told).
     // An empty amount box counts as $0.00.
     std::optional<data::ColumnValues> entryValues(bool adding);

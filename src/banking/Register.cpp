@@ -176,6 +176,12 @@ std::optional<Money> openingBalance(const QString &accountNo, Connection &connec
 
 bool hasOpeningEntry(const QString &accountNo, Connection &connection)
 {
+    if (!connection
+             .scalar(QStringLiteral("SELECT 1 FROM BankDepostWithDraw WHERE AccountNo = ? "
+                                    "AND FirstBankEntryOpenBal <> 0 LIMIT 1"),
+                     {accountNo})
+             .isNull())
+        return true;
     const std::optional<Money> opening = openingBalance(accountNo, connection);
     return opening && *opening > Money();
 }

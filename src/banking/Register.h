@@ -83,7 +83,8 @@ data::Money currentBalance(const QString &accountNo, data::Connection &connectio
 std::optional<data::Money> openingBalance(const QString &accountNo, data::Connection &connection = data::db());
 
 // The three "has an opening entry" tests; they differ and each screen keeps its own:
-// - the register screen: the account's first row holds an opening balance above 0;
+// - the register screen: a row of the account is flagged as its opening entry (FirstBankEntryOpenBal), whatever its
+//   amount, or, for rows written without the flag, the account's first row holds an opening balance above 0;
 bool hasOpeningEntry(const QString &accountNo, data::Connection &connection = data::db());
 // - the deposit panel: the account has any register row at all;
 bool hasRegisterRow(const QString &accountNo, data::Connection &connection = data::db());

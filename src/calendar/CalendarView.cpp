@@ -150,10 +150,11 @@ void CalendarView::DataGrid1_RowColChange()
         return;
     Text1->setText(Adodc1->fieldText(QStringLiteral("CalendarTrackingID")));
     Text3->setText(shownTime(Adodc1->fieldText(QStringLiteral("Time"))));
-    Text4->setText(platform::shortDate(Adodc1->value(QStringLiteral("Date")).toDate()));
+    Text4->setText(platform::dateBoxText(Adodc1->value(QStringLiteral("Date"))));
     Combo1->setEditText(Adodc1->fieldText(QStringLiteral("Event")));
+    LoadedEmployee = Adodc1->fieldText(QStringLiteral("Employee"));
     if (Combo2->currentText().trimmed() != AllEmployees)
-        Combo2->setEditText(Adodc1->fieldText(QStringLiteral("Employee")));
+        Combo2->setEditText(LoadedEmployee);
     platform::recordPositionCaption(Adodc1);
 }
 
@@ -284,8 +285,11 @@ void CalendarView::Image9_Click()
     }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to Change this event?")))
         return;
+    EventValues changed = typedEvent();
+    if (changed.employee.trimmed() == AllEmployees)
+        changed.employee = LoadedEmployee; // the event stays its own employee's
     try {
-        if (Adodc1->changeRow(leadingNumber(Text1->text()), eventRow(typedEvent())) == 0) {
+        if (Adodc1->changeRow(leadingNumber(Text1->text()), eventRow(changed)) == 0) {
             reportWriteError(QStringLiteral("The event could not be changed"),
                              QStringLiteral("It is no longer in the calendar."));
             return;

@@ -55,6 +55,8 @@ public:
     QString CalendarDateText;
     // Set before Add and Delete move the grid's current row, so that the move loads nothing.
     platform::SkipGridRowChange SkipGridRowChange;
+    // The employee of the event loaded into the fields: a Change keeps it while "All Employees" is chosen.
+    QString LoadedEmployee;
 
 #define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
     DOMIRA_CALENDAR_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)

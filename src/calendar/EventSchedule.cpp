@@ -29,6 +29,7 @@ platform::ReportTemplate build()
     };
     platform::ReportTemplate t = platform::makeListTemplate(list);
     t.margin = 500;
+    t.previewWindow = QRect(60, 450, 15240, 11010);
     // Headings and boxes are a line high within their sections; the Event heading may grow, the boxes never do.
     for (platform::ReportControl &heading : t.part(platform::ReportPart::PageHeader).controls)
         heading.height = heading.name == QLatin1String("Label2") ? 288 : 285;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <algorithm>
 
 namespace documents {
@@ -77,6 +78,7 @@ ReportForms::ReportForms(shell::Screen *screen, std::function<void()> resetPanel
     screen->bind(Text1, "Text1");
     screen->bind(Text8, "Text8");
     screen->bind(Text6, "Text6");
+    screen->bind(ProgressBar1, "ProgressBar1");
     Text1->setText(QStringLiteral("Term day 7 or 30"));
 }
 
@@ -186,6 +188,33 @@ reports::MailOutcome mailDocument(reports::MailRequest mail)
     return outcome;
 }
 
+// While a document with a long preparation prepares, the progress bar shows at 75; when the preparation is done
+// (or fails) it reaches 100 and hides, before the document is bound and shown. The preparation holds the event loop,
+// so the bar is painted at once.
+class PreparationShown {
+public:
+    PreparationShown(QProgressBar *bar, bool longPreparation) : m_bar(longPreparation ? bar : nullptr)
+    {
+        if (!m_bar)
+            return;
+        m_bar->show();
+        m_bar->setValue(75);
+        m_bar->repaint();
+    }
+    ~PreparationShown()
+    {
+        if (!m_bar)
+            return;
+        m_bar->setValue(100);
+        m_bar->hide();
+    }
+    PreparationShown(const PreparationShown &) = delete;
+    PreparationShown &operator=(const PreparationShown &) = delete;
+
+private:
+    QProgressBar *m_bar;
+};
+
 } // namespace
 
 void ReportForms::Combo2_Click()
@@ -218,7 +247,10 @@ void ReportForms::Combo2_Click()
         return;
     }
     if (entry && entry->build) {
-        const BuildResult result = entry->build(in);
+        const BuildResult result = [&] {
+            const PreparationShown bar(ProgressBar1, entry->longPreparation);
+            return entry->build(in);
+        }();
         if (!result.run) {
             platform::inform(result.refusal);
             return;

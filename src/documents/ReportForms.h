@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QWidget;
 
 namespace shell {
@@ -57,6 +58,7 @@ private:
     QLabel *Label24;
     QLineEdit *Text1, *Text8;
     QPlainTextEdit *Text6;
+    QProgressBar *ProgressBar1;
     bool m_letterRunning = false;
 };
 

@@ -292,7 +292,7 @@ void AccountsPayable::DataGrid1_RowColChange()
         Combo4->setEditText(field("Unit"));
     if (field("PayeeCategory") == CompanyExpense)
         Combo4->setEditText(field("ExpenseType"));
-    Text1->setText(field("PaymentDate"));
+    Text1->setText(platform::dateBoxText(Adodc1->value(QStringLiteral("PaymentDate"))));
     if (!field("ExpenseType").isEmpty())
         Combo6->setEditText(field("ExpenseType"));
     const bool paid = field("Paid") == QLatin1String("Yes");
@@ -366,21 +366,25 @@ void AccountsPayable::Combo2_Click()
 {
     Combo4->setEditText(QString());
     const QString payee = Combo2->currentText();
-    const CategorySetup *tenants = categorySetup(Tenant);
-    if (Label5->text() == tenants->payeePrompt) {
-        if (const auto unit = receivables::unitOfTenant(payee)) {
+    if (Label5->text() == categorySetup(Tenant)->payeePrompt) {
+        if (const auto unit = receivables::unitOfTenant(payee))
             Combo4->setEditText(unit->address);
-            Text8->setText(unit->reportName);
-        }
-        return;
     }
-    for (const CategorySetup &c : categories()) {
-        if (c.payees != CategorySetup::Payees::Vendors || Label5->text() != c.payeePrompt)
-            continue;
-        if (const auto name = receivables::vendorName(platform::pickerId(payee)))
-            Text8->setText(*name);
-        return;
+    if (const auto name = listedReportName(payee))
+        Text8->setText(*name);
+}
+
+std::optional<QString> AccountsPayable::listedReportName(const QString &payee) const
+{
+    if (Label5->text() == categorySetup(Tenant)->payeePrompt) {
+        if (const auto unit = receivables::unitOfTenant(payee))
+            return unit->reportName;
+        return std::nullopt;
     }
+    for (const CategorySetup &c : categories())
+        if (c.payees == CategorySetup::Payees::Vendors && Label5->text() == c.payeePrompt)
+            return receivables::vendorName(platform::pickerId(payee));
+    return std::nullopt;
 }
 
 void AccountsPayable::Combo4_Click()
@@ -472,6 +476,9 @@ PayableEntry AccountsPayable::entry() const
     e.panelCaption = Frame1->title();
     e.payee = Combo2->currentText();
     e.reportName = Text8->text();
+    // A payee retyped to an entry of the list is that entry: its report name, never the entry's text with its id.
+    if (e.reportName.isEmpty() && Combo2->findText(e.payee, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        e.reportName = listedReportName(e.payee).value_or(QString());
     e.unitOrExpense = Combo4->currentText();
     e.expenseType = Combo6->currentText();
     e.paymentDate = Text1->text();

@@ -80,6 +80,9 @@ private:
     std::optional<AccountRow> methodAccount() const;
     banking::AccountItem registerAccount() const;
     PayableEntry entry() const;
+    // The report name of a payee of the list under the panel's prompt: the tenant's from the unit row, the vendor's
+    // name; nothing when the payee is none of them.
+    std::optional<QString> listedReportName(const QString &payee) const;
     void showBackDefaults(const PayableEntry &e);
     // Shows a refusal of the checks (a beep, no icon) and moves the focus; false when there was none.
     bool refused(const std::optional<EntryRefusal> &refusal);

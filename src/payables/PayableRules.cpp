@@ -212,17 +212,30 @@ std::optional<EntryRefusal> checkEntry(PayableEntry &e, EntryAction action, cons
     return std::nullopt;
 }
 
+namespace {
+
+// The end of a picker entry: five blanks and the id.
+const QRegularExpression &pickerIdEnding()
+{
+    static const QRegularExpression ending(QStringLiteral("     \\d+$"));
+    return ending;
+}
+
+} // namespace
+
 QString storedPayee(const PayableEntry &e)
 {
-    static const QRegularExpression withId(QStringLiteral("     \\d+$"));
-    if (!e.reportName.isEmpty() || withId.match(e.payee).hasMatch())
+    if (!e.reportName.isEmpty() || pickerIdEnding().match(e.payee).hasMatch())
         return e.payee;
     return e.payee + QStringLiteral("     0");
 }
 
 QString storedReportName(const PayableEntry &e)
 {
-    return e.reportName.isEmpty() ? e.payee : e.reportName;
+    if (!e.reportName.isEmpty())
+        return e.reportName;
+    // Reports print the name alone: a payee's id never goes into its report name.
+    return QString(e.payee).remove(pickerIdEnding());
 }
 
 namespace {

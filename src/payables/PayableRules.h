@@ -127,7 +127,7 @@ std::optional<EntryRefusal> checkEntry(PayableEntry &entry, EntryAction action, 
 bool isShortDateText(const QString &text);
 
 // The payee and report name stored: a payee typed without a report name gets five blanks and "0", unless its text
-// already ends in five blanks and a number.
+// already ends in five blanks and a number; the report name is the payee's name without that ending.
 QString storedPayee(const PayableEntry &entry);
 QString storedReportName(const PayableEntry &entry);
 

@@ -229,26 +229,40 @@ void makeAmountPair(QLineEdit *first, QLineEdit *second, const QString &zero)
     amountPairRule(second, first, zero);
 }
 
-void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
+namespace {
+// The lost-focus rule: the box shows its text in the format; an amount box first refuses a text that is no amount.
+void lostFocusRule(QLineEdit *box, std::function<QString(const QString &)> format, bool amount)
 {
-    watchEvents(box, [box, format](QEvent *e) {
+    watchEvents(box, [box, format, amount](QEvent *e) {
         if (e->type() != QEvent::FocusOut)
             return false;
         const auto r = static_cast<QFocusEvent *>(e)->reason();
         if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
             return false; // a message box or another window took the focus: the box keeps its text
         const QString t = box->text();
-        if (format == LostFocusFormat::Currency && !t.isEmpty() && !parseMoney(t)) {
+        if (amount && !t.isEmpty() && !parseMoney(t)) {
             // Typing lets every text on the way to an amount through ("1,2" on the way to "1,200"); leaving the box
             // refuses what did not become one.
             refuseNotANumber(box);
             return false;
         }
-        const QString f = format == LostFocusFormat::Currency ? currencyOnLostFocus(t) : shortDateOnLostFocus(t);
+        const QString f = format(t);
         if (f != t)
             box->setText(f);
         return false;
     });
+}
+} // namespace
+
+void formatOnLostFocus(QLineEdit *box, LostFocusFormat format)
+{
+    const bool amount = format == LostFocusFormat::Currency;
+    lostFocusRule(box, amount ? currencyOnLostFocus : shortDateOnLostFocus, amount);
+}
+
+void formatOnLostFocus(QLineEdit *box, std::function<QString(const QString &)> format)
+{
+    lostFocusRule(box, std::move(format), false);
 }
 
 void todayOnDoubleClick(QLineEdit *box)

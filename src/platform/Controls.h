@@ -51,6 +51,8 @@ enum class LostFocusFormat { Currency, ShortDate };
 // is not an exact amount (platform::parseMoney: "12,50", "1,2345.6", an amount beyond Money's range) gets the
 // numbers-only refusal instead: beep, "Field only accepts numbers", the box emptied and the focus back in it.
 void formatOnLostFocus(QLineEdit *box, LostFocusFormat format);
+// The same with a screen's own rewriting of the text.
+void formatOnLostFocus(QLineEdit *box, std::function<QString(const QString &)> format);
 
 // A double click puts today's date ("Short Date") into the box.
 void todayOnDoubleClick(QLineEdit *box);

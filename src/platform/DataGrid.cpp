@@ -492,6 +492,18 @@ void DataGrid::afterRefresh()
         recordPositionCaption(m_control);
 }
 
+void DataGrid::focusInEvent(QFocusEvent *event)
+{
+    // Coming into the grid (a screen opening, Tab) is no move: the view would make its first cell current, which
+    // would load that row into the screen's fields. The current cell stays as it was.
+    const bool hadCurrent = currentIndex().isValid();
+    m_following = true;
+    QTableView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid())
+        selectionModel()->clearCurrentIndex();
+    m_following = false;
+}
+
 void DataGrid::followControl()
 {
     if (!m_control || currentIndex().row() == m_control->m_current)

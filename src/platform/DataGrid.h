@@ -192,6 +192,9 @@ public:
     // The width in twips a column shows at (0 when hidden).
     int columnWidthTwips(int column) const;
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     void afterRefresh();
     void reapplyLayout();

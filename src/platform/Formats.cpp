@@ -54,6 +54,17 @@ QString currencyOnLostFocus(const QString &text)
     return text;
 }
 
+QString dateBoxText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return shortDate(value.toDateTime().date());
+    if (value.metaType().id() == QMetaType::QDate)
+        return shortDate(value.toDate());
+    return value.toString();
+}
+
 QString shortDateOnLostFocus(const QString &text)
 {
     if (auto d = data::parseDateText(text))

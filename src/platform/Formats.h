@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace platform {
@@ -13,6 +14,9 @@ namespace platform {
 
 // "Short Date": M/d/yyyy ("6/5/2024"); an invalid date gives "".
 QString shortDate(const QDate &date);
+// What a date box shows of a date column's value, as every loader fills it: the day in "Short Date", whatever time
+// the column holds with it ("2024-01-15 00:00:00" shows "1/15/2024"); a text value as it is; Null as nothing.
+QString dateBoxText(const QVariant &value);
 // "Currency": $#,##0.00, negatives in parentheses.
 QString currency(const data::Money &amount);
 

@@ -113,6 +113,10 @@ ReportPreview *ReportPreview::showReport(const ReportTemplate &report, ReportRow
         windows().insert(report.name, w);
         const int width = std::min(1300, (report.width + 14) / 15 + 60);
         w->resize(std::max(640, width), 820);
+        if (const QRect &at = report.previewWindow; !at.isEmpty()) { // twips, 15 to a pixel
+            w->move(at.topLeft() / 15);
+            w->resize(at.size() / 15);
+        }
     }
     w->setRun(report, std::move(rows));
     w->show();

@@ -2,6 +2,7 @@
 // A report template is data: a name, a preview title, a width, an orientation and five sections of controls placed in
 // twips. Each subsystem declares its templates as tables; a run works on a fresh copy, sets captions, visibility and
 // pictures by (section, control) and hands the copy with its rows to the renderer.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -62,6 +63,9 @@ public:
     int width = 0;      // twips
     bool landscape = false;
     int margin = 720;   // page margins, twips
+    // The preview window's place and size in twips (left, top, width, height) when it first opens; an empty
+    // rectangle sizes the window to the report's width.
+    QRect previewWindow;
     ReportSection sections[5];
 
     ReportSection &part(ReportPart p) { return sections[int(p)]; }

@@ -473,8 +473,8 @@ void AccountsReceivable::loadRowIntoFields()
     Combo4->setEditText(text("PayNo"));
     Text3->setPlainText(text("ChargeDescription"));
     Text2->setText(money("LateFee"));
-    Text7->setText(text("DueDate"));
-    Text10->setText(text("EntryDate"));
+    Text7->setText(platform::dateBoxText(has("DueDate") ? value("DueDate") : QVariant()));
+    Text10->setText(platform::dateBoxText(has("EntryDate") ? value("EntryDate") : QVariant()));
     Text4->setText(money("ProRatedAmount"));
     Combo10->setEditText(text("PayeeCategory"));
     Check2->setChecked(has("Deposited") && value("Deposited").toBool());

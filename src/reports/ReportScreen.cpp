@@ -79,6 +79,7 @@ platform::FormSpec buildTable()
     t.label(QStringLiteral("Label45"), f4, 240, 1680, 1200, 255, QStringLiteral("Email To"));
     t.control(ControlKind::ComboBox, QStringLiteral("Combo6"), f4, 240, 1940, 3960, 315).rules = Rule::Sorted;
     t.picture(QStringLiteral("Image1"), f4, 240, 2400, 1100, 375, QStringLiteral("Cancel"));
+    t.control(ControlKind::ProgressBar, QStringLiteral("ProgressBar1"), f4, 1500, 2460, 3300, 255, QString(), false);
     t.frame(f7, QString(), 9000, 120, 7095, 3360,
             QStringLiteral("Create a Company Letter (Fill in Section Below and Click Create)"), false);
     t.control(ControlKind::TextArea, QStringLiteral("Text6"), f7, 240, 330, 6615, 2400);

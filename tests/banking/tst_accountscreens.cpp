@@ -151,6 +151,28 @@ private slots:
         QTest::newRow("card") << "CreditInformation";
     }
 
+    // The screen opens with its boxes empty and no row loaded, also once the grid has the focus: a new account typed
+    // at once is added.
+    void opensWithNothingLoaded()
+    {
+        QFETCH(QString, name);
+        open(name);
+        addRow("Loaded Bank", "1");
+        shell::closeAllScreens();
+        open(name);
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        screen->DataGrid1->setFocus(Qt::TabFocusReason);
+        for (const auto &[box, column] : t().boxes)
+            QCOMPARE(shown(box), QString());
+        QCOMPARE(shown(t().tracking), QString());
+        typeAll(QStringLiteral(" new"));
+        app->platform.clear();
+        QTest::mouseClick(screen->Image1, Qt::LeftButton);
+        QCOMPARE(app->platform.messageTexts(), QStringList{t().addQuestion});
+        QCOMPARE(count(), 2);
+    }
+    void opensWithNothingLoaded_data() { screens_data(); }
+
     // Add and Change refuse an empty required box in the screen's order, with its text and focus; nothing written.
     void checksInOrder_data()
     {

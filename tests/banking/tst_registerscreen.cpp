@@ -309,6 +309,90 @@ private slots:
         QCOMPARE(s->Text8->text(), QStringLiteral("300")); // the hidden account number stays
     }
 
+    // The opening entry is the row flagged as such, whatever its amount: an opening entry of 0 is not designated
+    // again, and an account never gets a second one, not even when one was written after the designation.
+    void oneOpeningEntryWhateverItsAmount()
+    {
+        bank(QStringLiteral("First"), QStringLiteral("100"));
+        open();
+        auto enter = [this](const QString &withdrawal) {
+            typeInto(s->Text4, QStringLiteral("1/2/2024"));
+            typeInto(s->Text2, withdrawal);
+            app->platform.clear();
+            QTest::mouseClick(s->Image1, Qt::LeftButton);
+        };
+        auto flagged = [this] {
+            return app->scalar("SELECT COUNT(*) FROM BankDepostWithDraw WHERE FirstBankEntryOpenBal <> 0").toLongLong();
+        };
+        app->platform.clear();
+        choose(s->Combo1, QStringLiteral("First-100*Check"));
+        QCOMPARE(app->platform.messageTexts(), QStringList{FirstEntry});
+        enter(QStringLiteral("40"));
+        QCOMPARE(flagged(), 1);
+        QCOMPARE(app->scalar("SELECT OpeningBalance FROM BankDepostWithDraw").toLongLong(), 0);
+        app->platform.clear();
+        choose(s->Combo1, QStringLiteral("First-100*Check"));
+        QVERIFY(app->platform.messages.isEmpty());
+        QVERIFY(s->Label14->text().isEmpty());
+        enter(QStringLiteral("5"));
+        QCOMPARE(rows(), 2);
+        QCOMPARE(flagged(), 1);
+
+        // Designated, then an opening entry is written elsewhere: Add refuses to write a second one.
+        bank(QStringLiteral("Second"), QStringLiteral("200"));
+        s->Form_Activate();
+        choose(s->Combo1, QStringLiteral("Second-200*Check"));
+        QCOMPARE(s->Label14->text(), QStringLiteral("True"));
+        reg("Second", "200", QDate(2024, 1, 1), "0", "", "0", true);
+        enter(QStringLiteral("7"));
+        QCOMPARE(app->platform.messageTexts(),
+                 QStringList{"This account already has its opening balance entry. Choose the account again, then add "
+                             "the entry."});
+        QCOMPARE(rows(), 3);
+        QCOMPARE(flagged(), 2);
+    }
+
+    // A two-digit year is judged alike whether the date box was left before Add or not; a date stored with a time
+    // loads as a short date.
+    void dateBoxOneRule()
+    {
+        bank(QStringLiteral("First"), QStringLiteral("100"));
+        const qint64 id = reg("First", "100", QDate(2024, 1, 1), "100", "", "100", true);
+        reg("First", "100", QDate(2024, 1, 2), "", "1", "100", false);
+        app->exec("UPDATE BankDepostWithDraw SET TransactionDate = '2024-01-15 00:00:00' WHERE TransactionID = ?", {id});
+        open();
+        load(int(shownIds().indexOf(QString::number(id))));
+        QCOMPARE(s->Label11->text(), QString::number(id));
+        QCOMPARE(s->Text4->text(), QStringLiteral("1/15/2024"));
+        s->Command5_Click();
+        choose(s->Combo1, QStringLiteral("First-100*Check"));
+        for (const bool leaveFirst : {false, true}) {
+            typeInto(s->Text1, QStringLiteral("5"));
+            typeInto(s->Text4, QStringLiteral("12/31/23"));
+            if (leaveFirst)
+                s->Text5->setFocus();
+            QCOMPARE(s->Text4->text(), QStringLiteral("12/31/23"));
+            app->platform.clear();
+            QTest::mouseClick(s->Image1, Qt::LeftButton);
+            QCOMPARE(app->platform.messageTexts(), QStringList{DateRefusal});
+            QCOMPARE(rows(), 2);
+        }
+        // A four-digit date still takes the short form on leaving, and is taken by Add left or not.
+        typeInto(s->Text4, QStringLiteral("01/05/2024"));
+        s->Text5->setFocus();
+        QCOMPARE(s->Text4->text(), QStringLiteral("1/5/2024"));
+        typeInto(s->Text1, QStringLiteral("5"));
+        typeInto(s->Text4, QStringLiteral("2024-03-07"));
+        app->platform.clear();
+        QTest::mouseClick(s->Image1, Qt::LeftButton);
+        QCOMPARE(app->platform.messageTexts(), QStringList{Question});
+        QCOMPARE(rows(), 3);
+        QCOMPARE(app->scalar("SELECT TransactionDate FROM BankDepostWithDraw ORDER BY TransactionID DESC LIMIT 1")
+                     .toString(),
+                 QStringLiteral("2024-03-07"));
+        QCOMPARE(stored("DepositAmount", id).toLongLong(), Money::fromDollars(100).units());
+    }
+
     // Each refusal with its text, focus and what it empties; nothing written.
     void refusals_data()
     {

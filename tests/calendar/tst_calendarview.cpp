@@ -532,6 +532,24 @@ private slots:
         QCOMPARE(row(annMidnight).value("Event").toString(), QStringLiteral("Server check"));
     }
 
+    // A Change while "All Employees" is chosen keeps the event its own employee's: it stays in his list.
+    void changeForAllEmployeesKeepsTheEmployee()
+    {
+        open(Admin);
+        choose(s->Combo2, All);
+        clickDay(QDate(2024, 6, 20));
+        clickRow(3);
+        QCOMPARE(s->Text1->text(), QString::number(bobEvent));
+        type(s->Combo1, "Bob's visit moved");
+        app->platform.clear();
+        QTest::mouseClick(s->Image9, Qt::LeftButton);
+        QCOMPARE(app->platform.messageTexts(), QStringList{"Are you sure you want to Change this event?"});
+        QCOMPARE(row(bobEvent).value("Employee").toString(), BobLine);
+        QCOMPARE(row(bobEvent).value("Event").toString(), QStringLiteral("Bob's visit moved"));
+        choose(s->Combo2, BobLine);
+        QCOMPARE(column("Event"), QStringList{"Bob's visit moved"});
+    }
+
     void deletePaths()
     {
         open(Ann);

@@ -165,6 +165,9 @@ private slots:
         QCOMPARE(html.column("Text4"), QStringList({"Fire drill", "O'Brien's inspection", "Early June", "Walk-through",
                                                     "Lunch <review> & notes"}));
         QVERIFY(preview()->shownHtml().contains(QStringLiteral("Lunch &lt;review&gt; &amp; notes")));
+        // The preview window: 15240 by 11010 twips at 60, 450 (15 twips to a pixel), whatever the report's width.
+        QCOMPARE(preview()->pos(), QPoint(4, 30));
+        QCOMPARE(preview()->size(), QSize(1016, 734));
 
         // One employee, with an apostrophe in his name; the file is written anew.
         report(PatLine);

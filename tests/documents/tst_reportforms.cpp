@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -191,6 +192,58 @@ private slots:
         QCOMPARE(items(w<QComboBox>("Combo6")), label == "Label48" ? QStringList{"Best Managers boss@best.test"}
                                                                     : QStringList{"Zed,Ann ann@x.test"});
         QCOMPARE(w<QComboBox>("Combo2")->currentText(), QString());
+    }
+
+    // The documents with a long preparation show the progress bar at 75 while they prepare (painted before the
+    // document is shown), then 100 and hidden; the others never show it.
+    void progressBarWhileLongDocumentsPrepare_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<bool>("longPreparation");
+        QTest::newRow("overdue notice") << "Label11" << "NoticeOfOverdueRent" << true;
+        QTest::newRow("inspection checklist") << "Label23" << "RentalPropertyInspectionChecklist" << true;
+        QTest::newRow("deposit statement") << "Label25" << "StatementOfSecurityDeposit" << true;
+        QTest::newRow("termination notice") << "Label8" << "NoticeOfTermination" << false;
+    }
+    void progressBarWhileLongDocumentsPrepare()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, templateName);
+        QFETCH(bool, longPreparation);
+        addUnit();
+        addRent({{"Paid", money("0")}, {"DueDate", QDate(2024, 5, 1)}});
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        auto *bar = w<QProgressBar>("ProgressBar1");
+        QVERIFY(bar->isHidden());
+        struct Watch : QObject {
+            QString templateName;
+            QList<int> painted;       // the bar's value at each paint
+            bool shownBefore = true;  // every paint came before the document's preview opened
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint) {
+                    painted << static_cast<QProgressBar *>(o)->value();
+                    shownBefore = shownBefore && !platform::ReportPreview::window(templateName);
+                }
+                return false;
+            }
+        } watch;
+        watch.templateName = templateName;
+        bar->installEventFilter(&watch);
+        make(qPrintable(label), Smith);
+        bar->removeEventFilter(&watch);
+        QVERIFY(platform::ReportPreview::window(templateName));
+        if (longPreparation) {
+            QVERIFY(!watch.painted.isEmpty());
+            QCOMPARE(watch.painted.first(), 75);
+            QVERIFY(watch.shownBefore);
+            QCOMPARE(bar->value(), 100);
+        } else {
+            QVERIFY(watch.painted.isEmpty());
+            QCOMPARE(bar->value(), 0);
+        }
+        QVERIFY(bar->isHidden());
     }
 
     // "Create a New Tenant Package" makes nothing and keeps the open panel.

@@ -354,7 +354,9 @@ private slots:
         QTest::newRow("picked") << "Bob's Garage     4" << "Bob's Garage" << "Bob's Garage     4" << "Bob's Garage";
         QTest::newRow("typed") << "Ann's Cafe" << "" << "Ann's Cafe     0" << "Ann's Cafe";
         QTest::newRow("typed, stored form already") << "Ann's Cafe     0" << "" << "Ann's Cafe     0"
-                                                    << "Ann's Cafe     0";
+                                                    << "Ann's Cafe";
+        QTest::newRow("list entry without report name") << "Bob's Garage     40000" << "" << "Bob's Garage     40000"
+                                                        << "Bob's Garage";
         QTest::newRow("ends in digits, fewer blanks") << "Suite 12" << "" << "Suite 12     0" << "Suite 12";
     }
     void storedPayees()

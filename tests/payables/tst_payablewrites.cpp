@@ -563,6 +563,35 @@ private slots:
         QCOMPARE(count("BankDepostWithDraw"), 4);
     }
 
+    // A payee retyped to the same entry of the list keeps the payee's report name: reports never print the id.
+    void retypedPayeeKeepsItsReportName()
+    {
+        payable({{"PayableID", 5}, {"Payee", "Acme     2"}, {"PayeeCategory", "Vendor"}, {"ReportName", "Acme"},
+                 {"PaymentMethod", "Cash"}, {"Type", "Cash"}, {"CheckCreditCardNo", "Cash"}});
+        open();
+        choose(s->Combo3, "Vendor");
+        load("Acme     2");
+        type(s->Combo2, "Acme     2");
+        QCOMPARE(text("Text8"), QString()); // typing leaves no report name in the box
+        click(s->Image2);
+        QCOMPARE(payableRow(5).value("Payee").toString(), QStringLiteral("Acme     2"));
+        QCOMPARE(payableRow(5).value("ReportName").toString(), QStringLiteral("Acme"));
+    }
+
+    // A payment date stored with a time loads as a short date, and Change takes it.
+    void dateWithTimeLoadsAsShortDate()
+    {
+        payable({{"PayableID", 6}, {"PaymentMethod", "Cash"}, {"Type", "Cash"}, {"CheckCreditCardNo", "Cash"}});
+        app->exec("UPDATE AccountsPayable SET PaymentDate = '2024-01-15 00:00:00'");
+        open();
+        clickRow(0);
+        QCOMPARE(text("Text1"), QStringLiteral("1/15/2024"));
+        click(s->Image2);
+        QVERIFY(!texts().contains(DateFormatText));
+        QCOMPARE(payableRow(6).value("PaymentDate").toDate(), QDate(2024, 1, 15));
+        QCOMPARE(payableRow(6).value("PaymentYear").toString(), QStringLiteral("2024"));
+    }
+
     // Change and Delete with nothing loaded refuse; nothing is written or deleted.
     void nothingLoadedRefused()
     {

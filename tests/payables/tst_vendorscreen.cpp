@@ -115,6 +115,27 @@ private slots:
         QCOMPARE(s->Combo2->itemText(58), QStringLiteral(" WY"));
     }
 
+    // The screen opens with every box empty and no vendor loaded, also once the grid has the focus: a vendor typed
+    // at once is added, and Change has nothing to overwrite.
+    void opensWithNothingLoaded()
+    {
+        addVendor("First Vendor");
+        open();
+        s->DataGrid1->setFocus(Qt::TabFocusReason);
+        for (const auto &[box, column] : boxes())
+            QCOMPARE(text(box), QString());
+        QCOMPARE(text("Text1"), QString());
+        QTest::mouseClick(s->Image3, Qt::LeftButton);
+        QCOMPARE(fake().lastText(), QStringLiteral("Choose the vendor to change from the list first."));
+        fillRequired("New Vendor");
+        fake().clear();
+        QTest::mouseClick(s->Image2, Qt::LeftButton);
+        QCOMPARE(fake().messageTexts(), QStringList{AddQuestion});
+        QCOMPARE(count(), 2);
+        QCOMPARE(app->scalar("SELECT Contact FROM Vendors WHERE Vendor = 'First Vendor'").toString(),
+                 QStringLiteral("Cy"));
+    }
+
     // Every box shows its column of the chosen row; a Null shows empty and nothing of the row before stays.
     void loadsEveryBox()
     {

@@ -296,6 +296,8 @@ private slots:
         unit("Dunn, Di     5", "5 E St", {{"RentPaymentDay", "0"}});
         auto *s = shell::openScreen<AccountsReceivable>("AccountsReceivable");
         QTest::mouseClick(s->Image10, Qt::LeftButton);
+        // Hidden when the screen opens; the posting shows both.
+        QVERIFY(!s->ProgressBar1->isVisibleTo(s->Frame3) && !s->Label12->isVisibleTo(s->Frame3));
         app->platform.clear();
         QTest::mouseClick(s->Image12, Qt::LeftButton);
         QCOMPARE(app->platform.messages.size(), 2);
@@ -308,6 +310,9 @@ private slots:
         QCOMPARE(s->Label12->text(), QString("Posting Rent for All Tenants"));
         QVERIFY(s->Frame4->isHidden());
         QVERIFY(s->DataGrid1->isVisible());
+        // The label stays shown from now on, in both forms of the panel; the bar does not.
+        QTest::mouseClick(s->Image11, Qt::LeftButton);
+        QVERIFY(s->Label12->isVisible() && !s->ProgressBar1->isVisible());
     }
 };
 
