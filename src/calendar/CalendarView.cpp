@@ -122,10 +122,8 @@ void CalendarView::Form_Activate()
 
 void CalendarView::Combo2_Click()
 {
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     listEvents(eventsOf(Combo2->currentText()), pickWidths(), true);
 }
 
@@ -133,10 +131,8 @@ void CalendarView::Calendar1_DateClick(const QDate &day)
 {
     if (Combo2->currentText().isEmpty())
         return;
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     CalendarDateText = platform::shortDate(day);
     listEvents(eventsOn(Combo2->currentText(), day), dayWidths(), false);
 }
@@ -250,10 +246,8 @@ void CalendarView::Image7_Click()
         refuse(*refusal);
         return;
     }
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add this event?")))
         return;
     SkipGridRowChange.set();
@@ -278,10 +272,8 @@ void CalendarView::Image9_Click()
         platform::inform(QStringLiteral("You must select an event to change."));
         return;
     }
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to Change this event?")))
         return;
     try {
@@ -313,10 +305,8 @@ void CalendarView::Image8_Click()
         platform::inform(QStringLiteral("You must select an event to delete."));
         return;
     }
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     platform::plat().beep();
     if (platform::plat().messageBox(QStringLiteral("Are you sure you want to delete this event?"),
                                     platform::Buttons::YesNo, platform::Icon::Question,
@@ -349,7 +339,10 @@ void CalendarView::Image5_Click()
     }
     reports::MailSettings mail = reports::readMailSettings();
     const bool everybody = user.trimmed() == AllEmployees;
-    if (!mayActFor(user)) {
+    const std::optional<bool> may = mayActFor(user);
+    if (!may)
+        return; // the database could not be read: told
+    if (!*may) {
         if (everybody) {
             platform::inform(QStringLiteral("#00 Admin access only."), QString());
         } else {
@@ -405,9 +398,12 @@ void CalendarView::refuse(const Refusal &r)
         box->setFocus(Qt::OtherFocusReason);
 }
 
-void CalendarView::refuseAccess()
+bool CalendarView::mayActForOrRefuse(const QString &pick)
 {
-    platform::inform(AdminAccessOnly, QString());
+    const std::optional<bool> may = mayActFor(pick);
+    if (may && !*may)
+        platform::inform(AdminAccessOnly, QString());
+    return may.value_or(false);
 }
 
 EventBoxes CalendarView::eventBoxes() const
