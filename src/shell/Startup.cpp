@@ -60,6 +60,7 @@ std::unique_ptr<MainMenu> startProgram()
     QString failure = openDatabase(folder);
     std::unique_ptr<MainMenu> menu;
     if (failure.isEmpty()) {
+        data::db().checkWritable();
         menu = std::make_unique<MainMenu>();
         try {
             menu->Form_Load();
@@ -74,6 +75,10 @@ std::unique_ptr<MainMenu> startProgram()
         plat().messageBox(failure, Buttons::Ok, Icon::Critical, AppTitle);
         return nullptr;
     }
+    if (const QString readOnly = data::db().writeProblem(); !readOnly.isEmpty())
+        plat().messageBox(QStringLiteral("The database %1 can be read, but changes cannot be saved: %2")
+                              .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName), readOnly),
+                          Buttons::Ok, Icon::Exclamation, AppTitle);
     return menu;
 }
 
