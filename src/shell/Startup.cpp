@@ -6,6 +6,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseFile.h"
 #include "platform/Platform.h"
+#include "platform/ReportPreview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ std::unique_ptr<MainMenu> startProgram()
 {
     const QString folder = plat().appFolder();
     QDir(folder).mkpath(QStringLiteral("Pictures"));
-    QDir(folder).mkpath(QStringLiteral("Reports"));
+    makeReportsFolder();
     QString failure = openDatabase(folder);
     std::unique_ptr<MainMenu> menu;
     if (failure.isEmpty()) {
