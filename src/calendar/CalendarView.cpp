@@ -207,8 +207,8 @@ void CalendarView::showFavoritePicture()
     try {
         const QString name = favoritePictureName().value_or(QString());
         Text2->setText(name);
-        const QString path = platform::plat().appFolder() + QStringLiteral("Pictures/") + name;
-        if (!name.isEmpty() && shell::FileExists(path))
+        const QString path = platform::pictureFile(platform::plat().appFolder(), name);
+        if (!path.isEmpty() && shell::FileExists(path))
             picture.load(path);
     } catch (const std::exception &) {
         picture = QPixmap(); // an unreadable settings row shows no picture
