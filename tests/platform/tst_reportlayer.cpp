@@ -151,14 +151,23 @@ private slots:
         QVERIFY(!html.contains(QRegularExpression(QStringLiteral("(src|href)=\"(http|file|/)"))));
     }
 
-    // A strict HTML5 parser reads the export without a single parse error.
+    // A strict HTML5 parser reads the export without a single parse error, whatever the stored text holds: markup,
+    // control characters (dropped; the rest of the text shows), non-characters.
     void exportIsValidHtml()
     {
         if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
             QSKIP("python3 missing");
         ReportRows rows = sampleRows(3);
         rows.rows[0][0] = QStringLiteral("<b>O'Brien & Sons</b> <script>x</script> \"q\"");
+        rows.rows[1][0] = QStringLiteral("Start\u0001 bell\u0007 escape\u001b[0m del\u007f next\u0085 none\ufffe "
+                                         "tab\tend");
+        rows.rows[2][0] = QString(QChar(0xd800)) + QStringLiteral("half") + QString::fromUcs4(U"\U0001F3E0", 1);
         ReportTemplate t = listTemplate();
+        t.setCaption(QStringLiteral("Section4"), QStringLiteral("Label1"), QStringLiteral("Rent\u001b list"));
+        const auto shown = readReportHtml(renderReportHtml(t, rows));
+        QCOMPARE(shown.column("txtTenant").at(1), QStringLiteral("Start bell escape[0m del next none tab\tend"));
+        QCOMPARE(shown.column("txtTenant").at(2), QStringLiteral("half") + QString::fromUcs4(U"\U0001F3E0", 1));
+        QCOMPARE(shown.text("Section4", "Label1"), QStringLiteral("Rent list"));
         t.add(ReportPart::ReportHeader, ReportControlType::Image, QStringLiteral("Image1"), 8000, 0, 300, 300).picture =
             QStringLiteral("data:image/png;base64,iVBORw0KGgo=");
         t.add(ReportPart::ReportFooter, ReportControlType::Line, QStringLiteral("Line1"), 0, 400, 5000, 15);
