@@ -17,6 +17,13 @@ using namespace platform;
 
 namespace {
 std::unique_ptr<data::Connection> g_connection;
+
+// A reason ends the sentence it is put in; the engine's wording comes last, in brackets, already whole.
+QString sentence(const QString &reason)
+{
+    return reason.endsWith(QLatin1Char(')')) || reason.endsWith(QLatin1Char('.')) ? reason
+                                                                                 : reason + QLatin1Char('.');
+}
 data::Connection *g_before = nullptr; // the shared connection before ours (none in the program itself)
 
 data::Connection *sharedConnection()
@@ -44,7 +51,8 @@ QString openDatabase(const QString &appFolder)
     try {
         connection->open(path, data::DatabaseKey);
     } catch (const data::DbError &e) {
-        return QStringLiteral("The database %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), e.message());
+        return QStringLiteral("The database %1 cannot be opened: %2")
+            .arg(QDir::toNativeSeparators(path), sentence(e.message()));
     }
     closeDatabase();
     g_before = sharedConnection();
@@ -66,8 +74,9 @@ std::unique_ptr<MainMenu> startProgram()
         try {
             menu->Form_Load();
         } catch (const std::exception &e) {
-            failure = QStringLiteral("The database %1 cannot be read: %2.")
-                          .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName), QString::fromUtf8(e.what()));
+            failure = QStringLiteral("The database %1 cannot be read: %2")
+                          .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName),
+                               sentence(QString::fromUtf8(e.what())));
         }
     }
     if (!failure.isEmpty()) {
