@@ -108,13 +108,14 @@ std::optional<Refusal> checkEvent(EventWrite write, const EventBoxes &b)
     return std::nullopt;
 }
 
-bool mayActFor(const QString &pick)
+std::optional<bool> mayActFor(const QString &pick)
 {
     const qint64 me = leadingNumber(shell::label3Caption());
     if (me <= 0)
         return false;
-    if (shell::loggedOnIsAdmin())
-        return true;
+    const std::optional<bool> admin = shell::loggedOnAdmin();
+    if (!admin || *admin)
+        return admin;
     const QString who = pick.trimmed();
     return who != AllEmployees && isLoggedOnAs(shell::label3Caption(), lineId(who));
 }

@@ -45,7 +45,8 @@ std::optional<Refusal> checkEvent(EventWrite write, const EventBoxes &b);
 // Whether the logged-on employee may list, write and report the events of the picker's text (Combo2, blanks around
 // it ignored): an administrator anybody's and "All Employees", anyone else only his own line, nobody logged on
 // nobody's. Who is logged on is the main menu's Label3; whether he is an administrator is read from Employees now.
-bool mayActFor(const QString &pick);
+// Nothing when the database could not be read: the user has been told so.
+std::optional<bool> mayActFor(const QString &pick);
 
 // The address of an e-mail picker item ("Last,First addr"): the part from the item's last blank on, blanks
 // trimmed; "" when the item ends in a blank.

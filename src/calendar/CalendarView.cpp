@@ -122,10 +122,8 @@ void CalendarView::Form_Activate()
 
 void CalendarView::Combo2_Click()
 {
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     listEvents(eventsOf(Combo2->currentText()), pickWidths(), true);
 }
 
@@ -133,10 +131,8 @@ void CalendarView::Calendar1_DateClick(const QDate &day)
 {
     if (Combo2->currentText().isEmpty())
         return;
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     CalendarDateText = platform::shortDate(day);
     listEvents(eventsOn(Combo2->currentText(), day), dayWidths(), false);
 }
@@ -212,8 +208,8 @@ void CalendarView::showFavoritePicture()
     try {
         const QString name = favoritePictureName().value_or(QString());
         Text2->setText(name);
-        const QString path = platform::plat().appFolder() + QStringLiteral("Pictures/") + name;
-        if (!name.isEmpty() && shell::FileExists(path))
+        const QString path = platform::pictureFile(platform::plat().appFolder(), name);
+        if (!path.isEmpty() && shell::FileExists(path))
             picture.load(path);
     } catch (const std::exception &) {
         picture = QPixmap(); // an unreadable settings row shows no picture
@@ -251,10 +247,8 @@ void CalendarView::Image7_Click()
         refuse(*refusal);
         return;
     }
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add this event?")))
         return;
     SkipGridRowChange.set();
@@ -279,10 +273,8 @@ void CalendarView::Image9_Click()
         platform::inform(QStringLiteral("You must select an event to change."));
         return;
     }
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to Change this event?")))
         return;
     EventValues changed = typedEvent();
@@ -317,10 +309,8 @@ void CalendarView::Image8_Click()
         platform::inform(QStringLiteral("You must select an event to delete."));
         return;
     }
-    if (!mayActFor(Combo2->currentText())) {
-        refuseAccess();
+    if (!mayActForOrRefuse(Combo2->currentText()))
         return;
-    }
     platform::plat().beep();
     if (platform::plat().messageBox(QStringLiteral("Are you sure you want to delete this event?"),
                                     platform::Buttons::YesNo, platform::Icon::Question,
@@ -353,7 +343,10 @@ void CalendarView::Image5_Click()
     }
     reports::MailSettings mail = reports::readMailSettings();
     const bool everybody = user.trimmed() == AllEmployees;
-    if (!mayActFor(user)) {
+    const std::optional<bool> may = mayActFor(user);
+    if (!may)
+        return; // the database could not be read: told
+    if (!*may) {
         if (everybody) {
             platform::inform(QStringLiteral("#00 Admin access only."), QString());
         } else {
@@ -409,9 +402,12 @@ void CalendarView::refuse(const Refusal &r)
         box->setFocus(Qt::OtherFocusReason);
 }
 
-void CalendarView::refuseAccess()
+bool CalendarView::mayActForOrRefuse(const QString &pick)
 {
-    platform::inform(AdminAccessOnly, QString());
+    const std::optional<bool> may = mayActFor(pick);
+    if (may && !*may)
+        platform::inform(AdminAccessOnly, QString());
+    return may.value_or(false);
 }
 
 EventBoxes CalendarView::eventBoxes() const

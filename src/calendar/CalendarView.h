@@ -74,7 +74,9 @@ private:
     // Shows a refusal of Add or Change and moves the focus as it says.
     void refuse(const Refusal &r);
     // The access refusal of a pick, a day and a write.
-    void refuseAccess();
+    // Whether the logged-on employee may act for the pick; "Admin access only." when not, and nothing more when
+    // the database could not be read (that is told by the check).
+    bool mayActForOrRefuse(const QString &pick);
     EventBoxes eventBoxes() const;
     EventValues typedEvent() const;
     // Lists the rows of the query with the widths given (the Time column in the event time form when asked),

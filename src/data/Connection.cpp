@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -35,11 +36,63 @@ int collateCaseless(void *, int leftBytes, const void *left, int rightBytes, con
     return leftBytes - rightBytes;
 }
 
+// A failure the engine reported on `db`, told in the user's words.
+DbError engineError(sqlite3 *db, const QString &engineText)
+{
+    return DbError(describeEngineFailure(db ? sqlite3_extended_errcode(db) : SQLITE_ERROR, engineText));
+}
+
 struct StmtGuard {
     sqlite3_stmt *s;
     ~StmtGuard() { sqlite3_finalize(s); }
 };
 } // namespace
+
+QString describeEngineFailure(int code, const QString &engineText)
+{
+    QString cause;
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        cause = QStringLiteral("Another copy of the program, or another program, is busy with the database file. "
+                               "Try again in a moment.");
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        cause = QStringLiteral("The database file or its folder cannot be written (it is read-only). Ask whoever "
+                               "looks after this computer to make them writable.");
+        break;
+    case SQLITE_FULL:
+        cause = QStringLiteral("The disk is full. Make room on the disk, then try again.");
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        cause = QStringLiteral("The database file is damaged. Ask whoever supports the office to restore it from a "
+                               "backup.");
+        break;
+    case SQLITE_IOERR:
+        cause = QStringLiteral("The disk could not read or write the database file. Try again; if it happens again, "
+                               "ask whoever supports the office to check the disk.");
+        break;
+    case SQLITE_NOMEM:
+        cause = QStringLiteral("The computer ran out of memory. Close other programs, then try again.");
+        break;
+    case SQLITE_CONSTRAINT:
+        if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            cause = QStringLiteral("Another entry already holds a value that must be different in every entry.");
+        else if (code == SQLITE_CONSTRAINT_NOTNULL)
+            cause = QStringLiteral("A value the database needs is missing.");
+        else if (code != SQLITE_CONSTRAINT_TRIGGER) // a trigger's own text already says why
+            cause = QStringLiteral("The change breaks one of the database's rules.");
+        break;
+    default:
+        break;
+    }
+    if (cause.isEmpty())
+        return engineText;
+    return engineText.isEmpty() ? cause : cause + QStringLiteral("\n(") + engineText + QLatin1Char(')');
+}
 
 int TableInfo::indexOf(const QString &column) const
 {
@@ -80,30 +133,35 @@ void Connection::openFile(const QString &path, const QString &key, int flags)
     // A connection belongs to one thread: SQLite need not lock around each call (every column read of a walk).
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open the file");
+        const DbError why = db ? engineError(db, QString::fromUtf8(sqlite3_errmsg(db)))
+                               : DbError(QStringLiteral("cannot open the file"));
         sqlite3_close(db);
-        throw DbError(why);
+        throw why;
     }
     sqlite3_busy_handler(db, &Connection::onBusy, this);
     sqlite3_create_collation_v2(db, CaselessCollation, SQLITE_UTF8, nullptr, &collateCaseless, nullptr);
     const QByteArray k = key.toUtf8();
     if (!k.isEmpty() && sqlite3_key(db, k.constData(), k.size()) != SQLITE_OK) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(db));
+        const DbError why = engineError(db, QString::fromUtf8(sqlite3_errmsg(db)));
         sqlite3_close(db);
-        throw DbError(why);
+        throw why;
     }
     // The key is only checked when the file is first read.
     char *err = nullptr;
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &err) != SQLITE_OK) {
         QString why = err ? QString::fromUtf8(err) : QStringLiteral("cannot read the file");
         sqlite3_free(err);
+        if (why.contains(QLatin1String("not a database"))) {
+            sqlite3_close(db);
+            throw DbError(QStringLiteral("the file is not a database or the key is wrong"));
+        }
+        const DbError error = engineError(db, why);
         sqlite3_close(db);
-        if (why.contains(QLatin1String("not a database")))
-            why = QStringLiteral("the file is not a database or the key is wrong");
-        throw DbError(why);
+        throw error;
     }
     m_db = db;
     m_path = path;
+    m_writeProblem.clear();
     m_depth = 0;
     m_unitLost = false;
     m_tables.clear();
@@ -201,7 +259,7 @@ sqlite3_stmt *Connection::prepare(const QString &sql, const QVariantList &params
     sqlite3_stmt *stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK)
-        throw DbError(lastError());
+        throw engineError(m_db, lastError());
     if (!stmt)
         throw DbError(QStringLiteral("The statement is empty."));
     if (sqlite3_bind_parameter_count(stmt) != params.size()) {
@@ -228,7 +286,7 @@ sqlite3_stmt *Connection::acquire(const QString &sql)
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr)
         != SQLITE_OK)
-        throw DbError(lastError());
+        throw engineError(m_db, lastError());
     if (!stmt)
         throw DbError(QStringLiteral("The statement is empty."));
     return stmt;
@@ -297,7 +355,7 @@ bool Statement::next()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const DbError error(m_conn.lastError());
+    const DbError error = engineError(m_conn.handle(), m_conn.lastError());
     sqlite3_reset(m_stmt);
     throw error;
 }
@@ -343,7 +401,7 @@ void Connection::executeScript(const QString &sql)
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString why = err ? QString::fromUtf8(err) : lastError();
         sqlite3_free(err);
-        throw DbError(why);
+        throw engineError(m_db, why);
     }
     m_tables.clear();
     m_triggers.clear();
@@ -382,20 +440,16 @@ void Connection::runControl(const QString &sql)
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString why = err ? QString::fromUtf8(err) : lastError();
         sqlite3_free(err);
-        throw DbError(why);
+        throw engineError(m_db, why);
     }
 }
 
 namespace {
 
-// A save that could not begin or be committed, told as such.
-DbError notSaved(const QString &why, int code)
+// A save that could not begin or be committed, told as such (the reason is already in the user's words).
+DbError notSaved(const DbError &why)
 {
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        return DbError(QStringLiteral("The changes were not saved: another program, or another copy of this one, kept "
-                                      "the database file busy (%1). Try again in a moment.")
-                           .arg(why));
-    return DbError(QStringLiteral("The changes were not saved: %1.").arg(why));
+    return DbError(QStringLiteral("The changes were not saved. ") + why.message());
 }
 
 } // namespace
@@ -412,7 +466,7 @@ void Connection::begin()
         try {
             runControl(QStringLiteral("BEGIN IMMEDIATE"));
         } catch (const DbError &e) {
-            throw notSaved(e.message(), sqlite3_errcode(m_db) & 0xff);
+            throw notSaved(e);
         }
     } else {
         requireUnitIntact();
@@ -434,12 +488,11 @@ void Connection::commit()
     try {
         runControl(QStringLiteral("COMMIT"));
     } catch (const DbError &e) {
-        const int code = sqlite3_errcode(m_db) & 0xff;
         // Nothing of the unit may stay behind, nor the transaction stay open under later single-row saves.
         if (!sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_unitLost = true; // the scope still ends with rollback(), which closes it
-        throw notSaved(e.message(), code);
+        throw notSaved(e);
     }
     m_depth = 0;
 }
@@ -460,6 +513,50 @@ void Connection::rollback()
         runControl(QStringLiteral("ROLLBACK TO s%1").arg(level));
         runControl(QStringLiteral("RELEASE s%1").arg(level));
     }
+}
+
+QString Connection::checkWritable()
+{
+    m_writeProblem.clear();
+    if (!m_db || m_depth > 0)
+        return m_writeProblem;
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        m_writeProblem = describeEngineFailure(SQLITE_READONLY, QStringLiteral("the file was opened read-only"));
+        return m_writeProblem;
+    }
+    // Rewriting the schema's user version marks the first page changed, so the journal is made beside the file; a
+    // file another copy is busy with is not waited for.
+    struct NoWait {
+        int &timeout;
+        int kept = timeout;
+        ~NoWait() { timeout = kept; }
+    } noWait{m_busyTimeoutMs};
+    m_busyTimeoutMs = 0;
+    int code = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        int version = 0;
+        sqlite3_exec(
+            m_db, "PRAGMA user_version",
+            [](void *out, int, char **values, char **) {
+                *static_cast<int *>(out) = values[0] ? std::atoi(values[0]) : 0;
+                return 0;
+            },
+            &version, nullptr);
+        code = sqlite3_exec(m_db, QByteArray("PRAGMA user_version = " + QByteArray::number(version)).constData(),
+                            nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK)
+            code = sqlite3_extended_errcode(m_db);
+        const QString engineText = lastError();
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK)
+            m_writeProblem = describeEngineFailure(code, engineText);
+    } else {
+        code = sqlite3_extended_errcode(m_db);
+        if ((code & 0xff) != SQLITE_BUSY && (code & 0xff) != SQLITE_LOCKED)
+            m_writeProblem = describeEngineFailure(code, lastError());
+    }
+    return m_writeProblem;
 }
 
 bool Connection::hasTable(const QString &table)

@@ -19,6 +19,12 @@ namespace data {
 // beyond ASCII included). Sorted pick lists are ordered by it ("ORDER BY Address COLLATE CASELESS").
 inline constexpr const char *CaselessCollation = "CASELESS";
 
+// The text a user reads for a failure the database engine reports: the cause in plain words and what to do (another
+// copy of the program is busy with the file, the file or its folder cannot be written, the disk is full, the file is
+// damaged, ...), then the engine's own text on a last line for whoever supports the office. `code` is SQLite's
+// extended result code. Every DbError the engine causes carries this text.
+QString describeEngineFailure(int code, const QString &engineText);
+
 struct TableColumn {
     QString name;
     ColumnType type = ColumnType::Unknown;
@@ -80,6 +86,12 @@ public:
     const TableInfo &tableInfo(const QString &table);
     bool hasTable(const QString &table);
 
+    // Whether changes can be saved: tries a write that is taken back at once (the file opened read-only, a file or
+    // folder that cannot be written, a full disk). Empty when they can; otherwise the reason in the user's words,
+    // kept for writeProblem(). A file another copy is busy with counts as writable.
+    QString checkWritable();
+    QString writeProblem() const { return m_writeProblem; }
+
     sqlite3 *handle() const { return m_db; }
     sqlite3_stmt *prepare(const QString &sql, const QVariantList &params); // caller finalizes
     QString lastError() const;
@@ -101,6 +113,7 @@ private:
     static int onBusy(void *self, int count);
     sqlite3 *m_db = nullptr;
     QString m_path;
+    QString m_writeProblem;
     int m_depth = 0;
     bool m_unitLost = false; // the database rolled the open transaction back on its own
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;

@@ -3,6 +3,7 @@
 #include "DocumentBuilders.h"
 #include "DocumentComposers.h"
 #include "data/Recordset.h"
+#include "platform/Platform.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -41,8 +42,8 @@ QString handoutPicture(const QString &appFolder, const QString &fileName)
 {
     if (fileName.trimmed().isEmpty() || fileName == QLatin1String("NA"))
         return QString();
-    const QString path = appFolder + QStringLiteral("Pictures/") + fileName;
-    if (!QFileInfo(path).isFile())
+    const QString path = platform::pictureFile(appFolder, fileName);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return QString();
     QImageReader reader(path);
     return reader.canRead() ? path : QString();

@@ -176,13 +176,13 @@ void ReportForms::Combo3_Click()
 
 namespace {
 
-// The mail step of a document: after every attempt the exported file is deleted; the handout's pictures are the
-// unit's own files and stay.
+// The mail step of a document: after every attempt the exported file is deleted (a failed export leaves the earlier
+// file as it was); the handout's pictures are the unit's own files and stay.
 reports::MailOutcome mailDocument(reports::MailRequest mail)
 {
     mail.deleteFiles = false;
     const reports::MailOutcome outcome = reports::EmailReportFile(mail);
-    if ((outcome == reports::MailOutcome::Sent || outcome == reports::MailOutcome::Failed) &&
+    if ((outcome == reports::MailOutcome::Sent || outcome == reports::MailOutcome::Failed) && mail.filesWritten &&
         !mail.attachments.isEmpty())
         QFile::remove(mail.attachments.first());
     return outcome;

@@ -149,7 +149,8 @@ void VendorScreen::Form_Load()
 
 void VendorScreen::Form_Activate()
 {
-    applyAdminView(shell::loggedOnIsAdmin());
+    if (const std::optional<bool> admin = shell::loggedOnAdmin())
+        applyAdminView(*admin);
     platform::setItems(Combo1, setup::readLookupList(setup::LookupList::VendorType));
     Command1_Click();
 }
@@ -192,11 +193,10 @@ void VendorScreen::DataGrid1_RowColChange()
 
 bool VendorScreen::refuseNonAdmin()
 {
-    if (shell::loggedOnIsAdmin())
-        return false;
-    applyAdminView(false);
-    platform::inform(QStringLiteral("Admin access only."), QString());
-    return true;
+    return shell::refuseUnlessAdmin([this] {
+        applyAdminView(false);
+        platform::inform(QStringLiteral("Admin access only."), QString());
+    });
 }
 
 bool VendorScreen::refuseNothingLoaded(const QString &verb)

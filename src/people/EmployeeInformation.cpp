@@ -269,7 +269,10 @@ void EmployeeInformation::Form_Load()
 
 void EmployeeInformation::Form_Activate()
 {
-    m_admin = shell::loggedOnIsAdmin();
+    const std::optional<bool> admin = shell::loggedOnAdmin();
+    if (!admin)
+        return; // told; the screen keeps the access it had
+    m_admin = *admin;
     applyAccess();
     if (!m_admin)
         platform::inform(QStringLiteral("Admin access only."), QString());

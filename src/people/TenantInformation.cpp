@@ -206,7 +206,8 @@ void TenantInformation::Form_Load()
 
 void TenantInformation::Form_Activate()
 {
-    applyAdminView(shell::loggedOnIsAdmin());
+    if (const std::optional<bool> admin = shell::loggedOnAdmin())
+        applyAdminView(*admin);
 }
 
 void TenantInformation::applyAdminView(bool admin)
@@ -217,17 +218,11 @@ void TenantInformation::applyAdminView(bool admin)
 
 bool TenantInformation::refuseNonAdmin()
 {
-    const shell::AdminCheck check = shell::checkLoggedOnAdmin();
-    if (check.answer == shell::AdminAnswer::Admin)
-        return false;
-    if (check.answer == shell::AdminAnswer::Unreadable) {
-        // A database another program holds for a moment says nothing about the user's rights: the view stays.
-        platform::reportFailure(shell::AdminUnreadable, check.error);
-        return true;
-    }
-    applyAdminView(false);
-    platform::inform(QStringLiteral("Admin access only."), QString());
-    return true;
+    // A database another program holds for a moment says nothing about the user's rights: the view stays.
+    return shell::refuseUnlessAdmin([this] {
+        applyAdminView(false);
+        platform::inform(QStringLiteral("Admin access only."), QString());
+    });
 }
 
 void TenantInformation::clearBoxes()

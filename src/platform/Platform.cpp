@@ -32,6 +32,14 @@ QString fileNameFromPath(const QString &path)
     return path.mid(slash + 1);
 }
 
+QString pictureFile(const QString &appFolder, const QString &storedName)
+{
+    const QString name = fileNameFromPath(storedName);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return appFolder + QStringLiteral("Pictures/") + name;
+}
+
 bool isOpenableTarget(const QString &target)
 {
     const QUrl url(target, QUrl::StrictMode);

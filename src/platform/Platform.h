@@ -67,6 +67,11 @@ void setPlatform(Platform *platform);
 // A file's name: the text after the last "/" or "\".
 QString fileNameFromPath(const QString &path);
 
+// The file a stored picture or map name stands for: only the name's last part (after the last "/" or "\"), in the
+// Pictures folder of `appFolder`; a stored "../x", "/etc/x" or "C:\x" never reaches outside it. Empty when the name
+// names no file.
+QString pictureFile(const QString &appFolder, const QString &storedName);
+
 // Whether an address may be opened: an existing local path or an http(s) address.
 bool isOpenableTarget(const QString &pathOrAddress);
 

@@ -16,6 +16,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -243,25 +246,57 @@ QString reportExportPath(const ReportTemplate &report)
     return plat().appFolder() + QStringLiteral("Reports/") + report.name + QStringLiteral(".htm");
 }
 
+bool makeReportsFolder()
+{
+    const QString folder = plat().appFolder() + QStringLiteral("Reports");
+    return QDir().mkpath(folder)
+        && QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+namespace {
+
+// Why a file could not be written (`error` is the system's error number), in the user's words; the system's own
+// text for the rarer causes.
+QString writeFailure(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("the folder Reports cannot be written (it is read-only)");
+    case EFBIG:
+        return QStringLiteral("the file would be larger than this computer allows");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+} // namespace
+
 bool exportReport(const ReportTemplate &report, const ReportRows &rows, QString *error)
 {
     const QString path = reportExportPath(report);
     auto fail = [&](const QString &why) {
-        QFile::remove(path);
         if (error)
             *error = why;
         return false;
     };
-    if (QFile::exists(path) && !QFile::remove(path))
-        return fail(QStringLiteral("the earlier file cannot be replaced"));
-    if (!QDir().mkpath(plat().appFolder() + QStringLiteral("Reports")))
-        return fail(QStringLiteral("the folder Reports cannot be created"));
+    if (!makeReportsFolder())
+        return fail(QStringLiteral("the folder Reports cannot be made"));
+    // Written whole beside the old file and put in its place only when complete: a failure leaves the earlier
+    // export as it was. Readable by the owner only (names, addresses, amounts), whatever the umask.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    file.write(renderReportHtml(report, rows).toUtf8());
-    if (!file.commit())
-        return fail(file.errorString());
+        return fail(writeFailure(errno));
+    if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
+        return fail(writeFailure(errno));
+    const QByteArray html = renderReportHtml(report, rows).toUtf8();
+    errno = 0;
+    if (file.write(html) != html.size() || !file.flush() || !file.commit())
+        return fail(errno ? writeFailure(errno) : file.errorString());
     return true;
 }
 

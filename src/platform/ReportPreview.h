@@ -69,9 +69,11 @@ bool writeReportPdf(const QString &path, const ReportTemplate &report, const Rep
 
 // The export file of a template: <application folder>Reports/<name>.htm.
 QString reportExportPath(const ReportTemplate &report);
+// Makes Reports/ when missing; it and every file in it are its owner's only (0700, files 0600).
+bool makeReportsFolder();
 // Writes the report's HTML to its export file, creating Reports/ when missing. The file is written under another
-// name and renamed when complete; on failure no file of that name is left (an earlier export is removed too) and
-// `error` receives the reason.
+// name beside it and renamed over the old one when complete; on failure the earlier export stays as it was and
+// `error` receives the reason in the user's words ("the disk is full").
 bool exportReport(const ReportTemplate &report, const ReportRows &rows, QString *error = nullptr);
 
 // What a report handler asks of one run.

@@ -200,12 +200,38 @@ Money sumColumn(const ReportRows &rows, const QString &column)
     return total;
 }
 
+namespace {
+
+// Characters HTML allows in no document, not even as references: control characters other than blanks and line
+// ends, non-characters, and halves of a character pair standing alone.
+bool forbiddenInHtml(char32_t c)
+{
+    if (c < 0x20)
+        return c != '\t' && c != '\n' && c != '\r' && c != '\f';
+    if (c >= 0x7f && c <= 0x9f)
+        return true;
+    if (c >= 0xd800 && c <= 0xdfff)
+        return true;
+    return (c >= 0xfdd0 && c <= 0xfdef) || (c & 0xfffe) == 0xfffe;
+}
+
+} // namespace
+
 QString escapeReportText(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 8);
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const char32_t pair = QChar::surrogateToUcs4(c, text.at(i + 1));
+            if (!forbiddenInHtml(pair))
+                out += QStringView(text).mid(i, 2);
+            ++i;
+            continue;
+        }
+        if (forbiddenInHtml(c.unicode()))
+            continue; // dropped: the export stays valid HTML
         switch (c.unicode()) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;

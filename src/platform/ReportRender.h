@@ -41,7 +41,8 @@ QString formatReportValue(const QVariant &value, const QString &format);
 // The sum of a column over all rows, exact: money, whole numbers and numeric texts; Null and other values count 0.
 data::Money sumColumn(const ReportRows &rows, const QString &column);
 
-// Text escaped for HTML: & < > " ' replaced, line feeds (and CR LF) as <br/>.
+// Text escaped for HTML: & < > " ' replaced, line feeds (and CR LF) as <br/>; characters no HTML document may hold
+// (control characters other than tab and form feed, non-characters, a lone half of a pair) dropped.
 QString escapeReportText(const QString &text);
 
 // The whole report, or the detail rows [first, first + count) of it: the report header shows with the slice that

@@ -560,6 +560,7 @@ bool ReportScreen::produceAndOffer(const ReportRun &run, const MailSettings &mai
     m.settings = mail;
     m.attachments = {outcome.exportPath};
     m.filesWritten = outcome.exported;
+    m.deleteFiles = outcome.exported; // a failed export leaves the earlier file as it was
     return EmailReportFile(m) != MailOutcome::Declined;
 }
 

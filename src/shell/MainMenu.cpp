@@ -185,7 +185,8 @@ void MainMenu::Form_Load()
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
     plat().setBusy(false);
-    recomputeLeaseFlags(plat().today());
+    if (data::db().writeProblem().isEmpty()) // a database that cannot be written is told once by the start
+        recomputeLeaseFlags(plat().today());
 }
 
 void MainMenu::fillLogOnList()

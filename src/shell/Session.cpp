@@ -40,23 +40,33 @@ AdminCheck checkLoggedOnAdmin()
     }
 }
 
-bool loggedOnIsAdmin()
+std::optional<bool> loggedOnAdmin()
 {
-    return checkLoggedOnAdmin().answer == AdminAnswer::Admin;
+    const AdminCheck check = checkLoggedOnAdmin();
+    if (check.answer == AdminAnswer::Unreadable) {
+        platform::reportFailure(AdminUnreadable, check.error);
+        return std::nullopt;
+    }
+    return check.answer == AdminAnswer::Admin;
+}
+
+bool refuseUnlessAdmin(const std::function<void()> &refuseNonAdmin)
+{
+    const std::optional<bool> admin = loggedOnAdmin();
+    if (!admin)
+        return true;
+    if (*admin)
+        return false;
+    refuseNonAdmin();
+    return true;
 }
 
 bool refuseUnlessAdmin(const QString &refusal)
 {
-    const AdminCheck check = checkLoggedOnAdmin();
-    if (check.answer == AdminAnswer::Admin)
-        return false;
-    if (check.answer == AdminAnswer::Unreadable) {
-        platform::reportFailure(AdminUnreadable, check.error);
-        return true;
-    }
-    platform::plat().beep();
-    platform::plat().messageBox(refusal, platform::Buttons::Ok, platform::Icon::None, QString());
-    return true;
+    return refuseUnlessAdmin([&] {
+        platform::plat().beep();
+        platform::plat().messageBox(refusal, platform::Buttons::Ok, platform::Icon::None, QString());
+    });
 }
 
 } // namespace shell

@@ -1,6 +1,8 @@
 #pragma once
 // Who is logged on. The main menu's Label3 caption is the logged-on EmployeeID, "_" while nobody is.
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace shell {
 
@@ -16,10 +18,6 @@ Session &session();
 QString label3Caption();
 // Whether somebody is logged on.
 bool isLoggedOn();
-// Whether the logged-on employee is an administrator, read from Employees at every call. False when nobody is
-// logged on, the employee's row is gone, or the row cannot be read.
-bool loggedOnIsAdmin();
-
 // The same check, telling a database that cannot be read (locked by another program, damaged) apart from an
 // employee who is no administrator.
 enum class AdminAnswer { Admin, NotAdmin, Unreadable };
@@ -33,9 +31,17 @@ AdminCheck checkLoggedOnAdmin();
 inline const QString AdminUnreadable =
     QStringLiteral("Administrator access could not be checked: the database could not be read. Try again in a moment.");
 
+// The administrator check of every screen and gate: whether the logged-on employee is an administrator, read from
+// Employees at every call (false when nobody is logged on or the employee's row is gone). When the database cannot
+// be read the user is told so (AdminUnreadable) and nothing is returned: the caller keeps the view it has and
+// writes nothing.
+std::optional<bool> loggedOnAdmin();
+
 // Refuses an administrator command: true (after the message) unless the logged-on employee is an administrator.
-// A non-administrator is shown `refusal` (a beep first, OK, no icon, the application title); a database that
-// cannot be read is reported as such, never as a missing right.
+// A non-administrator gets `refuseNonAdmin` (the screen's own refusal); a database that cannot be read is reported
+// as such, never as a missing right.
+bool refuseUnlessAdmin(const std::function<void()> &refuseNonAdmin);
+// The same, a non-administrator shown `refusal` (a beep first, OK, no icon, the application title).
 bool refuseUnlessAdmin(const QString &refusal);
 
 } // namespace shell

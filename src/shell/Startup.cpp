@@ -7,6 +7,7 @@
 #include "data/DataFolder.h"
 #include "data/DatabaseFile.h"
 #include "platform/Platform.h"
+#include "platform/ReportPreview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,13 @@ using namespace platform;
 
 namespace {
 std::unique_ptr<data::Connection> g_connection;
+
+// A reason ends the sentence it is put in; the engine's wording comes last, in brackets, already whole.
+QString sentence(const QString &reason)
+{
+    return reason.endsWith(QLatin1Char(')')) || reason.endsWith(QLatin1Char('.')) ? reason
+                                                                                 : reason + QLatin1Char('.');
+}
 data::Connection *g_before = nullptr; // the shared connection before ours (none in the program itself)
 
 data::Connection *sharedConnection()
@@ -44,7 +52,8 @@ QString openDatabase(const QString &appFolder)
     try {
         connection->open(path, data::DatabaseKey);
     } catch (const data::DbError &e) {
-        return QStringLiteral("The database %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), e.message());
+        return QStringLiteral("The database %1 cannot be opened: %2")
+            .arg(QDir::toNativeSeparators(path), sentence(e.message()));
     }
     closeDatabase();
     g_before = sharedConnection();
@@ -62,17 +71,19 @@ std::unique_ptr<MainMenu> startProgram()
         if (!moved.isEmpty())
             plat().messageBox(moved, Buttons::Ok, Icon::Information, AppTitle);
         QDir(folder).mkpath(QStringLiteral("Pictures"));
-        QDir(folder).mkpath(QStringLiteral("Reports"));
+        makeReportsFolder();
         failure = openDatabase(folder);
     }
     std::unique_ptr<MainMenu> menu;
     if (failure.isEmpty()) {
+        data::db().checkWritable();
         menu = std::make_unique<MainMenu>();
         try {
             menu->Form_Load();
         } catch (const std::exception &e) {
-            failure = QStringLiteral("The database %1 cannot be read: %2.")
-                          .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName), QString::fromUtf8(e.what()));
+            failure = QStringLiteral("The database %1 cannot be read: %2")
+                          .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName),
+                               sentence(QString::fromUtf8(e.what())));
         }
     }
     if (!failure.isEmpty()) {
@@ -81,6 +92,10 @@ std::unique_ptr<MainMenu> startProgram()
         plat().messageBox(failure, Buttons::Ok, Icon::Critical, AppTitle);
         return nullptr;
     }
+    if (const QString readOnly = data::db().writeProblem(); !readOnly.isEmpty())
+        plat().messageBox(QStringLiteral("The database %1 can be read, but changes cannot be saved: %2")
+                              .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName), readOnly),
+                          Buttons::Ok, Icon::Exclamation, AppTitle);
     return menu;
 }
 

@@ -235,8 +235,8 @@ void AvailableUnitTenantAssignment::Form_Load()
 
 void AvailableUnitTenantAssignment::Form_Activate()
 {
-    const bool admin = shell::loggedOnIsAdmin();
-    setShown({Frame11, Image8, Image9}, admin);
+    if (const std::optional<bool> admin = shell::loggedOnAdmin())
+        setShown({Frame11, Image8, Image9}, *admin);
 }
 
 void AvailableUnitTenantAssignment::fillUnitPicker()

@@ -107,7 +107,7 @@ void AvailableUnitTenantAssignment::showWarning(const QString &warning)
 
 void AvailableUnitTenantAssignment::showPicture(const QString &fileName, bool emptyWhenMissing)
 {
-    const QString path = pictureFile(platform::plat().appFolder(), fileName);
+    const QString path = platform::pictureFile(platform::plat().appFolder(), fileName);
     QPixmap picture;
     if (!path.isEmpty() && QFileInfo(path).isFile() && picture.load(path))
         Image1->setPixmap(picture);

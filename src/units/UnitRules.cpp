@@ -77,12 +77,4 @@ QString displayText(const QVariant &value)
     return value.toString();
 }
 
-QString pictureFile(const QString &appFolder, const QString &storedName)
-{
-    const QString name = platform::fileNameFromPath(storedName);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    return appFolder + QStringLiteral("Pictures/") + name;
-}
-
 } // namespace units

@@ -28,10 +28,6 @@ bool isStraightRental(bool section8, bool landContract, bool coOp, bool leasePur
 // The web-map request for directions to a unit: the address, city, state and zip code percent-encoded, blanks as "+".
 QString directionsRequest(const QString &address, const QString &city, const QString &state, const QString &zipcode);
 
-// The picture file a stored picture or map name stands for: only the name's last part, in the Pictures folder of
-// `appFolder`; a stored "../x" or "/etc/x" never reaches outside it.
-QString pictureFile(const QString &appFolder, const QString &storedName);
-
 // The text a box shows for a stored value: amounts in "Currency", dates in "Short Date", the rest as text.
 QString displayText(const QVariant &value);
 

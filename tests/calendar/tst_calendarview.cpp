@@ -9,6 +9,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -606,6 +607,34 @@ private slots:
         QCOMPARE(app->platform.messages.last().icon, platform::Icon::Information);
         QVERIFY(!app->platform.messages.last().beepBefore);
         QCOMPARE(s->Text4->text(), QStringLiteral("1/1/2025"));
+    }
+
+    // A stored favourite picture name is only a file name in Pictures/: a name that climbs out of the folder, an
+    // absolute name or a Windows name never shows a file from elsewhere; its last part is looked up in Pictures/.
+    void favoritePictureStaysInPictures_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("climbs out") << "../outside/secret.png" << false;
+        QTest::newRow("absolute") << "<folder>outside/secret.png" << false;
+        QTest::newRow("Windows name outside") << "..\\outside\\secret.png" << false;
+        QTest::newRow("climbs out to a name in Pictures") << "../../outside/sun.png" << true;
+        QTest::newRow("Windows name") << "C:\\Users\\pat\\sun.png" << true;
+        QTest::newRow("the folder above") << ".." << false;
+    }
+    void favoritePictureStaysInPictures()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        QVERIFY(QDir().mkpath(app->folder() + "outside"));
+        QVERIFY(img.save(app->folder() + "outside/secret.png"));
+        QVERIFY(img.save(app->folder() + "Pictures/sun.png"));
+        app->exec("UPDATE Options SET FavoritePicture = ?", {stored.replace("<folder>", app->folder())});
+        open(Ann);
+        s->Form_Activate();
+        QCOMPARE(!s->Image2->pixmap().isNull(), shown);
     }
 
     void favoritePicture()

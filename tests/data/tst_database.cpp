@@ -145,6 +145,53 @@ private slots:
         QVERIFY(c.isOpen());
     }
 
+    // A failed save tells the cause in plain words and what to do, the engine's own text on the last line.
+    void failuresInTheUsersWords_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("another copy holds the file")
+            << "busy" << "Another copy of the program, or another program, is busy with the database file. Try "
+                         "again in a moment." << "database is locked";
+        QTest::newRow("disk full") << "full" << "The disk is full. Make room on the disk, then try again."
+                                   << "database or disk is full";
+        QTest::newRow("same key twice") << "unique"
+                                        << "Another entry already holds a value that must be different in every "
+                                           "entry." << "UNIQUE constraint failed";
+    }
+    void failuresInTheUsersWords()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QString, cause);
+        QFETCH(QString, engine);
+        TestApp app;
+        const qint64 vendor = app.insert("Vendors", {{"Vendor", "Alpha"}});
+        Connection other;
+        QString sql = "INSERT INTO Vendors (Vendor, Contact) VALUES ('Beta', '" + QString(20000, 'x') + "')";
+        if (problem == "busy") {
+            app.db().setBusyTimeout(20);
+            other.open(app.databasePath(), data::DatabaseKey);
+            other.execute("BEGIN IMMEDIATE");
+        } else if (problem == "full") {
+            app.db().execute("PRAGMA max_page_count = " + app.db().scalar("PRAGMA page_count").toString());
+        } else {
+            sql = QStringLiteral("INSERT INTO Vendors (TrackingID, Vendor) VALUES (%1, 'Beta')").arg(vendor);
+        }
+        try {
+            data::Transaction t(app.db());
+            app.db().execute(sql);
+            t.commit();
+            QFAIL("the save went through");
+        } catch (const DbError &e) {
+            const QStringList lines = e.message().split('\n');
+            QVERIFY2(lines.size() == 2, qPrintable(e.message()));
+            QVERIFY2(lines.first().endsWith(cause), qPrintable(e.message()));
+            QVERIFY2(lines.last().startsWith("(" + engine), qPrintable(e.message()));
+        }
+        QCOMPARE(app.scalar("SELECT COUNT(*) FROM Vendors").toLongLong(), 1);
+    }
+
     void openNeverCreates()
     {
         QTemporaryDir dir;

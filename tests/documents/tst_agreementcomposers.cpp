@@ -6,6 +6,7 @@
 #include "documents/ChecklistInventory.h"
 #include "documents/DocumentTemplates.h"
 #include "documents/FixedTexts.h"
+#include "platform/Platform.h"
 
 #include <QFile>
 #include <QSet>
@@ -189,6 +190,11 @@ private slots:
         QTest::newRow("empty") << "" << "map.png" << false << true;
         QTest::newRow("named but missing") << "gone.png" << "map.png" << false << true;
         QTest::newRow("not a picture") << "notes.png" << "house.png" << false << true;
+        // A stored name is only a file name in Pictures/: climbing out, absolute and Windows names reach nothing
+        // else; their last part is looked up in Pictures/.
+        QTest::newRow("climbs out") << "../outside.png" << "../../map.png" << false << true;
+        QTest::newRow("absolute") << "<folder>outside.png" << "/etc/passwd" << false << false;
+        QTest::newRow("Windows names") << "..\\outside.png" << "C:\\maps\\map.png" << false << true;
     }
     void handoutPictures()
     {
@@ -201,6 +207,8 @@ private slots:
         image.fill(Qt::blue);
         QVERIFY(image.save(app.folder() + "Pictures/house.png"));
         QVERIFY(image.save(app.folder() + "Pictures/map.png"));
+        QVERIFY(image.save(app.folder() + "outside.png"));
+        pic.replace("<folder>", app.folder());
         QFile notes(app.folder() + "Pictures/notes.png");
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("these are words, not a picture");
@@ -214,8 +222,10 @@ private slots:
         QVERIFY(result.run);
         const auto &run = *result.run;
         QCOMPARE(run.pictures.size(), 2);
-        QCOMPARE(run.pictures[0].second, picShown ? app.folder() + "Pictures/" + pic : QString());
-        QCOMPARE(run.pictures[1].second, mapShown ? app.folder() + "Pictures/" + map : QString());
+        QCOMPARE(run.pictures[0].second,
+                 picShown ? app.folder() + "Pictures/" + platform::fileNameFromPath(pic) : QString());
+        QCOMPARE(run.pictures[1].second,
+                 mapShown ? app.folder() + "Pictures/" + platform::fileNameFromPath(map) : QString());
         QCOMPARE(run.visibleOf("Section1", "lblPicNote"), std::optional<bool>(!picShown));
         QCOMPARE(run.visibleOf("Section1", "lblMapNote"), std::optional<bool>(!mapShown));
         QStringList attached;

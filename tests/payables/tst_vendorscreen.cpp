@@ -2,6 +2,7 @@
 // and Delete with their checks and questions, acting on the loaded vendor by its key, the pictures per user, the
 // select-only lists, and a failed write.
 #include "GridScreenDriver.h"
+#include "data/DatabaseFile.h"
 #include "payables/VendorRules.h"
 #include "payables/VendorScreen.h"
 #include "shell/Screens.h"
@@ -327,6 +328,32 @@ private slots:
         QCOMPARE(texts(), QStringList{"Admin access only."});
         QCOMPARE(count(), 0);
         QVERIFY(!s->Image2->isVisible());
+    }
+
+    // While another copy of the program holds the file (an exclusive lock), Add is told that the database could not
+    // be read, never "Admin access only."; Add, Change and Delete stay, nothing is written, and Add works once the
+    // file is free.
+    void adminCheckOnALockedDatabase()
+    {
+        open();
+        app->db().setBusyTimeout(20);
+        fillRequired("Locked Out");
+        {
+            data::Connection other;
+            other.open(app->databasePath(), data::DatabaseKey);
+            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            QTest::mouseClick(s->Image2, Qt::LeftButton);
+            QCOMPARE(texts().size(), 1);
+            QVERIFY(texts().first().startsWith(shell::AdminUnreadable));
+            QVERIFY(s->Image2->isVisible() && s->Image3->isVisible() && s->Image4->isVisible());
+            other.execute(QStringLiteral("ROLLBACK"));
+        }
+        QCOMPARE(count(), 0);
+        QCOMPARE(text("Text2"), QStringLiteral("Locked Out"));
+        fake().clear();
+        QTest::mouseClick(s->Image2, Qt::LeftButton);
+        QCOMPARE(texts(), QStringList{AddQuestion});
+        QCOMPARE(count(), 1);
     }
 
     // The vendor types: the lookup list, sorted, duplicates kept, read at every activation; both lists select-only.

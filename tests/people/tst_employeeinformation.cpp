@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "data/DatabaseFile.h"
 #include "people/EmployeeInformation.h"
 #include "shell/MainMenu.h"
 #include "shell/Screens.h"
@@ -690,6 +691,28 @@ private slots:
         click(screen->Image3);
         QCOMPARE(app->platform.messages.size(), 3);
         QVERIFY(stored("Employees", "EmployeeID", "EmployeeID", 1).isValid());
+    }
+
+    // An activation while another copy of the program holds the file (an exclusive lock) tells that the database
+    // could not be read, not "Admin access only.", and the administrator's screen stays open as it was.
+    void activationOnALockedDatabase()
+    {
+        open();
+        click(screen->Image5);
+        choose(screen->Combo1, Admin);
+        app->db().setBusyTimeout(20);
+        app->platform.clear();
+        {
+            data::Connection other;
+            other.open(app->databasePath(), data::DatabaseKey);
+            other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            screen->Form_Activate();
+            other.execute(QStringLiteral("ROLLBACK"));
+        }
+        QCOMPARE(texts().size(), 1);
+        QVERIFY(texts().first().startsWith(shell::AdminUnreadable));
+        QVERIFY(!screen->Frame5->isVisible());
+        QVERIFY(screen->Image2->isEnabled() && screen->Image3->isEnabled() && screen->Image5->isEnabled());
     }
 
     // An administrator may delete the employee who is logged on; from the next activation that user is refused.

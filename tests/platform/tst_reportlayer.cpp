@@ -1,5 +1,6 @@
 // The report layer: formats, escaping, valid self-contained HTML, exact sums, a fresh template per run, the export
 // file and its failure, the preview window (one per template, slices of rows) and printing to PDF.
+#include "FileFailures.h"
 #include "ReportHtml.h"
 #include "TestApp.h"
 #include "platform/ReportPreview.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace platform;
 using data::Money;
@@ -53,6 +56,18 @@ ReportRows sampleRows(int n)
         r.rows.append({QStringLiteral("Tenant %1").arg(i), QVariant(QDate(2024, 1, 1).addDays(i)),
                        QVariant(Money::fromCents(10 + i))});
     return r;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 int pdfPages(const QByteArray &pdf)
@@ -136,14 +151,23 @@ private slots:
         QVERIFY(!html.contains(QRegularExpression(QStringLiteral("(src|href)=\"(http|file|/)"))));
     }
 
-    // A strict HTML5 parser reads the export without a single parse error.
+    // A strict HTML5 parser reads the export without a single parse error, whatever the stored text holds: markup,
+    // control characters (dropped; the rest of the text shows), non-characters.
     void exportIsValidHtml()
     {
         if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
             QSKIP("python3 missing");
         ReportRows rows = sampleRows(3);
         rows.rows[0][0] = QStringLiteral("<b>O'Brien & Sons</b> <script>x</script> \"q\"");
+        rows.rows[1][0] = QStringLiteral("Start\u0001 bell\u0007 escape\u001b[0m del\u007f next\u0085 none\ufffe "
+                                         "tab\tend");
+        rows.rows[2][0] = QString(QChar(0xd800)) + QStringLiteral("half") + QString::fromUcs4(U"\U0001F3E0", 1);
         ReportTemplate t = listTemplate();
+        t.setCaption(QStringLiteral("Section4"), QStringLiteral("Label1"), QStringLiteral("Rent\u001b list"));
+        const auto shown = readReportHtml(renderReportHtml(t, rows));
+        QCOMPARE(shown.column("txtTenant").at(1), QStringLiteral("Start bell escape[0m del next none tab\tend"));
+        QCOMPARE(shown.column("txtTenant").at(2), QStringLiteral("half") + QString::fromUcs4(U"\U0001F3E0", 1));
+        QCOMPARE(shown.text("Section4", "Label1"), QStringLiteral("Rent list"));
         t.add(ReportPart::ReportHeader, ReportControlType::Image, QStringLiteral("Image1"), 8000, 0, 300, 300).picture =
             QStringLiteral("data:image/png;base64,iVBORw0KGgo=");
         t.add(ReportPart::ReportFooter, ReportControlType::Line, QStringLiteral("Line1"), 0, 400, 5000, 15);
@@ -282,7 +306,7 @@ private slots:
                  QStringList({"Sample.htm"})); // nothing left under another name
     }
 
-    // An export that cannot be written leaves no file, not even the earlier one, and is told.
+    // An export whose folder cannot be made is told; the preview shows all the same.
     void exportFailure()
     {
         const ReportTemplate t = listTemplate();
@@ -297,6 +321,68 @@ private slots:
         QCOMPARE(app->platform.messages.size(), 1);
         QVERIFY(app->platform.lastText().startsWith(QStringLiteral("The report could not be saved as ")));
         QVERIFY(o.preview); // shown all the same
+    }
+
+    // An export that cannot be written whole (a write refused, a full disk) is told in plain words; the earlier
+    // export stays as it was and nothing is left under another name.
+    void exportWriteFailureKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("write refused") << false << "the file would be larger than this computer allows";
+        QTest::newRow("full disk") << true << "the disk is full";
+    }
+    void exportWriteFailureKeepsTheEarlierFile()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, told);
+        const ReportTemplate t = listTemplate();
+        const QString reports = app->folder() + QStringLiteral("Reports");
+        std::optional<testing::SmallFileSystem> small;
+        if (fullDisk) {
+            small.emplace(reports, 256);
+            if (!small->mounted())
+                QSKIP("this test may not mount a small file system here");
+        }
+        QVERIFY(exportReport(t, sampleRows(2)));
+        const QByteArray earlier = contentsOf(reportExportPath(t));
+        QVERIFY(!earlier.isEmpty());
+        ReportOutcome o;
+        {
+            std::optional<testing::FileSizeLimit> limit;
+            if (fullDisk)
+                small->fill();
+            else
+                limit.emplace(earlier.size());
+            o = produceReport(t, sampleRows(3000), {}, true);
+        }
+        QVERIFY(!o.exported);
+        QCOMPARE(app->platform.messages.size(), 1);
+        QCOMPARE(app->platform.lastText(),
+                 QStringLiteral("The report could not be saved as %1: %2").arg(o.exportPath, told));
+        QCOMPARE(contentsOf(o.exportPath), earlier);
+        QStringList left = QDir(reports).entryList(QDir::Files);
+        left.removeAll(QStringLiteral("filler"));
+        QCOMPARE(left, QStringList{QStringLiteral("Sample.htm")});
+        QVERIFY(o.preview);
+    }
+
+    // Reports/ and every export in it are their owner's only, whatever the umask (names, addresses, amounts); a
+    // folder made open before is closed again.
+    void exportsArePrivate()
+    {
+        const QString reports = app->folder() + QStringLiteral("Reports");
+        QDir(reports).removeRecursively();
+        const mode_t umaskBefore = ::umask(0);
+        const bool made = makeReportsFolder();
+        const int madeMode = modeOf(reports);
+        QVERIFY(QFile::setPermissions(reports, QFileDevice::Permissions(0x7755)));
+        const bool written = exportReport(listTemplate(), sampleRows(2)) && exportReport(listTemplate(), sampleRows(3));
+        ::umask(umaskBefore);
+        QVERIFY(made && written);
+        QCOMPARE(madeMode, 0700);
+        QCOMPARE(modeOf(reports), 0700);
+        QCOMPARE(modeOf(reportExportPath(listTemplate())), 0600);
     }
 
     // The preview shows a slice of rows at a time; the buttons move between slices.

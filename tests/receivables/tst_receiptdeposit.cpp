@@ -282,23 +282,56 @@ private slots:
         QCOMPARE(s->Adodc1->caption(), QString("1 of 6"));
     }
 
+    // A deposit of three payments whose n-th register row fails is all or nothing: counters, deposit marks and
+    // register rows stay as they were, the user is told, and the panel keeps the payments.
+    void aFailedDepositWritesNothing_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::newRow("first row") << 1;
+        QTest::newRow("second row") << 2;
+        QTest::newRow("last row") << 3;
+    }
     void aFailedDepositWritesNothing()
     {
+        QFETCH(int, failing);
         clickEntry(paidA);
         clickEntry(paidB);
+        clickEntry(paidC);
         chooseAccount(bankFirst);
-        app->exec(QString("CREATE TRIGGER refuse BEFORE INSERT ON BankDepostWithDraw WHEN NEW.DepositAmount = %1 "
+        const auto state = [this] {
+            QStringList rows;
+            for (const char *sql :
+                 {"SELECT ReceivableTrackingID, Deposited, ReceivableID, ReceivableDepositGroupID FROM "
+                  "AccountsReceivable ORDER BY 1",
+                  "SELECT rowid, ReceivableID, DepositAmount, ReceivableDepositGroupID FROM BankDepostWithDraw ORDER BY 1",
+                  "SELECT * FROM DepositWithdrawID"}) {
+                data::Statement st(app->db(), QString::fromLatin1(sql));
+                while (st.next()) {
+                    QStringList values;
+                    for (int i = 0; i < st.columnCount(); ++i)
+                        values << st.value(i).toString();
+                    rows << values.join('|');
+                }
+            }
+            return rows;
+        };
+        const QStringList before = state();
+        const qint64 registerRows = app->scalar("SELECT COUNT(*) FROM BankDepostWithDraw").toLongLong();
+        app->exec(QString("CREATE TRIGGER refuse BEFORE INSERT ON BankDepostWithDraw "
+                          "WHEN (SELECT COUNT(*) FROM BankDepostWithDraw) = %1 "
                           "BEGIN SELECT RAISE(ABORT, 'register full'); END")
-                      .arg(Money::fromDollars(350).units()));
+                      .arg(registerRows + failing - 1));
         app->platform.clear();
         QTest::mouseClick(s->Image8, Qt::LeftButton);
+        QCOMPARE(app->platform.messages.size(), 2); // the question, then the failure
+        QVERIFY(app->platform.lastText().startsWith("The deposit could not be made; nothing was saved."));
         QVERIFY(app->platform.lastText().contains("register full"));
+        QCOMPARE(state(), before);
         QCOMPARE(counter("DepositGropuID"), 2);
         QCOMPARE(counter("ReceivableToBankDepDepositID"), 4);
-        QCOMPARE(app->scalar("SELECT COUNT(*) FROM AccountsReceivable WHERE Deposited = 1").toInt(), 1);
-        QCOMPARE(app->scalar("SELECT COUNT(*) FROM BankDepostWithDraw").toInt(), 1);
         QVERIFY(s->Frame5->isVisible());
-        QCOMPARE(s->List1->count(), 2);
+        QCOMPARE(s->List1->count(), 3);
+        QVERIFY(!app->db().inTransaction());
     }
 
     void aThousandPaymentsInOneDeposit()

@@ -1,5 +1,6 @@
 // The period reports through "Create Report": the two check tables, every branch's rows, order, title and sum by
 // year and by range, the dispatch to each template's window and file, and the mail offer after the run.
+#include "FileFailures.h"
 #include "LocalSmtp.h"
 #include "ReportHtml.h"
 #include "TestApp.h"
@@ -407,6 +408,36 @@ private slots:
         if (!reachable)
             QCOMPARE(app->platform.messages.last().text, reports::ReportFailedText);
         QCOMPARE(s->Combo5->currentText(), address); // the address stays for the next report
+    }
+
+    // An export that cannot be written is told; nothing is mailed and the earlier export stays as it was.
+    void failedExportMailsNothing()
+    {
+        fixture();
+        app->exec("UPDATE Email SET CompanyEmailAddress = ?, EmailHostName = ?",
+                  {"office@domira.example", m_smtp.address()});
+        app->platform.answer(platform::Answer::No);
+        click("Label1");
+        s->Combo5->setEditText("pat@x.example");
+        s->Text2->setText("2024");
+        QTest::mouseClick(s->Image9, Qt::LeftButton); // exported, not mailed
+        QFile file(exported("Checking"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray earlier = file.readAll();
+        file.close();
+        app->platform.clear();
+        app->platform.answer(platform::Answer::Yes);
+        {
+            testing::FileSizeLimit limit(earlier.size() / 2);
+            QTest::mouseClick(s->Image9, Qt::LeftButton);
+        }
+        QVERIFY(!app->platform.messages.isEmpty());
+        QCOMPARE(app->platform.messages.first().text,
+                 QStringLiteral("The report could not be saved as %1: the file would be larger than this computer "
+                                "allows").arg(exported("Checking")));
+        QCOMPARE(m_smtp.arrived().size(), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
     }
 
     // A query that fails is told; nothing is exported, shown or offered, and the panel stays.

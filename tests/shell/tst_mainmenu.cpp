@@ -220,7 +220,7 @@ private slots:
         item("Options")->trigger();
         QCOMPARE(bool(shell::findScreen("OptionsScreen")), admin);
         QCOMPARE(fake().messages.isEmpty(), admin);
-        QCOMPARE(shell::loggedOnIsAdmin(), admin);
+        QCOMPARE(shell::loggedOnAdmin(), std::optional<bool>(admin));
     }
 
     void sameItemTwiceLeavesOneWindow()

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+#include <unistd.h>
 
 using shell::LeaseFlags;
 
@@ -32,6 +33,17 @@ QStringList listed(const QComboBox *box)
         items << box->itemText(i);
     return items;
 }
+
+// Runs as another account while it lives when the test runs as root (root may write any file); otherwise it does
+// nothing.
+struct NotRoot {
+    bool switched = ::geteuid() == 0 && ::seteuid(65534) == 0;
+    ~NotRoot()
+    {
+        if (switched && ::seteuid(0) != 0)
+            qFatal("cannot return to root");
+    }
+};
 
 } // namespace
 
@@ -184,6 +196,36 @@ private slots:
         QCOMPARE(m.icon, platform::Icon::Critical);
         QCOMPARE(&data::db(), &app.db());
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM PropertyAssessment WHERE LeaseExpired = 1").toLongLong(), 0);
+    }
+
+    // A database that can be read but not written is told once, in plain words, and the program goes on: the log-on
+    // list is filled and nothing is written.
+    void readOnlyDatabaseGoesOn()
+    {
+        testing::TestApp app;
+        const qint64 unit = app.insert("PropertyAssessment", {{"Address", "1 Elm St"}, {"LeaseEndDate", "6/1/2024"}});
+        const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions folder = QFile::permissions(app.folder());
+        const QFileDevice::Permissions file = QFile::permissions(app.databasePath());
+        QVERIFY(QFile::setPermissions(app.databasePath(), readable));
+        QVERIFY(QFile::setPermissions(app.folder(), readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                        | QFileDevice::ExeOther));
+        std::unique_ptr<shell::MainMenu> menu;
+        {
+            NotRoot notRoot;
+            menu = shell::startProgram();
+        }
+        QFile::setPermissions(app.folder(), folder);
+        QFile::setPermissions(app.databasePath(), file);
+        QVERIFY(menu);
+        QVERIFY(menu->Combo1->count() > 0);
+        QCOMPARE(app.platform.messages.size(), 1);
+        const QString text = app.platform.messages.first().text;
+        QVERIFY2(text.contains("changes cannot be saved: The database file or its folder cannot be written (it is "
+                               "read-only)."),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(app.databasePath())), qPrintable(text));
+        QVERIFY(app.scalar("SELECT LeaseExpired FROM PropertyAssessment WHERE TrackingID = ?", {unit}).isNull());
     }
 
     // The start fills the log-on list with every employee's PickerText in alphabetical order, whatever the table's
