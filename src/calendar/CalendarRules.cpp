@@ -1,7 +1,5 @@
 #include "CalendarRules.h"
 
-#include "shell/Session.h"
-
 #include <QRegularExpression>
 
 namespace calendar {
@@ -108,15 +106,15 @@ std::optional<Refusal> checkEvent(EventWrite write, const EventBoxes &b)
     return std::nullopt;
 }
 
-bool mayActFor(const QString &pick)
+bool mayActFor(const QString &pick, const QString &loggedOn, const std::function<bool()> &isAdmin)
 {
-    const qint64 me = leadingNumber(shell::label3Caption());
+    const qint64 me = leadingNumber(loggedOn);
     if (me <= 0)
         return false;
-    if (shell::loggedOnIsAdmin())
+    if (isAdmin())
         return true;
     const QString who = pick.trimmed();
-    return who != AllEmployees && isLoggedOnAs(shell::label3Caption(), lineId(who));
+    return who != AllEmployees && isLoggedOnAs(loggedOn, lineId(who));
 }
 
 QString addressOfItem(const QString &item)

@@ -308,7 +308,7 @@ void AccountsReceivable::Command4_Click()
         columns.removeIf([](const auto &c) { return c.first == QLatin1String("PayeeCategory"); });
     bool undone = false;
     try {
-        data::Transaction unit(data::db());
+        data::Transaction unit(data::db(), QStringLiteral("receivable entry change"));
         if (Adodc1->changeRow(key, columns) == 0)
             throw data::DbError(QStringLiteral("The entry is no longer in the database."));
         const qint64 depositId = storedDepositId(key);
@@ -346,7 +346,7 @@ void AccountsReceivable::Command5_Click()
                           QStringLiteral("Delete Accounts Receivable Entry")) == platform::Answer::Yes) {
         skipGridRowChange.set();
         try {
-            data::Transaction unit(data::db());
+            data::Transaction unit(data::db(), QStringLiteral("receivable entry deletion"));
             const qint64 depositId = storedDepositId(key);
             Adodc1->deleteRow(key);
             if (depositId > 0)

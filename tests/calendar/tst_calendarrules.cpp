@@ -191,7 +191,7 @@ private slots:
         app.insert(QStringLiteral("Employees"),
                    {{"EmployeeID", 8}, {"LastName", "Jones"}, {"FirstName", "Bob"}, {"Admin", false}});
         shell::session().label3 = label3;
-        QCOMPARE(calendar::mayActFor(pick), allowed);
+        QCOMPARE(calendar::mayActFor(pick, shell::label3Caption(), shell::loggedOnIsAdmin), allowed);
     }
 
     // Admin is read at each use: a right taken away counts at once.
@@ -201,10 +201,10 @@ private slots:
         app.insert(QStringLiteral("Employees"),
                    {{"EmployeeID", 7}, {"LastName", "Smith"}, {"FirstName", "Ann"}, {"Admin", true}});
         shell::session().label3 = QStringLiteral("7");
-        QVERIFY(calendar::mayActFor(QStringLiteral("All Employees")));
+        QVERIFY(calendar::mayActFor(QStringLiteral("All Employees"), shell::label3Caption(), shell::loggedOnIsAdmin));
         app.exec(QStringLiteral("UPDATE Employees SET Admin = 0 WHERE EmployeeID = 7"));
-        QVERIFY(!calendar::mayActFor(QStringLiteral("All Employees")));
-        QVERIFY(calendar::mayActFor(QStringLiteral("Smith, Ann     7")));
+        QVERIFY(!calendar::mayActFor(QStringLiteral("All Employees"), shell::label3Caption(), shell::loggedOnIsAdmin));
+        QVERIFY(calendar::mayActFor(QStringLiteral("Smith, Ann     7"), shell::label3Caption(), shell::loggedOnIsAdmin));
     }
 
     void addresses_data()

@@ -1,6 +1,6 @@
 #include "TestApp.h"
 #include "people/EmployeeInformation.h"
-#include "shell/MainMenu.h"
+#include "app/MainMenu.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
 

@@ -2,7 +2,8 @@
 
 #include "AboutWindows.h"
 #include "MainMenu.h"
-#include "Screens.h"
+#include "ProgramScreens.h"
+#include "shell/Screens.h"
 #include "data/Connection.h"
 #include "data/DatabaseFile.h"
 #include "platform/Platform.h"
@@ -54,6 +55,7 @@ QString openDatabase(const QString &appFolder)
 
 std::unique_ptr<MainMenu> startProgram()
 {
+    registerProgramScreens();
     const QString folder = plat().appFolder();
     QDir(folder).mkpath(QStringLiteral("Pictures"));
     QDir(folder).mkpath(QStringLiteral("Reports"));
