@@ -4,7 +4,6 @@
 #include "platform/Guard.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QScreen>
 #include <QHash>
 #include <QPointer>
