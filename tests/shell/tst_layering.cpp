@@ -163,7 +163,8 @@ private slots:
         const QStringList folders = sourceFolders();
         QVERIFY(folders.size() >= 14);
         for (const QString &folder : folders)
-            QVERIFY2(allowed().contains(folder), qPrintable(folder + QStringLiteral(" is missing from the allow-list")));
+            QVERIFY2(allowed().contains(folder),
+                     qPrintable(folder + QStringLiteral(" is missing from the allow-list")));
         for (auto it = allowed().cbegin(); it != allowed().cend(); ++it) {
             QSet<QString> reached;
             QStringList queue = it.value().values();
