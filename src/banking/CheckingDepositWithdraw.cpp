@@ -466,7 +466,7 @@ void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEn
             opening = value.value<Money>();
     const QVariant key = QVariant::fromValue<qlonglong>(Label11->text().toLongLong());
     try {
-        data::Transaction unit(data::db());
+        data::Transaction unit(data::db(), QStringLiteral("opening balance change"));
         if (Adodc1->changeRow(key, openingEntry) == 0)
             throw data::DbError(QStringLiteral("The entry is no longer in the register."));
         resetOpeningBalance(accountNo, opening);

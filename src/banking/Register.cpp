@@ -43,7 +43,7 @@ qint64 reserveNumbers(Counter counter, qint64 count, Connection &connection)
     if (count < 1)
         throw DbError(QStringLiteral("At least one number must be asked of a counter."));
     const QString column = counterColumn(counter);
-    data::Transaction unit(connection);
+    data::Transaction unit(connection, QStringLiteral("number reservation"));
     if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM DepositWithdrawID")).toLongLong() == 0)
         throw DbError(QStringLiteral("The counter row of DepositWithdrawID is missing; no number can be issued."));
     const qint64 row = connection.scalar(QStringLiteral("SELECT MIN(rowid) FROM DepositWithdrawID")).toLongLong();

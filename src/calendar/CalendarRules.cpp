@@ -1,7 +1,5 @@
 #include "CalendarRules.h"
 
-#include "shell/Session.h"
-
 #include <QRegularExpression>
 
 namespace calendar {
@@ -108,16 +106,17 @@ std::optional<Refusal> checkEvent(EventWrite write, const EventBoxes &b)
     return std::nullopt;
 }
 
-std::optional<bool> mayActFor(const QString &pick)
+std::optional<bool> mayActFor(const QString &pick, const QString &loggedOn,
+                              const std::function<std::optional<bool>()> &isAdmin)
 {
-    const qint64 me = leadingNumber(shell::label3Caption());
+    const qint64 me = leadingNumber(loggedOn);
     if (me <= 0)
         return false;
-    const std::optional<bool> admin = shell::loggedOnAdmin();
+    const std::optional<bool> admin = isAdmin();
     if (!admin || *admin)
         return admin;
     const QString who = pick.trimmed();
-    return who != AllEmployees && isLoggedOnAs(shell::label3Caption(), lineId(who));
+    return who != AllEmployees && isLoggedOnAs(loggedOn, lineId(who));
 }
 
 QString addressOfItem(const QString &item)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <optional>
 
 namespace calendar {
@@ -44,9 +45,11 @@ std::optional<Refusal> checkEvent(EventWrite write, const EventBoxes &b);
 
 // Whether the logged-on employee may list, write and report the events of the picker's text (Combo2, blanks around
 // it ignored): an administrator anybody's and "All Employees", anyone else only his own line, nobody logged on
-// nobody's. Who is logged on is the main menu's Label3; whether he is an administrator is read from Employees now.
-// Nothing when the database could not be read: the user has been told so.
-std::optional<bool> mayActFor(const QString &pick);
+// nobody's. `loggedOn` is the main menu's Label3 caption (the logged-on EmployeeID, "_" for nobody); `isAdmin` tells
+// whether that employee is an administrator, asked only when somebody is logged on. Nothing when the database could
+// not be read: the user has been told so.
+std::optional<bool> mayActFor(const QString &pick, const QString &loggedOn,
+                              const std::function<std::optional<bool>()> &isAdmin);
 
 // The address of an e-mail picker item ("Last,First addr"): the part from the item's last blank on, blanks
 // trimmed; "" when the item ends in a blank.

@@ -33,6 +33,12 @@ constexpr int FormHeight = 9900;
 
 const QString ErrorTitle = QStringLiteral("Error");
 
+// Whether the logged-on employee may act for the picker's text.
+std::optional<bool> mayActFor(const QString &pick)
+{
+    return calendar::mayActFor(pick, shell::label3Caption(), shell::loggedOnAdmin);
+}
+
 } // namespace
 
 const QVector<int> &CalendarView::pickWidths()

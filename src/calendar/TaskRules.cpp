@@ -2,7 +2,6 @@
 
 #include "data/DateText.h"
 #include "platform/Formats.h"
-#include "shell/SharedRoutines.h"
 
 namespace calendar {
 
@@ -66,7 +65,7 @@ std::optional<Refusal> checkAdd(const EntryBoxes &b, bool employeeOnStaff, const
     if (b.dueDate.isEmpty())
         return Refusal{QStringLiteral("You must select a due date before adding a task."), QString(),
                        QStringLiteral("Text3"), false};
-    if (shell::CheckDateText(b.dueDate, b.fourDigitYear) != 1)
+    if (data::CheckDateText(b.dueDate, b.fourDigitYear) != 1)
         return Refusal{BadDueDate, QString(), QStringLiteral("Text3"), true};
     const auto due = data::parseDateText(b.dueDate);
     if (!due || due->daysTo(today) > 0)
@@ -94,14 +93,14 @@ std::optional<Refusal> checkSupervisorChange(const EntryBoxes &b)
     if (b.level.isEmpty())
         return info(QStringLiteral("You must select a priority level before changing and saving a task."),
                     QStringLiteral("Combo7"));
-    if (shell::CheckDateText(b.dueDate, b.fourDigitYear) != 1)
+    if (data::CheckDateText(b.dueDate, b.fourDigitYear) != 1)
         return Refusal{BadDueDate, QString(), QStringLiteral("Text3"), true};
     return std::nullopt;
 }
 
 std::optional<Refusal> checkEmployeeChange(const ReplyBoxes &b)
 {
-    if (!b.completionDate.isEmpty() && shell::CheckDateText(b.completionDate, b.fourDigitYear) != 1)
+    if (!b.completionDate.isEmpty() && data::CheckDateText(b.completionDate, b.fourDigitYear) != 1)
         return Refusal{QStringLiteral("Invalid completion date format. Use m/d/yyyy or mm/dd/yyyy only."), QString(),
                        QStringLiteral("Text10"), true};
     if (b.employee.isEmpty())

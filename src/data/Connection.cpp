@@ -559,6 +559,19 @@ QString Connection::checkWritable()
     return m_writeProblem;
 }
 
+Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    try {
+        m_c.rollback();
+    } catch (const std::exception &e) {
+        qWarning("The %s was not rolled back: %s", qUtf8Printable(m_name), e.what());
+    } catch (...) {
+        qWarning("The %s was not rolled back.", qUtf8Printable(m_name));
+    }
+}
+
 bool Connection::hasTable(const QString &table)
 {
     return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),

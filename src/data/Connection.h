@@ -156,22 +156,21 @@ private:
 };
 
 // Scope guard: everything written between construction and commit() is kept together or not at all. commit() throws
-// DbError when the unit could not be kept; the unit is then rolled back already.
+// DbError when the unit could not be kept; the unit is then rolled back already. `name` says what the unit is
+// ("rent posting", "deposit"): a scope that ends without commit() rolls back, and when that rollback fails (it
+// cannot throw from here) one line on standard error names the unit and the reason.
 class Transaction {
 public:
-    explicit Transaction(Connection &c) : m_c(c) { m_c.begin(); }
-    ~Transaction()
-    {
-        if (!m_done) {
-            try { m_c.rollback(); } catch (...) {}
-        }
-    }
+    Transaction(Connection &c, QString name) : m_c(c), m_name(std::move(name)) { m_c.begin(); }
+    ~Transaction();
     void commit() { m_c.commit(); m_done = true; }
+    QString name() const { return m_name; }
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
 private:
     Connection &m_c;
+    QString m_name;
     bool m_done = false;
 };
 

@@ -24,7 +24,7 @@ void buildDatabase(const QString &path, const QString &key, const QString &schem
     try {
         Connection c;
         c.create(partial, key);
-        Transaction t(c);
+        Transaction t(c, QStringLiteral("database build"));
         c.executeScript(schemaSql);
         c.executeScript(seedSql);
         t.commit();

@@ -2,7 +2,6 @@
 
 #include "data/DateText.h"
 #include "platform/Formats.h"
-#include "shell/SharedRoutines.h"
 
 #include <QRegularExpression>
 
@@ -87,10 +86,10 @@ Check checkLeasePurchaseDates(const ScreenTexts &s)
     const bool four = fourDigitYears(s);
     const QString start = textOf(s, QStringLiteral("Text22"));
     const QString end = textOf(s, QStringLiteral("Text23"));
-    if (!start.isEmpty() && shell::CheckDateText(start, four) < 0)
+    if (!start.isEmpty() && data::CheckDateText(start, four) < 0)
         return dateRefusal(QStringLiteral("Invalid lease purchase start date format.") + DateFormatHint,
                            QStringLiteral("Text22"));
-    if (!end.isEmpty() && shell::CheckDateText(end, four) < 0)
+    if (!end.isEmpty() && data::CheckDateText(end, four) < 0)
         return dateRefusal(QStringLiteral("Invalid lease purchase end date format.") + DateFormatHint,
                            QStringLiteral("Text23"));
     if (start.isEmpty() && !end.isEmpty())
@@ -104,7 +103,7 @@ DatesOutcome checkLeaseDates(const ScreenTexts &s)
 {
     const bool four = fourDigitYears(s);
     const QString startText = textOf(s, QStringLiteral("Text2"));
-    if (shell::CheckDateText(startText, four) < 0)
+    if (data::CheckDateText(startText, four) < 0)
         return {dateRefusal(QStringLiteral("Invalid lease date format.") + DateFormatHint, QStringLiteral("Text2")),
                 std::nullopt};
     const QDate start = *data::parseDateText(startText);
@@ -112,7 +111,7 @@ DatesOutcome checkLeaseDates(const ScreenTexts &s)
     if (textOf(s, QStringLiteral("Check2")) == QLatin1String("1")) {
         const QString prorateText = textOf(s, QStringLiteral("Text11"));
         const QString box = QStringLiteral("Text11");
-        const int format = shell::CheckDateText(prorateText, four);
+        const int format = data::CheckDateText(prorateText, four);
         if (format == -1)
             return {dateRefusal(QStringLiteral("Invalid prorate date format.") + DateFormatHint, box), std::nullopt};
         if (format < 0)

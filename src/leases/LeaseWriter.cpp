@@ -58,7 +58,7 @@ Assignment assignment(const ScreenTexts &screen, const ColumnBoxes &boxes, const
 
 void writeAssignment(const Assignment &a, data::Connection &c)
 {
-    data::Transaction tx(c);
+    data::Transaction tx(c, QStringLiteral("tenant assignment"));
     data::Recordset unit(c);
     openUnit(unit, a.unitId);
     if (!unit.isNull(QStringLiteral("Tenant")) && unit.text(QStringLiteral("Tenant")) != QLatin1String("Open"))
@@ -73,7 +73,7 @@ void writeAssignment(const Assignment &a, data::Connection &c)
 
 void writeChange(qint64 unitId, const QString &tenant, const RowValues &unitColumns, data::Connection &c)
 {
-    data::Transaction tx(c);
+    data::Transaction tx(c, QStringLiteral("unit change"));
     data::Recordset unit(c);
     openUnit(unit, unitId);
     requireTenant(unit, tenant);
@@ -96,7 +96,7 @@ Termination termination(const ScreenTexts &s, const ColumnBoxes &boxes, const QD
 
 void writeTermination(const Termination &t, data::Connection &c)
 {
-    data::Transaction tx(c);
+    data::Transaction tx(c, QStringLiteral("lease termination"));
     data::Recordset r(c);
     openUnit(r, t.unitId);
     requireTenant(r, t.tenant);

@@ -528,7 +528,7 @@ bool AccountsPayable::refuseNothingLoaded(const QString &verb)
 bool AccountsPayable::writeUnit(const QString &failure, const std::function<void()> &writes)
 {
     try {
-        data::Transaction unit(data::db());
+        data::Transaction unit(data::db(), QStringLiteral("accounts payable entry"));
         writes();
         unit.commit();
         return true;

@@ -9,7 +9,7 @@
 #include "platform/PickLists.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
-#include "shell/MainMenu.h"
+#include "shell/Screens.h"
 #include "shell/Session.h"
 
 #include <QCheckBox>

@@ -314,7 +314,7 @@ void AccountsReceivable::Command4_Click()
         data::ColumnValues columns = changedEntryColumns(fieldsOf(*this));
         if (!Adodc1->hasField(QStringLiteral("PayeeCategory"))) // a search list: the stored category stays
             columns.removeIf([](const auto &c) { return c.first == QLatin1String("PayeeCategory"); });
-        data::Transaction unit(data::db());
+        data::Transaction unit(data::db(), QStringLiteral("receivable entry change"));
         if (Adodc1->changeRow(key, columns) == 0)
             throw data::DbError(QStringLiteral("The entry is no longer in the database."));
         const qint64 depositId = storedDepositId(key);
@@ -352,7 +352,7 @@ void AccountsReceivable::Command5_Click()
                           QStringLiteral("Delete Accounts Receivable Entry")) == platform::Answer::Yes) {
         skipGridRowChange.set();
         try {
-            data::Transaction unit(data::db());
+            data::Transaction unit(data::db(), QStringLiteral("receivable entry deletion"));
             const qint64 depositId = storedDepositId(key);
             Adodc1->deleteRow(key);
             if (depositId > 0)

@@ -140,7 +140,7 @@ void RefreshOverdueCharges(data::Connection &connection, const std::optional<QSt
     }
     sql += QStringLiteral(" ORDER BY rowid");
 
-    data::Transaction unit(connection);
+    data::Transaction unit(connection, QStringLiteral("overdue charges"));
     struct Change {
         qint64 rowid;
         OverdueValues values;

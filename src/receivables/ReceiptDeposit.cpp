@@ -30,7 +30,7 @@ DepositNumbers depositReceipts(const QVector<qint64> &trackingIds, const banking
     DepositNumbers numbers;
     if (trackingIds.isEmpty())
         return numbers;
-    data::Transaction unit(connection);
+    data::Transaction unit(connection, QStringLiteral("deposit"));
     const std::optional<Money> opening = banking::openingBalance(account.accountNo, connection);
     if (!opening)
         throw data::DbError(QStringLiteral("The account %1 has no register row.").arg(account.accountNo));

@@ -155,7 +155,7 @@ OneTenantPosting postRentForTenant(const QString &tenant, const QDate &today, da
 AllTenantsPosting postRentForAllTenants(const QDate &today, data::Connection &connection)
 {
     AllTenantsPosting result;
-    data::Transaction unitOfWork(connection);
+    data::Transaction unitOfWork(connection, QStringLiteral("rent posting"));
     data::RowWriter writer(connection, QStringLiteral("AccountsReceivable"));
     data::Recordset r(connection);
     r.open(UnitColumns + QStringLiteral(" ORDER BY rowid"));

@@ -21,7 +21,7 @@ CashFlowTotals FillCashFlow(const QString &year, const std::optional<QString> &u
     QVariantList params{year};
     if (unit)
         params << *unit;
-    data::Transaction work(connection);
+    data::Transaction work(connection, QStringLiteral("cash flow"));
     connection.execute(QStringLiteral("DELETE FROM CashFlow"));
     connection.execute(
         QStringLiteral("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "

@@ -1,6 +1,6 @@
 #include "ReportScreen.h"
 
-#include "documents/ReportForms.h"
+#include "ReportForms.h"
 
 #include "ReportTemplates.h"
 #include "platform/Controls.h"
@@ -62,7 +62,7 @@ platform::FormSpec buildTable()
 
     // The printable documents' lists and panels; the documents add their selector labels to Frame3.
     t.frame(f3, QString(), 4440, 120, 4440, 4980, QStringLiteral("Report Forms"));
-    t.rows += documents::reportFormControls();
+    t.rows += reportFormControls();
     // The documents' panels stand right of the report forms list, one in front of the other.
     t.frame(f8, QString(), 9000, 120, 5040, 2940, QStringLiteral("Load Rent Receipt Dates for Tenant"), false);
     t.control(ControlKind::ComboBox, QStringLiteral("Combo4"), f8, 240, 330, 3960, 315).rules = Rule::Sorted;

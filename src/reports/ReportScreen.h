@@ -25,11 +25,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-namespace documents {
-class ReportForms;
-}
-
 namespace reports {
+
+class ReportForms;
 
 // Every control of the screen: its class and its name (also its objectName and its row in the control table).
 #define DOMIRA_REPORT_SCREEN_CONTROLS(X)                                                                               \
@@ -179,7 +177,7 @@ public:
     void Text4_Click();
     void Text2_DblClick();
 
-    // The printable documents (src/documents/ReportScreenDocuments.cpp): the selectors of Frame3, the document run,
+    // The printable documents (ReportScreenDocuments.cpp): the selectors of Frame3, the document run,
     // the rent receipt's two steps and the company letter's Create and Cancel.
     void Label8_Click();
     void Label9_Click();
@@ -233,7 +231,7 @@ private:
     void bindControls();
     void connectHandlers();
     void installDocuments();
-    std::unique_ptr<documents::ReportForms> m_forms;
+    std::unique_ptr<ReportForms> m_forms;
 };
 
 } // namespace reports

@@ -56,7 +56,7 @@ int recomputeLeaseFlags(const QDate &today)
         return 0;
     // Any failure of the database (a busy or damaged file) ends the pass: nothing of it is kept, and the caller
     // reports it.
-    data::Transaction tx(c);
+    data::Transaction tx(c, QStringLiteral("lease-end flags update"));
     data::Statement write(c, QStringLiteral("UPDATE PropertyAssessment SET NearLeaseEnd = ?, LeaseExpired = ? "
                                             "WHERE TrackingID = ?"));
     for (const Change &change : std::as_const(changes)) {

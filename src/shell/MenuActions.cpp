@@ -1,6 +1,5 @@
 #include "MenuActions.h"
 
-#include "MainMenu.h"
 #include "Screens.h"
 #include "Session.h"
 #include "platform/Platform.h"
@@ -30,7 +29,7 @@ void OpenHelpDocument()
 
 void showMainMenu()
 {
-    if (MainMenu *menu = MainMenu::instance()) {
+    if (Screen *menu = mainMenu()) {
         menu->show();
         menu->raise();
         menu->activateWindow();

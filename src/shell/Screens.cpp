@@ -1,25 +1,9 @@
 #include "Screens.h"
 
-#include "units/AvailableUnitTenantAssignment.h"
-#include "people/TenantInformation.h"
-#include "people/EmployeeInformation.h"
-#include "receivables/AccountsReceivable.h"
-#include "banking/CreditInformation.h"
-#include "banking/BankInformation.h"
-#include "banking/CheckingDepositWithdraw.h"
-#include "payables/VendorScreen.h"
-#include "payables/AccountsPayable.h"
-#include "setup/CompanyInformation.h"
-#include "setup/OptionsScreen.h"
-#include "setup/FormDocuments.h"
-#include "reports/ReportScreen.h"
-#include "calendar/CalendarView.h"
-#include "calendar/TaskView.h"
-#include "MainMenu.h"
+#include "data/DbError.h"
 #include "platform/Guard.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QScreen>
 #include <QHash>
 #include <QPointer>
@@ -29,27 +13,9 @@ namespace shell {
 
 namespace {
 
-using Factory = std::function<Screen *()>;
-
-const QList<QPair<QString, Factory>> &factories()
+QList<QPair<QString, ScreenFactory>> &factories()
 {
-    static const QList<QPair<QString, Factory>> list = {
-        {QStringLiteral("AvailableUnitTenantAssignment"), [] { return static_cast<Screen *>(new units::AvailableUnitTenantAssignment); }},
-        {QStringLiteral("TenantInformation"), [] { return static_cast<Screen *>(new people::TenantInformation); }},
-        {QStringLiteral("EmployeeInformation"), [] { return static_cast<Screen *>(new people::EmployeeInformation); }},
-        {QStringLiteral("AccountsReceivable"), [] { return static_cast<Screen *>(new receivables::AccountsReceivable); }},
-        {QStringLiteral("CreditInformation"), [] { return static_cast<Screen *>(new banking::CreditInformation); }},
-        {QStringLiteral("BankInformation"), [] { return static_cast<Screen *>(new banking::BankInformation); }},
-        {QStringLiteral("CheckingDepositWithdraw"), [] { return static_cast<Screen *>(new banking::CheckingDepositWithdraw); }},
-        {QStringLiteral("VendorScreen"), [] { return static_cast<Screen *>(new payables::VendorScreen); }},
-        {QStringLiteral("AccountsPayable"), [] { return static_cast<Screen *>(new payables::AccountsPayable); }},
-        {QStringLiteral("CompanyInformation"), [] { return static_cast<Screen *>(new setup::CompanyInformation); }},
-        {QStringLiteral("OptionsScreen"), [] { return static_cast<Screen *>(new setup::OptionsScreen); }},
-        {QStringLiteral("FormDocuments"), [] { return static_cast<Screen *>(new setup::FormDocuments); }},
-        {QStringLiteral("ReportScreen"), [] { return static_cast<Screen *>(new reports::ReportScreen); }},
-        {QStringLiteral("CalendarView"), [] { return static_cast<Screen *>(new calendar::CalendarView); }},
-        {QStringLiteral("TaskView"), [] { return static_cast<Screen *>(new calendar::TaskView); }},
-    };
+    static QList<QPair<QString, ScreenFactory>> list;
     return list;
 }
 
@@ -59,11 +25,56 @@ QHash<QString, QPointer<Screen>> &instances()
     return open;
 }
 
+struct MainMenuHooks {
+    QPointer<Screen> menu;
+    QPointer<QWidget> logOnPanel;
+    std::function<void()> refillLogOnList;
+};
+
+MainMenuHooks &mainMenuHooks()
+{
+    static MainMenuHooks hooks;
+    return hooks;
+}
+
 } // namespace
+
+void registerScreen(const QString &className, ScreenFactory make)
+{
+    for (auto &f : factories()) {
+        if (f.first == className) {
+            f.second = std::move(make);
+            return;
+        }
+    }
+    factories().append({className, std::move(make)});
+}
+
+void registerMainMenu(Screen *menu, QWidget *logOnPanel, std::function<void()> refillLogOnList)
+{
+    mainMenuHooks() = {menu, logOnPanel, std::move(refillLogOnList)};
+}
+
+Screen *mainMenu()
+{
+    return mainMenuHooks().menu.data();
+}
+
+void refreshLogOnList()
+{
+    const MainMenuHooks &hooks = mainMenuHooks();
+    if (!hooks.menu || !hooks.refillLogOnList)
+        return;
+    try {
+        hooks.refillLogOnList();
+    } catch (const data::DbError &) {
+        // The list keeps what it shows; the write that asked for the refresh is done and is not reported as failed.
+    }
+}
 
 void placeOnOpening(Screen *s)
 {
-    const MainMenu *menu = MainMenu::instance();
+    const Screen *menu = mainMenu();
     const QScreen *screen = menu ? menu->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -71,8 +82,8 @@ void placeOnOpening(Screen *s)
         s->adjustSize(); // the size it will show at
     const QRect area = screen->availableGeometry();
     QPoint topLeft = area.center() - QPoint(s->width() / 2, s->height() / 2);
-    if (menu) {
-        const QPoint panel = menu->Frame1->mapToGlobal(QPoint(0, 0));
+    if (const QWidget *logOnPanel = mainMenuHooks().logOnPanel.data(); menu && logOnPanel) {
+        const QPoint panel = logOnPanel->mapToGlobal(QPoint(0, 0));
         topLeft.setX(std::max(topLeft.x(), panel.x() + LogOnPanelInSight));
     }
     topLeft.setX(std::max(topLeft.x(), area.left()));

@@ -9,22 +9,6 @@
 
 namespace shell {
 
-int CheckDateText(const QString &dateText, bool fourDigitYear, const QString &minDate, const QString &maxDate)
-{
-    const auto date = data::parseDateText(dateText);
-    if (!date)
-        return -1;
-    // The year form looks at one character only: the "/" before a year of four or of two digits.
-    const int tail = fourDigitYear ? 5 : 3;
-    if (!dateText.right(tail).startsWith(QLatin1Char('/')))
-        return fourDigitYear ? -3 : -4;
-    if (const auto lower = data::parseDateText(minDate); lower && *date < *lower)
-        return -5;
-    if (const auto upper = data::parseDateText(maxDate); upper && *date > *upper)
-        return -6;
-    return 1;
-}
-
 bool FileExists(const QString &path)
 {
     if (path.isEmpty())

@@ -1,18 +1,16 @@
 #pragma once
 // Routines the screens share: the date-text check, the file routines and the open-file dialog. None keeps state or
 // shows a message; the caller decides what the user sees.
+#include "data/DateText.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace shell {
 
-// Checks a typed date text. Returns 1 when it is accepted; -1 when it is no date; -3 (four-digit years) or -4
-// (two-digit years) when the "/" is not where the year form needs it, that is as the fifth or third character from
-// the end (the text is not trimmed); -5 when it lies before `minDate`, -6 when after `maxDate`. A bound that is no
-// date (the empty text among them) is not checked; a date equal to a bound passes.
-int CheckDateText(const QString &dateText, bool fourDigitYear, const QString &minDate = QString(),
-                  const QString &maxDate = QString());
+// The date-text check (data/DateText.h), which the rules under the screens use as well.
+using data::CheckDateText;
 
 // Whether `path` is an ordinary file (hidden files and folders are not). A path that ends in "/" or "\" asks
 // whether that folder holds at least one ordinary file. "\" counts as "/".

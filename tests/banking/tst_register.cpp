@@ -96,7 +96,7 @@ private slots:
     void failedUnitLeavesCountersAsTheyWere()
     {
         {
-            data::Transaction unit(app->db());
+            data::Transaction unit(app->db(), QStringLiteral("test unit"));
             QCOMPARE(banking::nextNumber(Counter::DepositGroup), 1);
             QCOMPARE(banking::nextNumber(Counter::ReceivableDeposit), 1);
             QCOMPARE(banking::nextNumber(Counter::ReceivableDeposit), 2);
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(stored("DepositGropuID"), 0);
         QCOMPARE(stored("ReceivableToBankDepDepositID"), 0);
         QCOMPARE(app->scalar(QStringLiteral("SELECT COUNT(*) FROM BankDepostWithDraw")).toLongLong(), 0);
-        data::Transaction unit(app->db());
+        data::Transaction unit(app->db(), QStringLiteral("test unit"));
         QCOMPARE(banking::nextNumber(Counter::DepositGroup), 1);
         unit.commit();
         QCOMPARE(stored("DepositGropuID"), 1);
@@ -194,7 +194,7 @@ private slots:
         row("First", "100", "", "30", "");
         row("First", "1000", "5", "", "5");
         {
-            data::Transaction unit(app->db());
+            data::Transaction unit(app->db(), QStringLiteral("test unit"));
             QCOMPARE(banking::resetOpeningBalance(QStringLiteral("100"), *Money::parse("650.5")), 3);
             unit.commit();
         }

@@ -191,7 +191,7 @@ private slots:
         app.insert(QStringLiteral("Employees"),
                    {{"EmployeeID", 8}, {"LastName", "Jones"}, {"FirstName", "Bob"}, {"Admin", false}});
         shell::session().label3 = label3;
-        QCOMPARE(calendar::mayActFor(pick), std::optional<bool>(allowed));
+        QCOMPARE(calendar::mayActFor(pick, shell::label3Caption(), shell::loggedOnAdmin), std::optional<bool>(allowed));
     }
 
     // Admin is read at each use: a right taken away counts at once.
@@ -201,10 +201,10 @@ private slots:
         app.insert(QStringLiteral("Employees"),
                    {{"EmployeeID", 7}, {"LastName", "Smith"}, {"FirstName", "Ann"}, {"Admin", true}});
         shell::session().label3 = QStringLiteral("7");
-        QCOMPARE(calendar::mayActFor(QStringLiteral("All Employees")), std::optional<bool>(true));
+        QCOMPARE(calendar::mayActFor(QStringLiteral("All Employees"), shell::label3Caption(), shell::loggedOnAdmin), std::optional<bool>(true));
         app.exec(QStringLiteral("UPDATE Employees SET Admin = 0 WHERE EmployeeID = 7"));
-        QCOMPARE(calendar::mayActFor(QStringLiteral("All Employees")), std::optional<bool>(false));
-        QCOMPARE(calendar::mayActFor(QStringLiteral("Smith, Ann     7")), std::optional<bool>(true));
+        QCOMPARE(calendar::mayActFor(QStringLiteral("All Employees"), shell::label3Caption(), shell::loggedOnAdmin), std::optional<bool>(false));
+        QCOMPARE(calendar::mayActFor(QStringLiteral("Smith, Ann     7"), shell::label3Caption(), shell::loggedOnAdmin), std::optional<bool>(true));
     }
 
     void addresses_data()

@@ -4,6 +4,7 @@
 #include "data/DatabaseFile.h"
 #include "data/RowWriter.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using data::Connection;
@@ -54,7 +55,7 @@ private slots:
         holdRead(other);
 
         {
-            Transaction t(db);
+            Transaction t(db, QStringLiteral("test unit"));
             addVendor(db, QStringLiteral("First"));
             addVendor(db, QStringLiteral("Second"));
             try {
@@ -74,7 +75,7 @@ private slots:
         // The next saves, a single row and a transaction, are stored and survive reopening the file.
         addVendor(db, QStringLiteral("Third"));
         {
-            Transaction t(db);
+            Transaction t(db, QStringLiteral("test unit"));
             addVendor(db, QStringLiteral("Fourth"));
             t.commit();
         }
@@ -114,7 +115,7 @@ private slots:
         other.begin();
         addVendor(other, QStringLiteral("Other"));
         try {
-            Transaction t(db);
+            Transaction t(db, QStringLiteral("test unit"));
             QFAIL("the save began while another copy was saving");
         } catch (const DbError &e) {
             QVERIFY2(e.message().startsWith(QLatin1String("The changes were not saved")), e.what());
@@ -122,7 +123,7 @@ private slots:
         QCOMPARE(db.transactionDepth(), 0);
         QVERIFY(!db.inTransaction());
         other.commit();
-        Transaction t(db);
+        Transaction t(db, QStringLiteral("test unit"));
         addVendor(db, QStringLiteral("Mine"));
         t.commit();
         QCOMPARE(vendors(other), (QStringList{"Other", "Mine"}));
@@ -135,17 +136,51 @@ private slots:
         TestApp app;
         Connection &db = app.db();
         {
-            Transaction outer(db);
+            Transaction outer(db, QStringLiteral("test outer"));
             addVendor(db, QStringLiteral("Before"));
             db.execute(QStringLiteral("ROLLBACK")); // stands in for the database giving the transaction up
             QVERIFY_THROWS_EXCEPTION(DbError, addVendor(db, QStringLiteral("After")));
-            QVERIFY_THROWS_EXCEPTION(DbError, Transaction inner(db));
+            QVERIFY_THROWS_EXCEPTION(DbError, Transaction inner(db, QStringLiteral("test inner")));
             QVERIFY_THROWS_EXCEPTION(DbError, outer.commit());
         }
         QCOMPARE(db.transactionDepth(), 0);
         QCOMPARE(vendors(db), QStringList());
         addVendor(db, QStringLiteral("Next"));
         QCOMPARE(vendors(db), QStringList{"Next"});
+    }
+
+    // A scope that ends without commit() rolls back. When that rollback fails (here the unit's savepoint is gone),
+    // the destructor cannot throw: one line on standard error names the unit and the reason, and the outer unit
+    // still rolls back whole. A rollback that works says nothing.
+    void failedRollbackNamesTheUnit_data()
+    {
+        QTest::addColumn<bool>("savepointGone");
+        QTest::newRow("rollback fails") << true;
+        QTest::newRow("rollback works") << false;
+    }
+    void failedRollbackNamesTheUnit()
+    {
+        QFETCH(bool, savepointGone);
+        TestApp app;
+        Connection &db = app.db();
+        if (savepointGone)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^The deposit was not rolled back: .*s1")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        {
+            Transaction outer(db, QStringLiteral("rent posting"));
+            addVendor(db, QStringLiteral("Outer"));
+            {
+                Transaction inner(db, QStringLiteral("deposit"));
+                addVendor(db, QStringLiteral("Inner"));
+                if (savepointGone)
+                    db.execute(QStringLiteral("RELEASE s1"));
+            }
+            QCOMPARE(db.transactionDepth(), 1);
+        }
+        QCOMPARE(db.transactionDepth(), 0);
+        QVERIFY(!db.inTransaction());
+        QCOMPARE(vendors(db), QStringList());
     }
 
     // A transaction the database holds that no scope owns (begun by a bare BEGIN) is not taken over by the next
@@ -157,7 +192,7 @@ private slots:
         db.execute(QStringLiteral("BEGIN"));
         addVendor(db, QStringLiteral("Stray"));
         {
-            Transaction t(db);
+            Transaction t(db, QStringLiteral("test unit"));
             addVendor(db, QStringLiteral("Saved"));
             t.commit();
         }
@@ -209,7 +244,7 @@ private slots:
                         reader.execute(QStringLiteral("COMMIT"));
                 });
                 if (transaction) {
-                    Transaction t(*writer);
+                    Transaction t(*writer, QStringLiteral("test unit"));
                     addVendor(*writer, name);
                     addVendor(*writer, name + QStringLiteral(" b"));
                     t.commit();

@@ -117,7 +117,7 @@ private slots:
 
         Connection c;
         c.open(path, data::DatabaseKey);
-        data::Transaction t(c);
+        data::Transaction t(c, QStringLiteral("test unit"));
         c.execute("INSERT INTO Vendors (Vendor) VALUES ('Delta')");
         QVERIFY(QFile::exists(path + "-journal"));
         QCOMPARE(modeOf(path + "-journal"), 0600);

@@ -439,7 +439,7 @@ private slots:
         TestApp app;
         auto &db = app.db();
         try {
-            data::Transaction t(db);
+            data::Transaction t(db, QStringLiteral("test unit"));
             Recordset rs(db);
             rs.open("PropertyAssessment");
             rs.addNew();
@@ -458,10 +458,10 @@ private slots:
 
         // Nested: an inner failure undone alone when the outer goes on and commits.
         {
-            data::Transaction outer(db);
+            data::Transaction outer(db, QStringLiteral("test outer"));
             db.execute("INSERT INTO Vendors (Vendor) VALUES ('kept')");
             try {
-                data::Transaction inner(db);
+                data::Transaction inner(db, QStringLiteral("test inner"));
                 db.execute("INSERT INTO Vendors (Vendor) VALUES ('dropped')");
                 throw DbError("stop");
             } catch (const DbError &) {

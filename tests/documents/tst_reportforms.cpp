@@ -7,7 +7,7 @@
 #include "documents/DocumentLists.h"
 #include "documents/DocumentProduction.h"
 #include "documents/DocumentTemplates.h"
-#include "documents/ReportForms.h"
+#include "reports/ReportForms.h"
 #include "platform/ReportPreview.h"
 #include "reports/ReportMail.h"
 #include "reports/ReportScreen.h"
@@ -264,7 +264,7 @@ private slots:
         click("Label8");
         w<QLineEdit>("Text8")->setText("12/25/09");
         choose(w<QComboBox>("Combo2"), Smith);
-        QCOMPARE(app->platform.lastText(), documents::InvalidDateText);
+        QCOMPARE(app->platform.lastText(), reports::InvalidDateText);
         QVERIFY(app->platform.messages.last().beepBefore);
         QCOMPARE(w<QLineEdit>("Text8")->text(), QString());
         QVERIFY(w<QGroupBox>("Frame4")->isVisible());
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(w<QGroupBox>("Frame4")->isVisible(), panelStays);
         if (!recipient.isEmpty())
             QVERIFY(std::any_of(app->platform.messages.cbegin(), app->platform.messages.cend(),
-                                [](const testing::Message &m) { return m.text == documents::DocumentQuestion; }));
+                                [](const testing::Message &m) { return m.text == reports::DocumentQuestion; }));
         if (!outcome.isEmpty())
             QCOMPARE(app->platform.lastText(), outcome);
         if (outcome == reports::ReportSentText) {
@@ -416,13 +416,13 @@ private slots:
         choose(w<QComboBox>("Combo4"), Smith);
         // Choosing the tenant again in Combo2 with no date chosen.
         choose(w<QComboBox>("Combo2"), Smith);
-        QCOMPARE(app->platform.lastText(), documents::NoReceiptDateText);
+        QCOMPARE(app->platform.lastText(), reports::NoReceiptDateText);
         addRent();
         choose(w<QComboBox>("Combo4"), Smith);
         click("Label15"); // empties Combo4's text? No: it refills Combo4, and its text is empty
         w<QComboBox>("Combo3")->addItem("5/1/2024");
         choose(w<QComboBox>("Combo3"), "5/1/2024");
-        QCOMPARE(app->platform.lastText(), documents::TenantMissingText);
+        QCOMPARE(app->platform.lastText(), reports::TenantMissingText);
         QCOMPARE(app->platform.messages.last().title, QString("INFORMATION!"));
         QVERIFY(!QFile::exists(exported("RentReceipt")));
     }
@@ -563,7 +563,7 @@ private slots:
         // Read the export while the mail step runs: the question comes after the export.
         QString shown;
         app->platform.onMessage = [&](const testing::Message &m) {
-            if (m.text == documents::DocumentQuestion) {
+            if (m.text == reports::DocumentQuestion) {
                 QFile f(exportPath);
                 if (f.open(QIODevice::ReadOnly))
                     shown = QString::fromUtf8(f.readAll());
@@ -594,7 +594,7 @@ private slots:
                   {"Domira & Co", "Springfield", "IL", "555-0101"});
         click("Label19");
         QVERIFY(w<QGroupBox>("Frame7")->isVisible());
-        QCOMPARE(w<QGroupBox>("Frame4")->title(), documents::LetterPanelCaption);
+        QCOMPARE(w<QGroupBox>("Frame4")->title(), reports::LetterPanelCaption);
         QCOMPARE(items(w<QComboBox>("Combo7")), QStringList({"Alpha Paint a@x.test", "zeta Plumbing z@x.test"}));
         choose(w<QComboBox>("Combo7"), "Alpha Paint a@x.test");
         QCOMPARE(w<QComboBox>("Combo7")->currentText(), QString("a@x.test"));
@@ -619,7 +619,7 @@ private slots:
         w<QComboBox>("Combo7")->setEditText("a@x.test");
         app->platform.answer(Answer::No);
         click("Image8");
-        QCOMPARE(app->platform.lastText(), documents::DocumentQuestion);
+        QCOMPARE(app->platform.lastText(), reports::DocumentQuestion);
         QVERIFY(QFile::exists(exported("CompanyLetterhead")));
 
         // Cancel empties the letter.

@@ -1,7 +1,7 @@
 #include "TestApp.h"
 #include "data/DatabaseFile.h"
 #include "people/EmployeeInformation.h"
-#include "shell/MainMenu.h"
+#include "app/MainMenu.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
 

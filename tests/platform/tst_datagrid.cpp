@@ -349,7 +349,7 @@ private slots:
 
     void manyRowsAreReadInBlocks()
     {
-        data::Transaction tx(app->db());
+        data::Transaction tx(app->db(), QStringLiteral("test unit"));
         for (int i = 0; i < 1000; ++i)
             app->exec("INSERT INTO Items (Name, Price) VALUES (?, ?)", {QString("n%1").arg(i, 4, 10, QChar('0')), i});
         tx.commit();

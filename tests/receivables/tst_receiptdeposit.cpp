@@ -338,7 +338,7 @@ private slots:
     {
         QVector<qint64> ids;
         {
-            data::Transaction tx(app->db());
+            data::Transaction tx(app->db(), QStringLiteral("test unit"));
             for (int i = 0; i < 1000; ++i) {
                 app->db().execute("INSERT INTO AccountsReceivable (Tenant, Amount, Paid) VALUES ('T', 1, 1)");
                 ids << app->db().lastInsertId();

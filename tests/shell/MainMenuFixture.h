@@ -2,7 +2,7 @@
 // The fixture of the menu tests: the test database with one more employee, O'Brien, Pat (3, password "pw" unless
 // told otherwise, no administrator), and the main menu loaded from it.
 #include "TestApp.h"
-#include "shell/MainMenu.h"
+#include "app/MainMenu.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
 

@@ -1,14 +1,132 @@
-// Subsystems depend downward only: the records and rules beside the screens, and the layers under them, never
-// include a screen. Screens use records and rules, never the reverse.
+// The layers of the program's code: every folder under src/ is one library, and a folder may include only the
+// folders the allow-list below names. The build enforces the same list: a library sees only the headers of the
+// libraries it links (src/CMakeLists.txt), and those links must give each folder exactly its allowed folders.
+// Within the folders, the records and rules beside the screens, and the layers under them, never include a screen.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
 
 const QString SourceDir = QStringLiteral(DOMIRA_SOURCE_DIR "/src/");
+
+using Graph = QHash<QString, QSet<QString>>;
+
+// Which folder may include which. Above the data and platform layers, `shell` is the screens' support (the Screen
+// base, who is logged on, the Go To menu, the screen registry, shared routines, mail); every part of the program
+// stands on it; `app` is the program's top, the only folder that knows every screen. A folder reaches the folders
+// its allowed folders' headers include (receivables' headers name banking's register, so whoever uses receivables
+// sees banking).
+const Graph &allowed()
+{
+    static const Graph g = [] {
+        const QSet<QString> support{"data", "platform", "shell"};
+        Graph a;
+        a["data"] = {};
+        a["platform"] = {"data"};
+        a["shell"] = {"data", "platform"};
+        a["setup"] = support;
+        a["banking"] = support + QSet<QString>{"setup"};
+        a["receivables"] = support + QSet<QString>{"setup", "banking"};
+        a["payables"] = support + QSet<QString>{"setup", "banking", "receivables"};
+        a["leases"] = {"data", "platform"};
+        a["units"] = support + QSet<QString>{"leases"};
+        a["people"] = support;
+        a["documents"] = support + QSet<QString>{"setup", "banking", "receivables"};
+        a["reports"] = support + QSet<QString>{"setup", "banking", "receivables", "documents"};
+        a["calendar"] = support + QSet<QString>{"setup", "reports"};
+        QSet<QString> everything;
+        for (auto it = a.cbegin(); it != a.cend(); ++it)
+            everything << it.key();
+        a["app"] = everything;
+        return a;
+    }();
+    return g;
+}
+
+QStringList sourceFolders()
+{
+    return QDir(SourceDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+const QRegularExpression &includeLine()
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    return include;
+}
+
+// Every include of one folder's files into another: "units -> leases" with the file that does it.
+QHash<QString, QStringList> includeEdges()
+{
+    const QStringList folders = sourceFolders();
+    QHash<QString, QStringList> edges;
+    QDirIterator it(SourceDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(SourceDir).relativeFilePath(path);
+        const QString from = relative.section(QLatin1Char('/'), 0, 0);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = includeLine().globalMatch(text); m.hasNext();) {
+            const QString included = m.next().captured(1);
+            const QString to = included.section(QLatin1Char('/'), 0, 0);
+            if (included.contains(QLatin1Char('/')) && folders.contains(to) && to != from)
+                edges[from + QStringLiteral(" -> ") + to] << relative;
+        }
+    }
+    return edges;
+}
+
+// The libraries src/CMakeLists.txt builds: each folder's PUBLIC and PRIVATE links to other folders' libraries.
+struct Links {
+    QSet<QString> publicLinks, privateLinks;
+};
+QHash<QString, Links> libraryLinks()
+{
+    QFile f(SourceDir + QStringLiteral("CMakeLists.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    text.remove(QRegularExpression(QStringLiteral("#[^\n]*")));
+    QHash<QString, Links> links;
+    static const QRegularExpression call(QStringLiteral("domira_library\\((\\w+)([^)]*)\\)"));
+    for (auto m = call.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        Links &l = links[match.captured(1)];
+        bool isPublic = true;
+        for (const QString &word : match.captured(2).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                           Qt::SkipEmptyParts)) {
+            if (word == QLatin1String("PUBLIC") || word == QLatin1String("PRIVATE"))
+                isPublic = word == QLatin1String("PUBLIC");
+            else if (word.startsWith(QLatin1String("domira_")))
+                (isPublic ? l.publicLinks : l.privateLinks) << word.mid(7);
+        }
+    }
+    return links;
+}
+
+// The folders whose headers a library's files find: the libraries it links, and what those pass on publicly.
+QSet<QString> visibleTo(const QString &folder, const QHash<QString, Links> &links)
+{
+    QSet<QString> seen;
+    QStringList queue = (links[folder].publicLinks + links[folder].privateLinks).values();
+    while (!queue.isEmpty()) {
+        const QString next = queue.takeFirst();
+        if (seen.contains(next))
+            continue;
+        seen << next;
+        queue << links[next].publicLinks.values();
+    }
+    return seen;
+}
 
 // The headers that declare a screen (a class built on shell::Screen), by their include path ("units/X.h").
 QStringList screenHeaders()
@@ -39,13 +157,63 @@ bool underTheScreens(const QString &relativePath)
 class TestLayering : public QObject {
     Q_OBJECT
 private slots:
+    // Every folder is in the allow-list, and the list itself has no cycle: a folder never reaches itself.
+    void allowListCoversEveryFolderWithoutCycles()
+    {
+        const QStringList folders = sourceFolders();
+        QVERIFY(folders.size() >= 14);
+        for (const QString &folder : folders)
+            QVERIFY2(allowed().contains(folder),
+                     qPrintable(folder + QStringLiteral(" is missing from the allow-list")));
+        for (auto it = allowed().cbegin(); it != allowed().cend(); ++it) {
+            QSet<QString> reached;
+            QStringList queue = it.value().values();
+            while (!queue.isEmpty()) {
+                const QString next = queue.takeFirst();
+                QVERIFY2(next != it.key(), qPrintable(it.key() + QStringLiteral(" reaches itself")));
+                if (!reached.contains(next)) {
+                    reached << next;
+                    queue << allowed().value(next).values();
+                }
+            }
+        }
+    }
+
+    // Every include from one folder into another is an allowed edge.
+    void includesFollowTheAllowList()
+    {
+        const QHash<QString, QStringList> edges = includeEdges();
+        QVERIFY(edges.contains(QStringLiteral("units -> leases")));
+        QStringList wrong;
+        for (auto it = edges.cbegin(); it != edges.cend(); ++it) {
+            const QString from = it.key().section(QLatin1Char(' '), 0, 0);
+            const QString to = it.key().section(QLatin1Char(' '), 2, 2);
+            if (!allowed().value(from).contains(to))
+                wrong << it.key() + QStringLiteral(" (") + it.value().join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // The build's links give every folder exactly the folders the allow-list names, so an include of any other
+    // folder does not compile.
+    void buildLinksMatchTheAllowList()
+    {
+        const QHash<QString, Links> links = libraryLinks();
+        for (const QString &folder : sourceFolders()) {
+            QVERIFY2(links.contains(folder), qPrintable(folder + QStringLiteral(" is no library of its own")));
+            const QSet<QString> visible = visibleTo(folder, links);
+            const QSet<QString> want = allowed().value(folder);
+            QVERIFY2(visible == want, qPrintable(QStringLiteral("%1 sees %2, the allow-list says %3")
+                                                     .arg(folder, QStringList(visible.values()).join(QLatin1Char(' ')),
+                                                          QStringList(want.values()).join(QLatin1Char(' ')))));
+        }
+    }
+
     void recordsAndRulesIncludeNoScreen()
     {
         const QStringList screens = screenHeaders();
         QVERIFY(screens.contains(QStringLiteral("units/AvailableUnitTenantAssignment.h")));
-        QVERIFY(screens.contains(QStringLiteral("shell/MainMenu.h")));
-        const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
-                                         QRegularExpression::MultilineOption);
+        QVERIFY(screens.contains(QStringLiteral("app/MainMenu.h")));
         QStringList wrong;
         int checked = 0;
         QDirIterator it(SourceDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -60,7 +228,7 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(f.readAll());
             const QString folder = relative.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/');
-            for (auto m = include.globalMatch(text); m.hasNext();) {
+            for (auto m = includeLine().globalMatch(text); m.hasNext();) {
                 const QString included = m.next().captured(1);
                 if (screens.contains(included) || screens.contains(folder + included))
                     wrong << relative + QStringLiteral(" includes ") + included;

@@ -1,7 +1,7 @@
 // The main menu's items for nobody logged on, an employee, an administrator and an employee whose row is gone; the
 // calculator, the help document, the About and licence windows and the web link.
 #include "MainMenuFixture.h"
-#include "shell/AboutWindows.h"
+#include "app/AboutWindows.h"
 
 #include <QAction>
 #include <QApplication>

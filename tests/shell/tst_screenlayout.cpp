@@ -1,7 +1,7 @@
 // Every screen as a user first sees it: each caption of its control table shows whole, the controls keep a margin
 // to the window's edge, and every screen opens at one place that leaves the main menu's log-on panel in sight.
 #include "TestApp.h"
-#include "shell/MainMenu.h"
+#include "app/MainMenu.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
 

@@ -2,9 +2,9 @@
 #include "TestApp.h"
 #include "data/DatabaseFile.h"
 #include "shell/LeaseFlags.h"
-#include "shell/MainMenu.h"
+#include "app/MainMenu.h"
 #include "shell/Session.h"
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "TestApp.h"
 
+#include "app/ProgramScreens.h"
 #include "data/DatabaseFile.h"
 
 #include <QDir>
@@ -8,6 +9,14 @@
 #include <sys/stat.h>
 
 namespace testing {
+
+namespace {
+// The program's screens are known by name before a test lists them (a test's data rows come before any fixture).
+[[maybe_unused]] const bool screensRegistered = [] {
+    shell::registerProgramScreens();
+    return true;
+}();
+} // namespace
 
 QString builtDatabaseTemplate()
 {

@@ -118,7 +118,7 @@ void buildLargeDatabase(const QString& path, const QString& schemaFile, const QS
     data::buildDatabase(path, data::DatabaseKey, data::readTextFile(schemaFile), data::readTextFile(seedFile));
     data::Connection db;
     db.open(path, data::DatabaseKey);
-    data::Transaction tx(db);
+    data::Transaction tx(db, QStringLiteral("large database fill"));
     Random r(20250616);
     const QDate today = BenchToday;
 

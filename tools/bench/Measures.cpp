@@ -5,9 +5,9 @@
 #include "data/Recordset.h"
 #include "platform/Formats.h"
 #include "shell/LeaseFlags.h"
-#include "shell/MainMenu.h"
+#include "app/MainMenu.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
+#include "app/Startup.h"
 #include "units/AvailableUnitTenantAssignment.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "ReportForms.h"
 
-#include "DocumentBuilders.h"
-#include "DocumentLists.h"
-#include "DocumentProduction.h"
-#include "ReceiptDates.h"
+#include "documents/DocumentBuilders.h"
+#include "documents/DocumentLists.h"
+#include "documents/DocumentProduction.h"
+#include "documents/ReceiptDates.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "receivables/OverdueCharges.h"
-#include "reports/ReportMail.h"
+#include "ReportMail.h"
 #include "shell/Screen.h"
 
 #include <QCheckBox>
@@ -20,7 +20,9 @@
 #include <QProgressBar>
 #include <algorithm>
 
-namespace documents {
+namespace reports {
+
+using namespace documents;
 
 using platform::ControlKind;
 using platform::Rule;
@@ -178,11 +180,11 @@ namespace {
 
 // The mail step of a document: after every attempt the exported file is deleted (a failed export leaves the earlier
 // file as it was); the handout's pictures are the unit's own files and stay.
-reports::MailOutcome mailDocument(reports::MailRequest mail)
+MailOutcome mailDocument(MailRequest mail)
 {
     mail.deleteFiles = false;
-    const reports::MailOutcome outcome = reports::EmailReportFile(mail);
-    if ((outcome == reports::MailOutcome::Sent || outcome == reports::MailOutcome::Failed) && mail.filesWritten &&
+    const MailOutcome outcome = EmailReportFile(mail);
+    if ((outcome == MailOutcome::Sent || outcome == MailOutcome::Failed) && mail.filesWritten &&
         !mail.attachments.isEmpty())
         QFile::remove(mail.attachments.first());
     return outcome;
@@ -226,8 +228,8 @@ void ReportForms::Combo2_Click()
         Text8->setFocus();
         return;
     }
-    reports::MailRequest mail;
-    mail.settings = reports::readMailSettings();
+    MailRequest mail;
+    mail.settings = readMailSettings();
     mail.recipient = Combo6->currentText();
     mail.question = DocumentQuestion;
 
@@ -266,7 +268,7 @@ void ReportForms::Combo2_Click()
         hide({"Label12", "Combo3", "Frame4"});
         Combo3->setEditText(QString());
     }
-    if (mailDocument(mail) == reports::MailOutcome::Declined)
+    if (mailDocument(mail) == MailOutcome::Declined)
         return;
     m_resetPanel();
 }
@@ -283,14 +285,14 @@ void ReportForms::Command1_Click()
     } done{m_letterRunning};
 
     Frame7->hide();
-    reports::MailRequest mail;
-    mail.settings = reports::readMailSettings();
+    MailRequest mail;
+    mail.settings = readMailSettings();
     mail.recipient = Combo7->currentText();
     mail.question = DocumentQuestion;
     const ProducedDocument produced = produceDocument(buildCompanyLetter(Text6->toPlainText(), readLetterhead()));
     mail.attachments = produced.attachments;
     mail.filesWritten = produced.outcome.exported;
-    if (mailDocument(mail) == reports::MailOutcome::Declined)
+    if (mailDocument(mail) == MailOutcome::Declined)
         return;
     Frame4->hide();
 }
@@ -302,4 +304,4 @@ void ReportForms::Command2_Click()
     Text6->setPlainText(QString());
 }
 
-} // namespace documents
+} // namespace reports

@@ -1,5 +1,5 @@
+#include "Startup.h"
 #include "platform/QtPlatform.h"
-#include "shell/Startup.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "MainMenu.h"
 
 #include "AboutWindows.h"
-#include "LeaseFlags.h"
-#include "MenuActions.h"
-#include "Session.h"
+#include "shell/LeaseFlags.h"
+#include "shell/MenuActions.h"
+#include "shell/Session.h"
 #include "data/DbError.h"
 #include "data/Recordset.h"
 #include "platform/Controls.h"
@@ -100,6 +100,7 @@ MainMenu::MainMenu(QWidget *parent)
 #define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
     DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_BIND_CONTROL)
 #undef DOMIRA_BIND_CONTROL
+    registerMainMenu(this, Frame1, [this] { fillLogOnList(); });
 
     // What is typed into the user box stays as typed: a name without an id names nobody.
     Combo1->setCompleter(nullptr);
@@ -205,18 +206,6 @@ void MainMenu::fillLogOnList()
     Combo1->addItems(entries);
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(typed);
-}
-
-void refreshLogOnList()
-{
-    MainMenu *menu = MainMenu::instance();
-    if (!menu)
-        return;
-    try {
-        menu->fillLogOnList();
-    } catch (const data::DbError &) {
-        // The list keeps what it shows; the write that asked for the refresh is done and is not reported as failed.
-    }
 }
 
 int MainMenu::failedAttempts() const

@@ -1,8 +1,8 @@
 // The report screen's handlers of the printable documents: thin, each runs its part of ReportForms.
 #include "ReportForms.h"
 #include "platform/Controls.h"
+#include "ReportScreen.h"
 #include "platform/Guard.h"
-#include "reports/ReportScreen.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -11,7 +11,7 @@ namespace reports {
 
 void ReportScreen::installDocuments()
 {
-    m_forms = std::make_unique<documents::ReportForms>(this, [this] { Command5_Click(); });
+    m_forms = std::make_unique<ReportForms>(this, [this] { Command5_Click(); });
     using Handler = void (ReportScreen::*)();
     const auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<QPair<QString, Handler>> labels = {

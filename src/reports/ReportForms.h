@@ -19,7 +19,7 @@ namespace shell {
 class Screen;
 }
 
-namespace documents {
+namespace reports {
 
 // The rows of the report screen's control table that the documents add: the seventeen labels of Frame3 and the
 // hidden Text1 that carries the termination notice's term.
@@ -65,4 +65,4 @@ private:
 // Fills a sorted list with the items, as adding them one by one would place them.
 void fillSorted(QComboBox *box, QStringList items);
 
-} // namespace documents
+} // namespace reports

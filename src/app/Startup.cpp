@@ -2,7 +2,8 @@
 
 #include "AboutWindows.h"
 #include "MainMenu.h"
-#include "Screens.h"
+#include "ProgramScreens.h"
+#include "shell/Screens.h"
 #include "data/Connection.h"
 #include "data/DataFolder.h"
 #include "data/DatabaseFile.h"
@@ -64,6 +65,7 @@ QString openDatabase(const QString &appFolder)
 
 std::unique_ptr<MainMenu> startProgram()
 {
+    registerProgramScreens();
     const QString folder = plat().appFolder();
     QString failure = data::makePrivateFolder(folder);
     if (failure.isEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: the program's first and last window. It carries the log-on panel and the menu that opens every
 // other screen behind the log-on and Admin gates.
-#include "Screen.h"
+#include "shell/Screens.h"
 
 class QAction;
 class QComboBox;
@@ -83,8 +83,5 @@ private:
     void setLoggedOn(const QString &employeeId);
     void showLogOnPanel(bool shown);
 };
-
-// Refills the running main menu's log-on list, so employees added, renamed or deleted count at once.
-void refreshLogOnList();
 
 } // namespace shell
