@@ -261,16 +261,15 @@ ReportScreen::ReportScreen(QWidget *parent)
         box->setInsertPolicy(QComboBox::NoInsert);
     }
     connectHandlers();
-    installDocuments();
 }
 
 ReportScreen::~ReportScreen() = default;
 
 void ReportScreen::bindControls()
 {
-#define DOMIRA_BIND(Class, Name) bind(Name, QStringLiteral(#Name));
-    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_BIND)
-#undef DOMIRA_BIND
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
 }
 
 void ReportScreen::connectHandlers()
@@ -296,6 +295,8 @@ void ReportScreen::connectHandlers()
     platform::onClick(Text2, guard(&ReportScreen::Text2_Click), guard(&ReportScreen::Text2_DblClick));
     platform::onClick(Text3, guard(&ReportScreen::Text3_Click));
     platform::onClick(Text4, guard(&ReportScreen::Text4_Click));
+    // The report forms connect theirs with the forms' selector.
+    installDocuments();
 }
 
 void ReportScreen::clickReportLabel(const QString &label)

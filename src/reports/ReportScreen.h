@@ -131,9 +131,9 @@ public:
     static const QList<PeriodCheck> &entityChecks();
     static const QList<DateCheck> &entityDateChecks();
 
-#define DOMIRA_DECLARE_MEMBER(Class, Name) Class *Name = nullptr;
-    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_DECLARE_MEMBER)
-#undef DOMIRA_DECLARE_MEMBER
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
     // Report labels.
     void Label6_Click();
@@ -232,7 +232,7 @@ protected:
 private:
     void bindControls();
     void connectHandlers();
-    void installDocuments();
+    void installDocuments(); // the report forms' selector and the handlers of their labels, lists and buttons
     std::unique_ptr<documents::ReportForms> m_forms;
 };
 
