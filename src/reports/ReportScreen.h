@@ -232,7 +232,7 @@ protected:
 private:
     void bindControls();
     void connectHandlers();
-    void installDocuments(); // the report forms' selector and the handlers of their labels, lists and buttons
+    void installDocuments();
     std::unique_ptr<documents::ReportForms> m_forms;
 };
 
