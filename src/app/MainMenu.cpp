@@ -114,9 +114,9 @@ MainMenu::MainMenu(QWidget *parent)
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command1);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { Command1_Click(); }); });
-    connect(Image3, &QToolButton::clicked, this, [this] { guarded([this] { Image3_Click(); }); });
-    connect(Combo1, &QComboBox::activated, this, [this] { guarded([this] { Combo1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, guard(&MainMenu::Command1_Click));
+    connect(Image3, &QToolButton::clicked, this, guard(&MainMenu::Image3_Click));
+    connect(Combo1, &QComboBox::activated, this, guard(&MainMenu::Combo1_Click));
 
     buildMenu();
     Combo1->setFocus();
@@ -142,17 +142,15 @@ void MainMenu::buildMenu()
     for (const MenuItem &item : mainMenuItems()) {
         QAction *a = Vemo->addAction(QString::fromLatin1(item.caption));
         a->setObjectName(QString::fromLatin1(item.control));
-        connect(a, &QAction::triggered, this, [this, &item] {
-            guarded([this, &item] {
-                if (item.destination == CalculatorDestination) {
-                    Calculator_Click();
-                    return;
-                }
-                if (!LogOnGate())
-                    return;
-                runMenuItem(item);
-            });
-        });
+        connect(a, &QAction::triggered, this, guard([this, &item] {
+            if (item.destination == CalculatorDestination) {
+                Calculator_Click();
+                return;
+            }
+            if (!LogOnGate())
+                return;
+            runMenuItem(item);
+        }));
     }
 
     Help = Opts->addMenu(QStringLiteral("Help"));
@@ -168,10 +166,10 @@ void MainMenu::buildMenu()
     Logon = Opts->addAction(QStringLiteral("Log-on as Different User"));
     Logon->setObjectName(QStringLiteral("Logon"));
 
-    connect(About, &QAction::triggered, this, [this] { guarded([this] { About_Click(); }); });
-    connect(LicenseAgreement, &QAction::triggered, this, [this] { guarded([this] { LicenseAgreement_Click(); }); });
-    connect(Manual, &QAction::triggered, this, [this] { guarded([this] { Manual_Click(); }); });
-    connect(Logon, &QAction::triggered, this, [this] { guarded([this] { Logon_Click(); }); });
+    connect(About, &QAction::triggered, this, guard(&MainMenu::About_Click));
+    connect(LicenseAgreement, &QAction::triggered, this, guard(&MainMenu::LicenseAgreement_Click));
+    connect(Manual, &QAction::triggered, this, guard(&MainMenu::Manual_Click));
+    connect(Logon, &QAction::triggered, this, guard(&MainMenu::Logon_Click));
 }
 
 void MainMenu::Form_Load()

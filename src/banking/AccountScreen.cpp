@@ -59,24 +59,26 @@ AccountScreen::AccountScreen(const QString &className, const QString &caption, c
 {
     shell::installGoToMenu(this);
     buildControls(table, widthTwips, heightTwips);
-    bind(Combo1, QStringLiteral("Combo1"));
-    bind(Adodc1, QStringLiteral("Adodc1"));
-    bind(DataGrid1, QStringLiteral("DataGrid1"));
-    bind(m_tracking, m_kind.trackingBox);
-    QToolButton **images[] = {&Image1, &Image2, &Image3, &Image4};
-    for (int i = 0; i < 4; ++i)
-        bind(*images[i], QStringLiteral("Image%1").arg(i + 1));
-    QPushButton **commands[] = {&Command1, &Command2, &Command3, &Command4, &Command5};
-    for (int i = 0; i < 5; ++i)
-        bind(*commands[i], QStringLiteral("Command%1").arg(i + 1));
+    bindControls();
 
     platform::GridLayout layout;
     for (int w : m_kind.widths)
         layout.append(platform::GridColumn{w, {}});
     DataGrid1->applyLayout(layout);
+    connectHandlers();
+}
 
+void AccountScreen::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_ACCOUNT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
+    bind(m_tracking, m_kind.trackingBox);
+}
+
+void AccountScreen::connectHandlers()
+{
     using Handler = void (AccountScreen::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image1, &AccountScreen::Command1_Click},   {Image2, &AccountScreen::Command2_Click},
         {Image3, &AccountScreen::Command3_Click},   {Image4, &AccountScreen::Command5_Click},
@@ -85,8 +87,8 @@ AccountScreen::AccountScreen(const QString &className, const QString &caption, c
         {Command5, &AccountScreen::Command5_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
-    connect(Adodc1, &platform::DataControl::rowChanged, this, run(&AccountScreen::DataGrid1_RowColChange));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    connect(Adodc1, &platform::DataControl::rowChanged, this, guard(&AccountScreen::DataGrid1_RowColChange));
 }
 
 void AccountScreen::Form_Load()

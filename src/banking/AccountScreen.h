@@ -51,15 +51,19 @@ struct AccountScreenKind {
     bool entryDateToday = false; // Add and Change write today into EntryDate
 };
 
+// The controls every account screen has: the type list, the grid, the pictures and the buttons behind them.
+#define DOMIRA_ACCOUNT_SCREEN_CONTROLS(X)                                                                              \
+    X(QComboBox, Combo1) X(platform::DataControl, Adodc1) X(platform::DataGrid, DataGrid1)                             \
+    X(QToolButton, Image1) X(QToolButton, Image2) X(QToolButton, Image3) X(QToolButton, Image4)                        \
+    X(QPushButton, Command1) X(QPushButton, Command2) X(QPushButton, Command3) X(QPushButton, Command4)                \
+    X(QPushButton, Command5)
+
 class AccountScreen : public shell::Screen {
     Q_OBJECT
 public:
-    QComboBox *Combo1 = nullptr;
-    platform::DataControl *Adodc1 = nullptr;
-    platform::DataGrid *DataGrid1 = nullptr;
-    QToolButton *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr;
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_ACCOUNT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
     void Form_Load() override;     // the data control takes the shared connection
     void Form_Activate() override; // fills the type list, then Load Data
@@ -81,6 +85,8 @@ private:
     AccountScreenKind m_kind;
     QLineEdit *m_tracking = nullptr;
 
+    void bindControls(); // the shared controls and the box holding the loaded row's key
+    void connectHandlers();
     bool refusesRequired();
     // The columns Add and Change write, from the boxes bound to them (the key excepted).
     data::ColumnValues rowValues() const;

@@ -101,13 +101,18 @@ BankInformation::BankInformation(QWidget *parent)
     : AccountScreen(QStringLiteral("BankInformation"), QStringLiteral("Domira Property Management - Bank Information"),
                     kind(), controlTable(), FormWidth, FormHeight, parent)
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_BANK_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    bindControls();
     Text10->setPlainText(QStringLiteral("Click any cell on the data grid and the information will display in the "
                                         "bank information fields below.\n"));
     Text10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text10->setFocusPolicy(Qt::NoFocus);
+}
+
+void BankInformation::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_BANK_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
 }
 
 } // namespace banking

@@ -28,6 +28,9 @@ public:
     static const platform::FormSpec &controlTable();
     // What sets the screen apart from its credit-card twin.
     static const AccountScreenKind &kind();
+
+private:
+    void bindControls();
 };
 
 } // namespace banking

@@ -169,7 +169,6 @@ void CheckingDepositWithdraw::bindControls()
 void CheckingDepositWithdraw::connectHandlers()
 {
     using Handler = void (CheckingDepositWithdraw::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image1, &CheckingDepositWithdraw::Command1_Click},   {Image2, &CheckingDepositWithdraw::Command2_Click},
         {Image3, &CheckingDepositWithdraw::Command3_Click},   {Image4, &CheckingDepositWithdraw::Command5_Click},
@@ -180,13 +179,13 @@ void CheckingDepositWithdraw::connectHandlers()
         {Command7, &CheckingDepositWithdraw::Command7_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
     // A list's handler runs when the user chooses an entry, not when code sets its text.
-    connect(Combo1, &QComboBox::activated, this, run(&CheckingDepositWithdraw::Combo1_Click));
-    connect(Combo2, &QComboBox::activated, this, run(&CheckingDepositWithdraw::Combo2_Click));
-    connect(Combo3, &QComboBox::activated, this, run(&CheckingDepositWithdraw::Combo3_Click));
+    connect(Combo1, &QComboBox::activated, this, guard(&CheckingDepositWithdraw::Combo1_Click));
+    connect(Combo2, &QComboBox::activated, this, guard(&CheckingDepositWithdraw::Combo2_Click));
+    connect(Combo3, &QComboBox::activated, this, guard(&CheckingDepositWithdraw::Combo3_Click));
     connect(Adodc1, &platform::DataControl::rowChanged, this,
-            run(&CheckingDepositWithdraw::DataGrid1_RowColChange));
+            guard(&CheckingDepositWithdraw::DataGrid1_RowColChange));
 }
 
 // ---- Account, balances and the current entry --------------------------------------------------------------------

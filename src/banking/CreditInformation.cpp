@@ -100,6 +100,11 @@ CreditInformation::CreditInformation(QWidget *parent)
                     QStringLiteral("Domira Property Management - Credit Card Information"), kind(), controlTable(),
                     FormWidth, FormHeight, parent)
 {
+    bindControls();
+}
+
+void CreditInformation::bindControls()
+{
 #define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
     DOMIRA_CREDIT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
 #undef DOMIRA_BIND_CONTROL

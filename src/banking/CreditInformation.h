@@ -27,6 +27,9 @@ public:
     static const platform::FormSpec &controlTable();
     // What sets the screen apart from the bank screen.
     static const AccountScreenKind &kind();
+
+private:
+    void bindControls();
 };
 
 } // namespace banking

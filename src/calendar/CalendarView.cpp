@@ -75,21 +75,19 @@ void CalendarView::bindControls()
 void CalendarView::connectHandlers()
 {
     using Handler = void (CalendarView::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image1, &CalendarView::Image1_Click}, {Image7, &CalendarView::Image7_Click},
         {Image9, &CalendarView::Image9_Click}, {Image8, &CalendarView::Image8_Click},
         {Image10, &CalendarView::Image10_Click}, {Image5, &CalendarView::Image5_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
 
     // A picker's handler runs when the user chooses an entry, not when code sets its text.
-    connect(Combo2, &QComboBox::activated, this, run(&CalendarView::Combo2_Click));
-    connect(Combo3, &QComboBox::activated, this, run(&CalendarView::Combo3_Click));
-    connect(Adodc1, &platform::DataControl::rowChanged, this, run(&CalendarView::DataGrid1_RowColChange));
-    connect(Calendar1, &QCalendarWidget::clicked, this,
-            [this](const QDate &day) { platform::guarded([this, day] { Calendar1_DateClick(day); }); });
+    connect(Combo2, &QComboBox::activated, this, guard(&CalendarView::Combo2_Click));
+    connect(Combo3, &QComboBox::activated, this, guard(&CalendarView::Combo3_Click));
+    connect(Adodc1, &platform::DataControl::rowChanged, this, guard(&CalendarView::DataGrid1_RowColChange));
+    connect(Calendar1, &QCalendarWidget::clicked, this, guard(&CalendarView::Calendar1_DateClick));
 
     const QList<std::pair<QLineEdit *, Handler>> doubleClicks = {{Text3, &CalendarView::Text3_DblClick},
                                                                  {Text4, &CalendarView::Text4_DblClick}};
@@ -97,7 +95,7 @@ void CalendarView::connectHandlers()
         platform::watchEvents(box, [this, handler = handler](QEvent *e) {
             if (e->type() != QEvent::MouseButtonDblClick)
                 return false;
-            platform::guarded([this, handler] { (this->*handler)(); });
+            guard(handler)();
             return true;
         });
 }

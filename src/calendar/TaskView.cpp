@@ -126,7 +126,6 @@ void TaskView::bindControls()
 void TaskView::connectHandlers()
 {
     using Handler = void (TaskView::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image4, &TaskView::EmployeeMode_Click}, {Image6, &TaskView::EntryMode_Click},
         {Image1, &TaskView::Command3_Click},     {Image2, &TaskView::Command4_Click},
@@ -136,18 +135,18 @@ void TaskView::connectHandlers()
         {Command6, &TaskView::Command6_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
 
     // The menu items of the two views: on the bar, never shown; the pictures run them.
     const QList<std::pair<QString, Handler>> items = {{QStringLiteral("EntryMode"), &TaskView::EntryMode_Click},
                                                       {QStringLiteral("EmployeeMode"), &TaskView::EmployeeMode_Click}};
     for (const auto &[name, handler] : items)
         if (QAction *a = menuBar()->findChild<QAction *>(name))
-            connect(a, &QAction::triggered, this, run(handler));
+            connect(a, &QAction::triggered, this, guard(handler));
 
     // A picker's handler runs when the user chooses an entry, not when code sets its text.
-    connect(Combo1, &QComboBox::activated, this, run(&TaskView::Combo1_Click));
-    connect(Combo5, &QComboBox::activated, this, run(&TaskView::Combo5_Click));
+    connect(Combo1, &QComboBox::activated, this, guard(&TaskView::Combo1_Click));
+    connect(Combo5, &QComboBox::activated, this, guard(&TaskView::Combo5_Click));
 
     // A click anywhere in a list loads its selected row; a click on a header sorts by that column.
     const QList<std::pair<QTreeWidget *, Handler>> lists = {{ListView1, &TaskView::ListView1_Click},
@@ -155,7 +154,7 @@ void TaskView::connectHandlers()
     for (const auto &[list, handler] : lists) {
         platform::watchEvents(list->viewport(), [this, handler = handler](QEvent *e) {
             if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
-                platform::guarded([this, handler] { (this->*handler)(); });
+                guard(handler)();
             return false;
         });
         QTreeWidget *l = list;

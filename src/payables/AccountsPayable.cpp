@@ -159,9 +159,7 @@ AccountsPayable::AccountsPayable(QWidget *parent)
 {
     shell::installGoToMenu(this);
     buildControls(controlTable(), FormWidth, FormHeight);
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_PAYABLES_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    bindControls();
 
     // Design state the table does not carry.
     Check4->setChecked(true);
@@ -177,10 +175,16 @@ AccountsPayable::AccountsPayable(QWidget *parent)
     connectHandlers();
 }
 
+void AccountsPayable::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_PAYABLES_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
+}
+
 void AccountsPayable::connectHandlers()
 {
     using Handler = void (AccountsPayable::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image1, &AccountsPayable::Command2_Click},    {Image2, &AccountsPayable::Command3_Click},
         {Image3, &AccountsPayable::Command4_Click},    {Image4, &AccountsPayable::Command8_Click},
@@ -191,7 +195,7 @@ void AccountsPayable::connectHandlers()
         {Command10, &AccountsPayable::Command10_Click}, {Command1, &AccountsPayable::Command1_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
 
     // A picker's handler runs when the user chooses an entry, not when code sets its text.
     const QList<std::pair<QComboBox *, Handler>> choices = {
@@ -200,17 +204,17 @@ void AccountsPayable::connectHandlers()
         {Combo1, &AccountsPayable::Combo1_Click}, {Combo5, &AccountsPayable::Combo5_Click},
     };
     for (const auto &[box, handler] : choices)
-        connect(box, &QComboBox::activated, this, run(handler));
+        connect(box, &QComboBox::activated, this, guard(handler));
 
     connect(Combo2->lineEdit(), &QLineEdit::textEdited, Text8, &QLineEdit::clear);
-    connect(Check1, &QCheckBox::clicked, this, [this] {
+    connect(Check1, &QCheckBox::clicked, this, guard([this] {
         holdPaymentGuard(Check1, QStringLiteral("Cannot check the ''Paid'' check box if ''Hold Payment'' is selected."));
-    });
-    connect(Check2, &QCheckBox::clicked, this, [this] {
+    }));
+    connect(Check2, &QCheckBox::clicked, this, guard([this] {
         holdPaymentGuard(Check2,
                          QStringLiteral("Cannot check ''Check Cleared'' check box if 'Hold Payment'' is selected."));
-    });
-    connect(Adodc1, &platform::DataControl::rowChanged, this, run(&AccountsPayable::DataGrid1_RowColChange));
+    }));
+    connect(Adodc1, &platform::DataControl::rowChanged, this, guard(&AccountsPayable::DataGrid1_RowColChange));
 }
 
 void AccountsPayable::Form_Load()

@@ -72,6 +72,7 @@ public:
     platform::SkipGridRowChange SkipGridRowChange;
 
 private:
+    void bindControls();
     void connectHandlers();
     void applyLayout();
     // The user ticked or unticked "Paid" or "Check Cleared": refused while the method is "Hold Payment".

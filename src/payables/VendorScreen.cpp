@@ -124,12 +124,20 @@ VendorScreen::VendorScreen(QWidget *parent)
 {
     shell::installGoToMenu(this);
     buildControls(controlTable(), FormWidth, FormHeight);
+    bindControls();
+    connectHandlers();
+}
+
+void VendorScreen::bindControls()
+{
 #define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
     DOMIRA_VENDOR_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
 #undef DOMIRA_BIND_CONTROL
+}
 
+void VendorScreen::connectHandlers()
+{
     using Handler = void (VendorScreen::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image1, &VendorScreen::Command2_Click},   {Image2, &VendorScreen::Command3_Click},
         {Image3, &VendorScreen::Command4_Click},   {Image4, &VendorScreen::Command5_Click},
@@ -138,8 +146,8 @@ VendorScreen::VendorScreen(QWidget *parent)
         {Command5, &VendorScreen::Command5_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
-    connect(Adodc1, &platform::DataControl::rowChanged, this, run(&VendorScreen::DataGrid1_RowColChange));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    connect(Adodc1, &platform::DataControl::rowChanged, this, guard(&VendorScreen::DataGrid1_RowColChange));
 }
 
 void VendorScreen::Form_Load()

@@ -49,6 +49,8 @@ public:
     platform::SkipGridRowChange SkipGridRowChange;
 
 private:
+    void bindControls();
+    void connectHandlers();
     void applyAdminView(bool admin);
     bool refuseNonAdmin();
     bool refuseNothingLoaded(const QString &verb);

@@ -219,7 +219,7 @@ void EmployeeInformation::bindControls()
 void EmployeeInformation::connectHandlers()
 {
     auto on = [this](QAbstractButton *b, void (EmployeeInformation::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, handler] { platform::guarded([&] { (this->*handler)(); }); });
+        connect(b, &QAbstractButton::clicked, this, guard(handler));
     };
     on(Image1, &EmployeeInformation::Image1_Click);
     on(Image2, &EmployeeInformation::Image2_Click);
@@ -231,7 +231,7 @@ void EmployeeInformation::connectHandlers()
     on(Command5, &EmployeeInformation::Command5_Click);
     on(Command6, &EmployeeInformation::Command6_Click);
     on(Command7, &EmployeeInformation::Command7_Click);
-    connect(Combo1, &QComboBox::activated, this, [this] { platform::guarded([this] { Combo1_Click(); }); });
+    connect(Combo1, &QComboBox::activated, this, guard(&EmployeeInformation::Combo1_Click));
 }
 
 EmployeeInformation::Mode EmployeeInformation::mode() const

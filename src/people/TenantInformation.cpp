@@ -173,28 +173,37 @@ TenantInformation::TenantInformation(QWidget *parent)
 {
     shell::installGoToMenu(this);
     buildControls(controlTable(), 11775, 7350);
-
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_TENANT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    bindControls();
 
     Text57->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int i = 1; i < TabOrder.size(); ++i)
         setTabOrder(control(TabOrder[i - 1]), control(TabOrder[i]));
 
-    const auto on = [](auto handler) { return [handler] { platform::guarded(handler); }; };
-    connect(Combo3, &QComboBox::activated, this, on([this] { Combo3_Click(); }));
-    connect(Command1, &QPushButton::clicked, this, on([this] { Command1_Click(); }));
-    connect(Command2, &QPushButton::clicked, this, on([this] { Command2_Click(); }));
-    connect(Command3, &QPushButton::clicked, this, on([this] { Command3_Click(); }));
-    connect(Command4, &QPushButton::clicked, this, on([this] { Command4_Click(); }));
-    connect(Image2, &QToolButton::clicked, this, on([this] { Image2_Click(); }));
-    connect(Image3, &QToolButton::clicked, this, on([this] { Image3_Click(); }));
-    connect(Image4, &QToolButton::clicked, this, on([this] { Image4_Click(); }));
-    connect(Image5, &QToolButton::clicked, this, on([this] { Image5_Click(); }));
+    connectHandlers();
 
     // Until the first activation has read the logged-on employee, nobody counts as an administrator.
     applyAdminView(false);
+}
+
+void TenantInformation::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_TENANT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
+}
+
+void TenantInformation::connectHandlers()
+{
+    using Handler = void (TenantInformation::*)();
+    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+        {Command1, &TenantInformation::Command1_Click}, {Command2, &TenantInformation::Command2_Click},
+        {Command3, &TenantInformation::Command3_Click}, {Command4, &TenantInformation::Command4_Click},
+        {Image2, &TenantInformation::Image2_Click},     {Image3, &TenantInformation::Image3_Click},
+        {Image4, &TenantInformation::Image4_Click},     {Image5, &TenantInformation::Image5_Click},
+    };
+    for (const auto &[button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    connect(Combo3, &QComboBox::activated, this, guard(&TenantInformation::Combo3_Click));
 }
 
 void TenantInformation::Form_Load()

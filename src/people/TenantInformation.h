@@ -56,6 +56,8 @@ public:
 #undef DOMIRA_DECLARE_CONTROL
 
 private:
+    void bindControls();
+    void connectHandlers();
     void applyAdminView(bool admin);
     bool refuseNonAdmin();
     void clearBoxes();

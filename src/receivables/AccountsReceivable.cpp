@@ -233,7 +233,6 @@ AccountsReceivable::AccountsReceivable(QWidget *parent)
                     QStringLiteral("Domira Property Management - Accounts Receivable - Debit Entry"), parent)
 {
     shell::installGoToMenu(this);
-    buildMenus();
     buildControls(controlTable(), 15120, 10080);
     bindControls();
     Check1->setChecked(true);
@@ -257,8 +256,11 @@ AccountsReceivable::AccountsReceivable(QWidget *parent)
     connectHandlers();
 }
 
-void AccountsReceivable::buildMenus()
+void AccountsReceivable::bindControls()
 {
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_RECEIVABLES_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
     // The menus come with the Go To bar; they stay hidden, as the top row's pictures run the same operations.
     Post = findChild<QMenu *>(QStringLiteral("Post"));
     All = findChild<QAction *>(QStringLiteral("All"));
@@ -268,87 +270,9 @@ void AccountsReceivable::buildMenus()
     Space2 = findChild<QAction *>(QStringLiteral("Space2"));
 }
 
-void AccountsReceivable::bindControls()
-{
-    bind(Image10, QStringLiteral("Image10"));
-    bind(Image11, QStringLiteral("Image11"));
-    bind(Image7, QStringLiteral("Image7"));
-    bind(Image1, QStringLiteral("Image1"));
-    bind(Image2, QStringLiteral("Image2"));
-    bind(Image3, QStringLiteral("Image3"));
-    bind(Label6, QStringLiteral("Label6"));
-    bind(Combo6, QStringLiteral("Combo6"));
-    bind(Frame1, QStringLiteral("Frame1"));
-    bind(Combo7, QStringLiteral("Combo7"));
-    bind(Text5, QStringLiteral("Text5"));
-    bind(Text6, QStringLiteral("Text6"));
-    bind(Image4, QStringLiteral("Image4"));
-    bind(Image5, QStringLiteral("Image5"));
-    bind(DataGrid1, QStringLiteral("DataGrid1"));
-    bind(Adodc1, QStringLiteral("Adodc1"));
-    bind(Label24, QStringLiteral("Label24"));
-    bind(Combo10, QStringLiteral("Combo10"));
-    bind(Label23, QStringLiteral("Label23"));
-    bind(Label14, QStringLiteral("Label14"));
-    bind(Label15, QStringLiteral("Label15"));
-    bind(Frame4, QStringLiteral("Frame4"));
-    bind(Label2, QStringLiteral("Label2"));
-    bind(Combo2, QStringLiteral("Combo2"));
-    bind(Label5, QStringLiteral("Label5"));
-    bind(Combo1, QStringLiteral("Combo1"));
-    bind(txtAmount, QStringLiteral("txtAmount"));
-    bind(Text4, QStringLiteral("Text4"));
-    bind(Text1, QStringLiteral("Text1"));
-    bind(Text2, QStringLiteral("Text2"));
-    bind(Combo5, QStringLiteral("Combo5"));
-    bind(Combo3, QStringLiteral("Combo3"));
-    bind(Combo4, QStringLiteral("Combo4"));
-    bind(Text7, QStringLiteral("Text7"));
-    bind(Text10, QStringLiteral("Text10"));
-    bind(Text3, QStringLiteral("Text3"));
-    bind(Check2, QStringLiteral("Check2"));
-    bind(Label17, QStringLiteral("Label17"));
-    bind(Label25, QStringLiteral("Label25"));
-    bind(Label21, QStringLiteral("Label21"));
-    bind(Label22, QStringLiteral("Label22"));
-    bind(Image6, QStringLiteral("Image6"));
-    bind(Frame5, QStringLiteral("Frame5"));
-    bind(Label40, QStringLiteral("Label40"));
-    bind(Combo9, QStringLiteral("Combo9"));
-    bind(List1, QStringLiteral("List1"));
-    bind(Text9, QStringLiteral("Text9"));
-    bind(Image8, QStringLiteral("Image8"));
-    bind(Image9, QStringLiteral("Image9"));
-    bind(Frame3, QStringLiteral("Frame3"));
-    bind(Text11, QStringLiteral("Text11"));
-    bind(Label10, QStringLiteral("Label10"));
-    bind(Combo8, QStringLiteral("Combo8"));
-    bind(Image12, QStringLiteral("Image12"));
-    bind(Image13, QStringLiteral("Image13"));
-    bind(Label12, QStringLiteral("Label12"));
-    bind(ProgressBar1, QStringLiteral("ProgressBar1"));
-    bind(Frame2, QStringLiteral("Frame2"));
-    bind(Check1, QStringLiteral("Check1"));
-    bind(Label19, QStringLiteral("Label19"));
-    bind(Text8, QStringLiteral("Text8"));
-    bind(Command1, QStringLiteral("Command1"));
-    bind(Command2, QStringLiteral("Command2"));
-    bind(Command3, QStringLiteral("Command3"));
-    bind(Command4, QStringLiteral("Command4"));
-    bind(Command5, QStringLiteral("Command5"));
-    bind(Command6, QStringLiteral("Command6"));
-    bind(Command7, QStringLiteral("Command7"));
-    bind(Command8, QStringLiteral("Command8"));
-    bind(Command9, QStringLiteral("Command9"));
-    bind(Command10, QStringLiteral("Command10"));
-    bind(Command13, QStringLiteral("Command13"));
-    bind(Command14, QStringLiteral("Command14"));
-}
-
 void AccountsReceivable::connectHandlers()
 {
     using Handler = void (AccountsReceivable::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image1, &AccountsReceivable::Command3_Click},    {Image2, &AccountsReceivable::Command4_Click},
         {Image3, &AccountsReceivable::Command5_Click},    {Image4, &AccountsReceivable::Command6_Click},
@@ -365,13 +289,13 @@ void AccountsReceivable::connectHandlers()
         {Command14, &AccountsReceivable::Command14_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
-    connect(Combo10, &QComboBox::activated, this, run(&AccountsReceivable::Combo10_Click));
-    connect(Combo2, &QComboBox::activated, this, run(&AccountsReceivable::Combo2_Click));
-    connect(Combo3, &QComboBox::activated, this, run(&AccountsReceivable::Combo3_Click));
-    connect(Combo5, &QComboBox::activated, this, run(&AccountsReceivable::Combo5_Click));
-    connect(Combo6, &QComboBox::activated, this, run(&AccountsReceivable::Combo6_Click));
-    connect(Combo7, &QComboBox::activated, this, run(&AccountsReceivable::Combo7_Click));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    connect(Combo10, &QComboBox::activated, this, guard(&AccountsReceivable::Combo10_Click));
+    connect(Combo2, &QComboBox::activated, this, guard(&AccountsReceivable::Combo2_Click));
+    connect(Combo3, &QComboBox::activated, this, guard(&AccountsReceivable::Combo3_Click));
+    connect(Combo5, &QComboBox::activated, this, guard(&AccountsReceivable::Combo5_Click));
+    connect(Combo6, &QComboBox::activated, this, guard(&AccountsReceivable::Combo6_Click));
+    connect(Combo7, &QComboBox::activated, this, guard(&AccountsReceivable::Combo7_Click));
     const QList<std::pair<QAction *, Handler>> menus = {
         {All, &AccountsReceivable::All_Click},
         {One, &AccountsReceivable::One_Click},
@@ -379,11 +303,11 @@ void AccountsReceivable::connectHandlers()
     };
     for (const auto &[action, handler] : menus)
         if (action)
-            connect(action, &QAction::triggered, this, run(handler));
-    connect(Combo8, &QComboBox::activated, this, run(&AccountsReceivable::Combo8_Click));
-    connect(Combo9, &QComboBox::activated, this, run(&AccountsReceivable::Combo9_Click));
-    connect(List1, &QListWidget::itemDoubleClicked, this, run(&AccountsReceivable::List1_DblClick));
-    connect(Adodc1, &platform::DataControl::rowChanged, this, run(&AccountsReceivable::DataGrid1_RowColChange));
+            connect(action, &QAction::triggered, this, guard(handler));
+    connect(Combo8, &QComboBox::activated, this, guard(&AccountsReceivable::Combo8_Click));
+    connect(Combo9, &QComboBox::activated, this, guard(&AccountsReceivable::Combo9_Click));
+    connect(List1, &QListWidget::itemDoubleClicked, this, guard(&AccountsReceivable::List1_DblClick));
+    connect(Adodc1, &platform::DataControl::rowChanged, this, guard(&AccountsReceivable::DataGrid1_RowColChange));
 }
 
 // ---- Load, activation, list ----

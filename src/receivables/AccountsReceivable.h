@@ -19,6 +19,34 @@ class QToolButton;
 
 namespace receivables {
 
+// Every control of the screen: its class and its name (also its objectName and its row in the control table).
+// The pictures of the top two rows (Image10 "Post Rent For All Tenants", Image11 "Post Rent For One Tenant", Image7
+// "Make Bank Deposit", Image1 to Image3 "Add", "Change", "Delete"); the search; the list; the category row (Label23
+// "PAYMENT OVERDUE", Label15 the loaded entry's ReceivableTrackingID); the entry frame Frame4 (Image6 "Clear Fields");
+// the deposit panel Frame5 (Label40 "Select Bank Account", Combo9 the bank accounts, each item carrying its
+// BankInformation key, Image8 "Make Deposit", Image9 "Cancel"); the rent-posting panel Frame3 (Image12 "Post All
+// Tenants", Image13 "Cancel"); the four-digit year check Frame2, never shown; Text8 the loaded entry's
+// TenantReportName; the buttons behind the pictures, never shown.
+#define DOMIRA_RECEIVABLES_SCREEN_CONTROLS(X)                                                                          \
+    X(QToolButton, Image10) X(QToolButton, Image11) X(QToolButton, Image7) X(QToolButton, Image1)                      \
+    X(QToolButton, Image2) X(QToolButton, Image3)                                                                      \
+    X(QLabel, Label6) X(QComboBox, Combo6) X(QGroupBox, Frame1) X(QComboBox, Combo7) X(QLineEdit, Text5)               \
+    X(QLineEdit, Text6) X(QToolButton, Image4) X(QToolButton, Image5)                                                  \
+    X(platform::DataGrid, DataGrid1) X(platform::DataControl, Adodc1)                                                  \
+    X(QLabel, Label24) X(QComboBox, Combo10) X(QLabel, Label23) X(QLabel, Label14) X(QLabel, Label15)                  \
+    X(QGroupBox, Frame4) X(QLabel, Label2) X(QComboBox, Combo2) X(QLabel, Label5) X(QComboBox, Combo1)                 \
+    X(QLineEdit, txtAmount) X(QLineEdit, Text4) X(QLineEdit, Text1) X(QLineEdit, Text2) X(QComboBox, Combo5)           \
+    X(QComboBox, Combo3) X(QComboBox, Combo4) X(QLineEdit, Text7) X(QLineEdit, Text10) X(QPlainTextEdit, Text3)        \
+    X(QCheckBox, Check2) X(QLabel, Label17) X(QLabel, Label25) X(QLabel, Label21) X(QLabel, Label22)                   \
+    X(QToolButton, Image6)                                                                                             \
+    X(QGroupBox, Frame5) X(QLabel, Label40) X(QComboBox, Combo9) X(QListWidget, List1) X(QPlainTextEdit, Text9)        \
+    X(QToolButton, Image8) X(QToolButton, Image9) X(QGroupBox, Frame3) X(QPlainTextEdit, Text11) X(QLabel, Label10)    \
+    X(QComboBox, Combo8) X(QToolButton, Image12) X(QToolButton, Image13) X(QLabel, Label12)                            \
+    X(QProgressBar, ProgressBar1) X(QGroupBox, Frame2) X(QCheckBox, Check1) X(QLabel, Label19) X(QLineEdit, Text8)     \
+    X(QPushButton, Command1) X(QPushButton, Command2) X(QPushButton, Command3) X(QPushButton, Command4)                \
+    X(QPushButton, Command5) X(QPushButton, Command6) X(QPushButton, Command7) X(QPushButton, Command8)                \
+    X(QPushButton, Command9) X(QPushButton, Command10) X(QPushButton, Command13) X(QPushButton, Command14)
+
 class AccountsReceivable : public shell::Screen {
     Q_OBJECT
 public:
@@ -75,90 +103,12 @@ public:
     QAction *Space = nullptr;
     QAction *Space2 = nullptr;
 
-    // Pictures of the top two rows.
-    QToolButton *Image10 = nullptr; // "Post Rent For All Tenants"
-    QToolButton *Image11 = nullptr; // "Post Rent For One Tenant"
-    QToolButton *Image7 = nullptr;  // "Make Bank Deposit"
-    QToolButton *Image1 = nullptr;  // "Add"
-    QToolButton *Image2 = nullptr;  // "Change"
-    QToolButton *Image3 = nullptr;  // "Delete"
-    // Search.
-    QLabel *Label6 = nullptr;
-    QComboBox *Combo6 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QComboBox *Combo7 = nullptr;
-    QLineEdit *Text5 = nullptr;
-    QLineEdit *Text6 = nullptr;
-    QToolButton *Image4 = nullptr;
-    QToolButton *Image5 = nullptr;
-    // The list.
-    platform::DataGrid *DataGrid1 = nullptr;
-    platform::DataControl *Adodc1 = nullptr;
-    // Category row.
-    QLabel *Label24 = nullptr;
-    QComboBox *Combo10 = nullptr;
-    QLabel *Label23 = nullptr; // "PAYMENT OVERDUE"
-    QLabel *Label14 = nullptr;
-    QLabel *Label15 = nullptr; // the loaded entry's ReceivableTrackingID
-    // Entry frame.
-    QGroupBox *Frame4 = nullptr;
-    QLabel *Label2 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    QLabel *Label5 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QLineEdit *txtAmount = nullptr;
-    QLineEdit *Text4 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QComboBox *Combo5 = nullptr;
-    QComboBox *Combo3 = nullptr;
-    QComboBox *Combo4 = nullptr;
-    QLineEdit *Text7 = nullptr;
-    QLineEdit *Text10 = nullptr;
-    QPlainTextEdit *Text3 = nullptr;
-    QCheckBox *Check2 = nullptr;
-    QLabel *Label17 = nullptr;
-    QLabel *Label25 = nullptr;
-    QLabel *Label21 = nullptr;
-    QLabel *Label22 = nullptr;
-    QToolButton *Image6 = nullptr; // "Clear Fields"
-    // Panels.
-    QGroupBox *Frame5 = nullptr; // deposit
-    QLabel *Label40 = nullptr;   // "Select Bank Account"
-    QComboBox *Combo9 = nullptr; // the bank accounts; each item carries its BankInformation key
-    QListWidget *List1 = nullptr;
-    QPlainTextEdit *Text9 = nullptr;
-    QToolButton *Image8 = nullptr; // "Make Deposit"
-    QToolButton *Image9 = nullptr; // "Cancel"
-    QGroupBox *Frame3 = nullptr; // rent posting
-    QPlainTextEdit *Text11 = nullptr;
-    QLabel *Label10 = nullptr;
-    QComboBox *Combo8 = nullptr;
-    QToolButton *Image12 = nullptr; // "Post All Tenants"
-    QToolButton *Image13 = nullptr; // "Cancel"
-    QLabel *Label12 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    QGroupBox *Frame2 = nullptr; // four-digit year check, never shown
-    QCheckBox *Check1 = nullptr;
-    QLabel *Label19 = nullptr;
-    QLineEdit *Text8 = nullptr; // the loaded entry's TenantReportName
-    // The buttons behind the pictures, never shown.
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QPushButton *Command4 = nullptr;
-    QPushButton *Command5 = nullptr;
-    QPushButton *Command6 = nullptr;
-    QPushButton *Command7 = nullptr;
-    QPushButton *Command8 = nullptr;
-    QPushButton *Command9 = nullptr;
-    QPushButton *Command10 = nullptr;
-    QPushButton *Command13 = nullptr;
-    QPushButton *Command14 = nullptr;
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_RECEIVABLES_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
 private:
-    void bindControls();
-    void buildMenus();
+    void bindControls(); // the controls, and the menus the Go To bar brought
     void connectHandlers();
     void fillLists();
     void emptyEntryFields(bool withPaymentDate);

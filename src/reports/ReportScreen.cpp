@@ -262,42 +262,42 @@ ReportScreen::ReportScreen(QWidget *parent)
         box->setInsertPolicy(QComboBox::NoInsert);
     }
     connectHandlers();
-    installDocuments();
 }
 
 ReportScreen::~ReportScreen() = default;
 
 void ReportScreen::bindControls()
 {
-#define DOMIRA_BIND(Class, Name) bind(Name, QStringLiteral(#Name));
-    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_BIND)
-#undef DOMIRA_BIND
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
 }
 
 void ReportScreen::connectHandlers()
 {
     using Handler = void (ReportScreen::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     for (const ReportLabel &l : reportLabels()) {
         const QString name = l.label;
-        platform::onClick(control(name), [this, name] { platform::guarded([this, name] { clickReportLabel(name); }); });
+        platform::onClick(control(name), guard([this, name] { clickReportLabel(name); }));
     }
     // Pictures run the buttons behind them.
     const QList<std::pair<QToolButton *, QPushButton *>> pictures = {
         {Image9, Command4}, {Image4, Command3}, {Image1, Command5}, {Image5, Command2}, {Image8, Command1}};
     for (const auto &[picture, button] : pictures)
         connect(picture, &QToolButton::clicked, button, &QPushButton::click);
-    connect(Image2, &QToolButton::clicked, this, run(&ReportScreen::Image2_Click));
-    connect(Command3, &QPushButton::clicked, this, run(&ReportScreen::Command3_Click));
-    connect(Command4, &QPushButton::clicked, this, run(&ReportScreen::Command4_Click));
-    connect(Command5, &QPushButton::clicked, this, run(&ReportScreen::Command5_Click));
-    connect(Combo1, &QComboBox::activated, this, run(&ReportScreen::Combo1_Click));
-    connect(Combo5, &QComboBox::activated, this, run(&ReportScreen::Combo5_Click));
-    connect(Combo6, &QComboBox::activated, this, run(&ReportScreen::Combo6_Click));
-    connect(Combo7, &QComboBox::activated, this, run(&ReportScreen::Combo7_Click));
-    platform::onClick(Text2, run(&ReportScreen::Text2_Click), run(&ReportScreen::Text2_DblClick));
-    platform::onClick(Text3, run(&ReportScreen::Text3_Click));
-    platform::onClick(Text4, run(&ReportScreen::Text4_Click));
+    connect(Image2, &QToolButton::clicked, this, guard(&ReportScreen::Image2_Click));
+    connect(Command3, &QPushButton::clicked, this, guard(&ReportScreen::Command3_Click));
+    connect(Command4, &QPushButton::clicked, this, guard(&ReportScreen::Command4_Click));
+    connect(Command5, &QPushButton::clicked, this, guard(&ReportScreen::Command5_Click));
+    connect(Combo1, &QComboBox::activated, this, guard(&ReportScreen::Combo1_Click));
+    connect(Combo5, &QComboBox::activated, this, guard(&ReportScreen::Combo5_Click));
+    connect(Combo6, &QComboBox::activated, this, guard(&ReportScreen::Combo6_Click));
+    connect(Combo7, &QComboBox::activated, this, guard(&ReportScreen::Combo7_Click));
+    platform::onClick(Text2, guard(&ReportScreen::Text2_Click), guard(&ReportScreen::Text2_DblClick));
+    platform::onClick(Text3, guard(&ReportScreen::Text3_Click));
+    platform::onClick(Text4, guard(&ReportScreen::Text4_Click));
+    // The report forms connect theirs with the forms' selector.
+    installDocuments();
 }
 
 void ReportScreen::clickReportLabel(const QString &label)

@@ -129,9 +129,9 @@ public:
     static const QList<PeriodCheck> &entityChecks();
     static const QList<DateCheck> &entityDateChecks();
 
-#define DOMIRA_DECLARE_MEMBER(Class, Name) Class *Name = nullptr;
-    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_DECLARE_MEMBER)
-#undef DOMIRA_DECLARE_MEMBER
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
     // Report labels.
     void Label6_Click();

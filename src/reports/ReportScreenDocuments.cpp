@@ -13,7 +13,6 @@ void ReportScreen::installDocuments()
 {
     m_forms = std::make_unique<ReportForms>(this, [this] { Command5_Click(); });
     using Handler = void (ReportScreen::*)();
-    const auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<QPair<QString, Handler>> labels = {
         {"Label8", &ReportScreen::Label8_Click},   {"Label9", &ReportScreen::Label9_Click},
         {"Label10", &ReportScreen::Label10_Click}, {"Label11", &ReportScreen::Label11_Click},
@@ -26,12 +25,12 @@ void ReportScreen::installDocuments()
         {"Label48", &ReportScreen::Label48_Click},
     };
     for (const auto &l : labels)
-        platform::onClick(control(l.first), run(l.second));
-    connect(Combo2, &QComboBox::activated, this, run(&ReportScreen::Combo2_Click));
-    connect(Combo3, &QComboBox::activated, this, run(&ReportScreen::Combo3_Click));
-    connect(Combo4, &QComboBox::activated, this, run(&ReportScreen::Combo4_Click));
-    connect(Command1, &QPushButton::clicked, this, run(&ReportScreen::Command1_Click));
-    connect(Command2, &QPushButton::clicked, this, run(&ReportScreen::Command2_Click));
+        platform::onClick(control(l.first), guard(l.second));
+    connect(Combo2, &QComboBox::activated, this, guard(&ReportScreen::Combo2_Click));
+    connect(Combo3, &QComboBox::activated, this, guard(&ReportScreen::Combo3_Click));
+    connect(Combo4, &QComboBox::activated, this, guard(&ReportScreen::Combo4_Click));
+    connect(Command1, &QPushButton::clicked, this, guard(&ReportScreen::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, guard(&ReportScreen::Command2_Click));
 }
 
 void ReportScreen::Label8_Click() { m_forms->selectorClick("Label8"); }

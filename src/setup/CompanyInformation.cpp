@@ -169,14 +169,13 @@ void CompanyInformation::bindControls()
 void CompanyInformation::connectHandlers()
 {
     using Handler = void (CompanyInformation::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image2, &CompanyInformation::Image2_Click},     {Image4, &CompanyInformation::Image4_Click},
         {Image5, &CompanyInformation::Image5_Click},     {Command4, &CompanyInformation::Command4_Click},
         {Command1, &CompanyInformation::Command1_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
 }
 
 QString CompanyInformation::phoneText(const QLineEdit *box)

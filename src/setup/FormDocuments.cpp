@@ -92,7 +92,6 @@ void FormDocuments::bindControls()
 void FormDocuments::connectHandlers()
 {
     using Handler = void (FormDocuments::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image1, &FormDocuments::Image1_Click},
         {Image2, &FormDocuments::Image2_Click},
@@ -100,15 +99,15 @@ void FormDocuments::connectHandlers()
         {Command4, &FormDocuments::Command4_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
     // A line chosen with the mouse or the arrow keys; a click on the line already chosen chooses it again. The
     // focus coming into the list chooses nothing.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this, run] {
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_filling && !List1->selectedItems().isEmpty())
-            run(&FormDocuments::List1_Click)();
+            guard(&FormDocuments::List1_Click)();
     });
-    connect(List1, &QListWidget::itemClicked, this, run(&FormDocuments::List1_Click));
-    connect(List1, &QListWidget::itemDoubleClicked, this, run(&FormDocuments::List1_DblClick));
+    connect(List1, &QListWidget::itemClicked, this, guard(&FormDocuments::List1_Click));
+    connect(List1, &QListWidget::itemDoubleClicked, this, guard(&FormDocuments::List1_DblClick));
 }
 
 void FormDocuments::Form_Load()

@@ -148,7 +148,6 @@ void OptionsScreen::bindControls()
 void OptionsScreen::connectHandlers()
 {
     using Handler = void (OptionsScreen::*)();
-    auto run = [this](Handler h) { return [this, h] { platform::guarded([this, h] { (this->*h)(); }); }; };
     const QList<std::pair<QLabel *, Handler>> labels = {
         {Label1, &OptionsScreen::Label1_Click}, {Label2, &OptionsScreen::Label2_Click},
         {Label3, &OptionsScreen::Label3_Click}, {Label5, &OptionsScreen::Label5_Click},
@@ -156,7 +155,7 @@ void OptionsScreen::connectHandlers()
         {Label11, &OptionsScreen::Label11_Click},
     };
     for (const auto &[label, handler] : labels)
-        new ClickRule(label, run(handler));
+        new ClickRule(label, guard(handler));
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         {Image6, &OptionsScreen::Image6_Click},     {Image7, &OptionsScreen::Image7_Click},
         {Image3, &OptionsScreen::Image3_Click},     {Image2, &OptionsScreen::Image2_Click},
@@ -164,7 +163,7 @@ void OptionsScreen::connectHandlers()
         {Command4, &OptionsScreen::Command4_Click}, {Command5, &OptionsScreen::Command5_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
 }
 
 void OptionsScreen::Form_Load()

@@ -397,9 +397,7 @@ void installGoToMenu(Screen *holder)
         const QString caption = QString::fromLatin1(item.caption);
         QAction *action = top ? top->addAction(caption) : bar->addAction(caption);
         action->setObjectName(QString::fromLatin1(item.control));
-        QObject::connect(action, &QAction::triggered, holder, [&item] {
-            platform::guarded([&item] { runMenuItem(item); });
-        });
+        QObject::connect(action, &QAction::triggered, holder, holder->guard([&item] { runMenuItem(item); }));
     }
     addScreenMenus(holder, false);
 }

@@ -2,6 +2,7 @@
 // The base of every screen: a window that exists once, built from its control table, with the load and activate
 // handlers the registry runs.
 #include "platform/FormBuilder.h"
+#include "platform/Guard.h"
 
 #include <QFont>
 #include <QHash>
@@ -34,6 +35,20 @@ public:
         member = qobject_cast<T *>(m_controls.value(name));
         if (!member)
             missingControl(name);
+    }
+
+    // The slot every handler of a screen is connected through: it runs the screen's member handler inside
+    // platform::guarded, so a failure it lets through is shown and the screen goes on. A handler may take the
+    // signal's arguments (a date); one that takes none ignores them. A callable instead of a member handler runs the
+    // same way (a handler with an argument of its own).
+    template <class S, class... Args> auto guard(void (S::*handler)(Args...))
+    {
+        S *screen = static_cast<S *>(this);
+        return [screen, handler](Args... args) { platform::guarded([&] { (screen->*handler)(args...); }); };
+    }
+    template <class F> auto guard(F handler)
+    {
+        return [handler] { platform::guarded(handler); };
     }
 
     // The area the controls are laid on.

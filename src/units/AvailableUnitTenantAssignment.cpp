@@ -114,9 +114,6 @@ void AvailableUnitTenantAssignment::bindControls()
 void AvailableUnitTenantAssignment::connectHandlers()
 {
     using Handler = void (AvailableUnitTenantAssignment::*)();
-    auto run = [this](Handler h) {
-        return [this, h] { platform::guarded([this, h] { (this->*h)(); }); };
-    };
     const QList<std::pair<QAbstractButton *, Handler>> clicks = {
         // The pictures.
         {Image16, &AvailableUnitTenantAssignment::Image16_Click},
@@ -156,15 +153,15 @@ void AvailableUnitTenantAssignment::connectHandlers()
         {cmdMap, &AvailableUnitTenantAssignment::cmdMap_Click},
     };
     for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, run(handler));
+        connect(button, &QAbstractButton::clicked, this, guard(handler));
 
     // A picker's choice is the user's: it runs on activation, not when code sets the text.
-    connect(Combo8, &QComboBox::activated, this, run(&AvailableUnitTenantAssignment::Combo8_Click));
-    connect(Combo7, &QComboBox::activated, this, run(&AvailableUnitTenantAssignment::Combo7_Click));
-    connect(Combo1, &QComboBox::activated, this, run(&AvailableUnitTenantAssignment::Combo1_Click));
-    connect(Combo2, &QComboBox::activated, this, run(&AvailableUnitTenantAssignment::Combo2_Click));
+    connect(Combo8, &QComboBox::activated, this, guard(&AvailableUnitTenantAssignment::Combo8_Click));
+    connect(Combo7, &QComboBox::activated, this, guard(&AvailableUnitTenantAssignment::Combo7_Click));
+    connect(Combo1, &QComboBox::activated, this, guard(&AvailableUnitTenantAssignment::Combo1_Click));
+    connect(Combo2, &QComboBox::activated, this, guard(&AvailableUnitTenantAssignment::Combo2_Click));
     // A check box's click also runs when code changes its value.
-    connect(Check2, &QCheckBox::toggled, this, run(&AvailableUnitTenantAssignment::Check2_Click));
+    connect(Check2, &QCheckBox::toggled, this, guard(&AvailableUnitTenantAssignment::Check2_Click));
 }
 
 void AvailableUnitTenantAssignment::installInputRules()
