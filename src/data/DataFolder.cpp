@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace data {
 
 namespace {
@@ -76,7 +78,8 @@ QString makePrivateFolder(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         return QStringLiteral("The folder %1 cannot be made.").arg(shown(folder));
-    if (!QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    if (!QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        && QFileInfo(folder).ownerId() == ::geteuid())
         return QStringLiteral("The folder %1 cannot be made private to its owner.").arg(shown(folder));
     return QString();
 }

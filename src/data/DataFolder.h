@@ -19,7 +19,8 @@ QString dataFolderFor(const QString &xdgDataHome, const QString &home);
 // The data folder of the user running the program.
 QString dataFolder();
 
-// Makes `folder` (and its parents) when missing and gives it mode 0700. Returns "" or what went wrong.
+// Makes `folder` (and its parents) when missing and gives it mode 0700. Returns "" or what went wrong. A folder of
+// another account (an office's shared folder) keeps the modes its owner gave it.
 QString makePrivateFolder(const QString &folder);
 
 // Where an earlier version kept the database: when `programFolder` is the bin/ of a build folder (its parent holds

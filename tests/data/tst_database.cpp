@@ -179,7 +179,7 @@ private slots:
             sql = QStringLiteral("INSERT INTO Vendors (TrackingID, Vendor) VALUES (%1, 'Beta')").arg(vendor);
         }
         try {
-            data::Transaction t(app.db());
+            data::Transaction t(app.db(), QStringLiteral("vendor save"));
             app.db().execute(sql);
             t.commit();
             QFAIL("the save went through");

@@ -3,7 +3,7 @@
 // beyond the range of money) gets the box's refusal and is emptied, never shown as another amount.
 #include "MoneyTexts.h"
 #include "TestApp.h"
-#include "shell/MainMenu.h"
+#include "app/MainMenu.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
 
