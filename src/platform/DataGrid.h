@@ -43,7 +43,10 @@ public:
     // The source's calls (see GridSource).
     void setConnection(data::Connection *connection) { m_source->setConnection(connection); }
     data::Connection &connection() const { return m_source->connection(); }
-    void setRecordSource(const QString &sql, const QVariantList &params = {}) { m_source->setRecordSource(sql, params); }
+    void setRecordSource(const QString &sql, const QVariantList &params = {})
+    {
+        m_source->setRecordSource(sql, params);
+    }
     QString recordSource() const { return m_source->recordSource(); }
     QVariantList recordSourceParameters() const { return m_source->recordSourceParameters(); }
     void refresh() { m_source->refresh(); }

@@ -409,7 +409,8 @@ private slots:
         {
             data::Transaction tx(app->db());
             for (int i = 0; i < 1000; ++i)
-                app->exec("INSERT INTO Items (Name, Price) VALUES (?, ?)", {QString("n%1").arg(i, 4, 10, QChar('0')), i});
+                app->exec("INSERT INTO Items (Name, Price) VALUES (?, ?)",
+                          {QString("n%1").arg(i, 4, 10, QChar('0')), i});
             tx.commit();
         }
         GridSource source;
