@@ -30,7 +30,16 @@ RowReader::RowReader(const Statement &statement, int first) : m_statement(&state
 
 QVariant RowReader::stored(int column) const
 {
+    if (!m_statement)
+        throw DbError(QStringLiteral("The rows of this statement are no longer read."));
     return m_statement->value(m_first + column);
+}
+
+RowReader RowReader::columnsOnly() const
+{
+    RowReader columns = *this;
+    columns.m_statement = nullptr;
+    return columns;
 }
 
 QVector<QVariant> RowReader::storedRow() const

@@ -16,7 +16,7 @@ class RowReader {
 public:
     RowReader() = default;
     // The columns of the statement's result from `first` on (a leading rowid, read apart, is left out); column
-    // numbers below count from there. The statement must outlive the reads of its rows.
+    // numbers below count from there.
     explicit RowReader(const Statement &statement, int first = 0);
 
     int columnCount() const { return int(m_names.size()); }
@@ -35,6 +35,8 @@ public:
     QVector<QVariant> storedRow() const;
     // A stored value of a column as the program sees it, for rows kept as stored and read later.
     QVariant typed(int column, const QVariant &stored) const { return fromStorage(stored, m_types.at(column)); }
+    // The columns alone, kept after the statement is done with (reading a row from it throws DbError).
+    RowReader columnsOnly() const;
 
 private:
     const Statement *m_statement = nullptr;

@@ -165,14 +165,15 @@ void GridSource::refresh()
         // The columns as the statement names them, with their declared types; the rows too when it is read whole.
         {
             data::Statement statement(c, s, m_params);
-            m_columns = data::RowReader(statement);
+            const data::RowReader reader(statement);
             if (m_table.isEmpty()) {
                 qint64 ordinal = 0;
                 while (statement.next()) {
-                    m_rows.insert(ordinal, m_columns.storedRow());
+                    m_rows.insert(ordinal, reader.storedRow());
                     m_order.push_back(ordinal++);
                 }
             }
+            m_columns = reader.columnsOnly();
         }
         if (!m_table.isEmpty()) {
             data::Statement keys(c, QStringLiteral("SELECT rowid FROM %1 %2").arg(data::quoteIdentifier(m_table), rest),

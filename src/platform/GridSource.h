@@ -150,7 +150,7 @@ private:
     QString m_selectList; // the SELECT's column list, to read rows by rowid
     QString m_keyColumn;  // primary key, or "rowid"
     bool m_keyIsRowid = false;
-    data::RowReader m_columns;   // the columns' names and types (its statement is gone once the refresh is done)
+    data::RowReader m_columns;   // the columns' names and types
     std::vector<qint64> m_order; // rowids in the statement's order (or ordinals when read whole)
     mutable QHash<qint64, Row> m_rows;
     int m_current = -1;
