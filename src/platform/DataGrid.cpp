@@ -119,6 +119,19 @@ void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
         source.moveTo(current.row());
 }
 
+void DataGrid::focusInEvent(QFocusEvent *event)
+{
+    // Coming into the grid (a screen opening, Tab) is no move: the view would make its first cell current, which
+    // would load that row into the screen's fields. Without a current cell the grid only takes the focus.
+    if (currentIndex().isValid()) {
+        QTableView::focusInEvent(event);
+        return;
+    }
+    QAbstractScrollArea::focusInEvent(event);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->update();
+}
+
 void DataGrid::afterRefresh()
 {
     applyWidths();

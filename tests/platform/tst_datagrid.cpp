@@ -5,6 +5,7 @@
 #include "platform/FormBuilder.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QImage>
@@ -240,6 +241,21 @@ private slots:
         clickRow(selectedRow);
         QCOMPARE(changes.count(), 1);
         QCOMPARE(control->absolutePosition(), selectedRow + 1);
+    }
+
+    // Coming into the grid (Tab, a screen opening) moves nothing: no cell becomes current and no row change is
+    // signalled; a click on the selected row still loads it.
+    void focusComingInIsNoMove()
+    {
+        QSignalSpy changes(control, &DataControl::rowChanged);
+        QFocusEvent comingIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(grid, &comingIn);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!grid->currentIndex().isValid());
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+        clickRow(0);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(grid->currentIndex().row(), 0);
     }
 
     // The cells and headers have a face of a fixed pixel size: on a display of 144 dots per inch a text is as wide
