@@ -3,6 +3,7 @@
 #include "TaskRules.h"
 #include "data/Connection.h"
 #include "data/Recordset.h"
+#include "data/RowWriter.h"
 #include "platform/Formats.h"
 #include "platform/PickLists.h"
 
@@ -146,36 +147,55 @@ std::optional<TaskOwners> taskOwners(qint64 taskId)
 
 qint64 addTask(const NewTask &t)
 {
-    data::Connection &c = data::db();
-    c.execute(QStringLiteral("INSERT INTO TaskManager (SuperVisorID, SuperVisorName, EmployeeID, EmployeeName, "
-                             "EntryDate, DueDate, \"Level\", \"Status\", Unit, Task, EntryYear) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {t.supervisorId, t.supervisorName, t.employeeId, t.employeeName, t.entryDate, t.dueDate, t.level,
-               t.status, t.unit, t.task, t.entryDate.toString(QStringLiteral("MM/dd/yyyy")).right(4)});
-    return c.lastInsertId();
+    return data::RowWriter(data::db(), QStringLiteral("TaskManager"))
+        .insert({{QStringLiteral("SuperVisorID"), t.supervisorId},
+                 {QStringLiteral("SuperVisorName"), t.supervisorName},
+                 {QStringLiteral("EmployeeID"), t.employeeId},
+                 {QStringLiteral("EmployeeName"), t.employeeName},
+                 {QStringLiteral("EntryDate"), t.entryDate},
+                 {QStringLiteral("DueDate"), t.dueDate},
+                 {QStringLiteral("Level"), t.level},
+                 {QStringLiteral("Status"), t.status},
+                 {QStringLiteral("Unit"), t.unit},
+                 {QStringLiteral("Task"), t.task},
+                 {QStringLiteral("EntryYear"), t.entryDate.toString(QStringLiteral("MM/dd/yyyy")).right(4)}});
 }
+
+namespace {
+
+bool changeTask(qint64 taskId, const data::ColumnValues &values)
+{
+    return data::RowWriter(data::db(), QStringLiteral("TaskManager"))
+               .update(QStringLiteral("TaskTrackingID"), taskId, values)
+        > 0;
+}
+
+} // namespace
 
 bool changeTaskEntry(qint64 taskId, const QString &dueDate, const QString &level, const QString &task,
                      const QString &unit, const QString &employeeName, qint64 employeeId)
 {
-    return data::db().execute(QStringLiteral("UPDATE TaskManager SET DueDate = ?, \"Level\" = ?, Task = ?, Unit = ?, "
-                                             "EmployeeName = ?, EmployeeID = ? WHERE TaskTrackingID = ?"),
-                              {dueDate, level, task, unit, employeeName, employeeId, taskId})
-        > 0;
+    return changeTask(taskId, {{QStringLiteral("DueDate"), dueDate},
+                               {QStringLiteral("Level"), level},
+                               {QStringLiteral("Task"), task},
+                               {QStringLiteral("Unit"), unit},
+                               {QStringLiteral("EmployeeName"), employeeName},
+                               {QStringLiteral("EmployeeID"), employeeId}});
 }
 
 bool changeTaskReply(qint64 taskId, const QString &status, const QString &percent, const QString &update,
                      const QString &completionDate)
 {
-    return data::db().execute(QStringLiteral("UPDATE TaskManager SET \"Status\" = ?, \"Percent\" = ?, \"Update\" = ?, "
-                                             "CompletionDate = ? WHERE TaskTrackingID = ?"),
-                              {status, percent, update, completionDate, taskId})
-        > 0;
+    return changeTask(taskId, {{QStringLiteral("Status"), status},
+                               {QStringLiteral("Percent"), percent},
+                               {QStringLiteral("Update"), update},
+                               {QStringLiteral("CompletionDate"), completionDate}});
 }
 
 bool deleteTask(qint64 taskId)
 {
-    return data::db().execute(QStringLiteral("DELETE FROM TaskManager WHERE TaskTrackingID = ?"), {taskId}) > 0;
+    return data::RowWriter(data::db(), QStringLiteral("TaskManager")).remove(QStringLiteral("TaskTrackingID"), taskId)
+        > 0;
 }
 
 } // namespace calendar

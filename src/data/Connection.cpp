@@ -379,6 +379,11 @@ QVariant Statement::value(int column) const
     return readColumn(m_stmt, column);
 }
 
+qint64 Statement::integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
 qint64 Connection::execute(const QString &sql, const QVariantList &params)
 {
     const qint64 changed = Statement(*this, sql, params).run();

@@ -146,6 +146,8 @@ public:
     int columnCount() const;
     // A column of the current row as stored (see readColumn).
     QVariant value(int column) const;
+    // A column of the current row as a whole number (a key, a count).
+    qint64 integer(int column) const;
     sqlite3_stmt *handle() const { return m_stmt; }
 
 private:

@@ -3,6 +3,7 @@
 #include "SingleTableSelect.h"
 
 #include "DateText.h"
+#include "RowReader.h"
 #include "RowWriter.h"
 
 #include <QRegularExpression>
@@ -168,17 +169,13 @@ void Recordset::load()
     m_rowids.clear();
     m_text = std::string();
     m_deleted = -1;
-    const int n = sqlite3_column_count(s);
-    const int first = m_hasRowid ? 1 : 0;
-    for (int i = first; i < n; ++i) {
+    const RowReader reader(st, m_hasRowid ? 1 : 0);
+    for (int i = 0; i < reader.columnCount(); ++i) {
         Field f;
-        f.name = QString::fromUtf8(sqlite3_column_name(s, i));
-        const char *decl = sqlite3_column_decltype(s, i);
-        f.type = decl ? columnTypeFromDecl(QString::fromUtf8(decl)) : ColumnType::Unknown;
-        const char *origin = sqlite3_column_origin_name(s, i);
-        const char *table = sqlite3_column_table_name(s, i);
-        if (origin && table && !m_table.isEmpty() && QString::fromUtf8(table).compare(m_table, Qt::CaseInsensitive) == 0)
-            f.baseColumn = QString::fromUtf8(origin);
+        f.name = reader.names().at(i);
+        f.type = reader.type(i);
+        if (!m_table.isEmpty() && reader.sourceTable(i).compare(m_table, Qt::CaseInsensitive) == 0)
+            f.baseColumn = reader.sourceColumn(i);
         const QString key = f.name.toLower();
         if (!m_index.contains(key))
             m_index.insert(key, m_fields.size());
@@ -189,7 +186,7 @@ void Recordset::load()
     const int width = m_fields.size();
     while (st.next()) {
         const qint64 row = m_rowids.size();
-        m_rowids.push_back(m_hasRowid ? sqlite3_column_int64(s, 0) : 0);
+        m_rowids.push_back(m_hasRowid ? st.integer(0) : 0);
         m_cells.resize((row + 1) * width);
         readRowInto(s, row);
     }

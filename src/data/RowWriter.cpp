@@ -59,19 +59,28 @@ qint64 RowWriter::insert(const ColumnValues &values, Values form)
     return m_conn.lastInsertId();
 }
 
-qint64 RowWriter::update(const QString &keyColumnName, const QVariant &key, const ColumnValues &values, Values form)
+qint64 RowWriter::rewrite(Prepared p, const QString &where, const QVariantList &whereValues)
 {
-    const QString keyName = keyColumn(keyColumnName);
-    Prepared p = prepare(values, form);
     if (p.columns.isEmpty())
         return 0;
     QStringList sets;
-    for (const QString &c : p.columns)
+    for (const QString &c : std::as_const(p.columns))
         sets << c + QStringLiteral(" = ?");
-    p.values << key;
-    return m_conn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                              .arg(quoteIdentifier(m_table.name), sets.join(QLatin1String(", ")), keyName),
-                          p.values);
+    p.values << whereValues;
+    const QString update = QStringLiteral("UPDATE %1 SET %2").arg(quoteIdentifier(m_table.name),
+                                                                  sets.join(QLatin1String(", ")));
+    return m_conn.execute(update + where, p.values);
+}
+
+qint64 RowWriter::update(const QString &keyColumnName, const QVariant &key, const ColumnValues &values, Values form)
+{
+    const QString keyName = keyColumn(keyColumnName);
+    return rewrite(prepare(values, form), QStringLiteral(" WHERE %1 = ?").arg(keyName), {key});
+}
+
+qint64 RowWriter::updateAll(const ColumnValues &values, Values form)
+{
+    return rewrite(prepare(values, form), QString(), {});
 }
 
 qint64 RowWriter::remove(const QString &keyColumnName, const QVariant &key)
@@ -79,6 +88,23 @@ qint64 RowWriter::remove(const QString &keyColumnName, const QVariant &key)
     return m_conn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                               .arg(quoteIdentifier(m_table.name), keyColumn(keyColumnName)),
                           {key});
+}
+
+qint64 RowWriter::removeAll()
+{
+    return m_conn.execute(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(m_table.name)));
+}
+
+qint64 RowWriter::insertSelected(const QStringList &columns, const QString &select, const QVariantList &params)
+{
+    ColumnValues named;
+    for (const QString &c : columns)
+        named.append({c, QVariant()});
+    const Prepared p = prepare(named, Values::Stored);
+    return m_conn.execute(QStringLiteral("INSERT INTO %1 (%2) ")
+                                  .arg(quoteIdentifier(m_table.name), p.columns.join(QLatin1String(", ")))
+                              + select,
+                          params);
 }
 
 } // namespace data

@@ -30,8 +30,17 @@ public:
     // `keyColumn` is a declared column or "rowid". Nothing named: nothing written, 0 returned.
     qint64 update(const QString &keyColumn, const QVariant &key, const ColumnValues &values,
                   Values form = Values::Program);
+    // Rewrites the named columns of every row, in one statement (every row takes the values, or none does);
+    // returns how many rows changed.
+    qint64 updateAll(const ColumnValues &values, Values form = Values::Program);
     // Deletes the rows whose `keyColumn` equals `key`; returns how many.
     qint64 remove(const QString &keyColumn, const QVariant &key);
+    // Deletes every row; returns how many.
+    qint64 removeAll();
+    // Adds the rows a SELECT with bound parameters gives, its columns in order into the named ones, in one
+    // statement inside the database (a bulk copy: the values are stored as the SELECT gives them, so the columns
+    // read should have the same declared types). Returns how many rows were added.
+    qint64 insertSelected(const QStringList &columns, const QString &select, const QVariantList &params = {});
 
     QString table() const { return m_table.name; }
 
@@ -41,6 +50,8 @@ private:
         QVariantList values;
     };
     Prepared prepare(const ColumnValues &values, Values form) const;
+    // UPDATE of the prepared columns, `where` (with its values) appended.
+    qint64 rewrite(Prepared p, const QString &where, const QVariantList &whereValues);
     QString keyColumn(const QString &name) const; // quoted; throws for an undeclared column
 
     Connection &m_conn;

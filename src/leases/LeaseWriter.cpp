@@ -4,6 +4,7 @@
 #include "LeaseDates.h"
 
 #include "data/Recordset.h"
+#include "data/RowWriter.h"
 
 namespace leases {
 
@@ -120,7 +121,7 @@ void writeTermination(const Termination &t, data::Connection &c)
 
 bool deleteTerminatedLease(qint64 termId, data::Connection &c)
 {
-    return c.execute(QStringLiteral("DELETE FROM LeaseTerminations WHERE TermID = ?"), {termId}) > 0;
+    return data::RowWriter(c, QStringLiteral("LeaseTerminations")).remove(QStringLiteral("TermID"), termId) > 0;
 }
 
 } // namespace leases

@@ -2,9 +2,8 @@
 
 #include "Formats.h"
 #include "data/Recordset.h"
+#include "data/RowReader.h"
 #include "data/RowWriter.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -60,32 +59,17 @@ ReportRows readReportRows(const QString &sqlOrTable, const QVariantList &params,
     const QString sql = table ? QStringLiteral("SELECT * FROM ") + data::quoteIdentifier(source) +
                                     QStringLiteral(" ORDER BY rowid")
                               : source;
-    sqlite3_stmt *stmt = connection.prepare(sql, params);
-    struct Finalize {
-        sqlite3_stmt *s;
-        ~Finalize() { sqlite3_finalize(s); }
-    } finalize{stmt};
-
-    const int count = sqlite3_column_count(stmt);
-    QStringList names;
-    QVector<data::ColumnType> types;
-    for (int i = 0; i < count; ++i) {
-        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
-        const char *decl = sqlite3_column_decltype(stmt, i);
-        types << (decl ? data::columnTypeFromDecl(QString::fromUtf8(decl)) : data::ColumnType::Unknown);
-    }
+    data::Statement statement(connection, sql, params);
+    const data::RowReader reader(statement);
     ReportRows out;
     QVector<int> take;
     if (fields.isEmpty()) {
-        out.columns = names;
-        for (int i = 0; i < count; ++i)
+        out.columns = reader.names();
+        for (int i = 0; i < reader.columnCount(); ++i)
             take << i;
     } else {
         for (const QString &f : fields) {
-            int found = -1;
-            for (int i = 0; i < count && found < 0; ++i)
-                if (names.at(i).compare(f, Qt::CaseInsensitive) == 0)
-                    found = i;
+            const int found = reader.indexOf(f);
             if (found < 0)
                 throw std::invalid_argument(
                     QStringLiteral("The report reads the column %1, which the query does not give.")
@@ -95,16 +79,11 @@ ReportRows readReportRows(const QString &sqlOrTable, const QVariantList &params,
             take << found;
         }
     }
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            throw data::DbError(connection.lastError());
+    while (statement.next()) {
         QVector<QVariant> row;
         row.reserve(take.size());
         for (int i : std::as_const(take))
-            row.append(data::fromStorage(data::readColumn(stmt, i), types.at(i)));
+            row.append(reader.value(i));
         out.rows.append(std::move(row));
     }
     return out;

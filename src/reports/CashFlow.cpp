@@ -1,5 +1,7 @@
 #include "CashFlow.h"
 
+#include "data/RowWriter.h"
+
 namespace reports {
 
 namespace {
@@ -22,17 +24,20 @@ CashFlowTotals FillCashFlow(const QString &year, const std::optional<QString> &u
     if (unit)
         params << *unit;
     data::Transaction work(connection, QStringLiteral("cash flow"));
-    connection.execute(QStringLiteral("DELETE FROM CashFlow"));
-    connection.execute(
-        QStringLiteral("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
-                       "ExpenseIncome) SELECT Unit, DueDate, TenantReportName, ChargeDescription, Paid, 'Income' "
-                       "FROM AccountsReceivable WHERE Paid <> 0 AND DueDateYear = ?") +
-            unitCondition + QStringLiteral(" ORDER BY rowid"),
-        params);
-    connection.execute(
-        QStringLiteral("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
-                       "ExpenseIncome) SELECT NULLIF(Unit, ''), PaymentDate, Payee, ExpenseType, Amount, 'Expense' "
-                       "FROM AccountsPayable WHERE Paid = 'Yes' AND ChargeAgainstUnit = 'Yes' AND PaymentYear = ?") +
+    data::RowWriter cashFlow(connection, QStringLiteral("CashFlow"));
+    cashFlow.removeAll();
+    const QStringList columns = {QStringLiteral("Unit"),        QStringLiteral("PaymentDate"),
+                                 QStringLiteral("TenantPayee"), QStringLiteral("ChargeDescription"),
+                                 QStringLiteral("AmountPaid"),  QStringLiteral("ExpenseIncome")};
+    cashFlow.insertSelected(columns,
+                            QStringLiteral("SELECT Unit, DueDate, TenantReportName, ChargeDescription, Paid, 'Income' "
+                                           "FROM AccountsReceivable WHERE Paid <> 0 AND DueDateYear = ?") +
+                                unitCondition + QStringLiteral(" ORDER BY rowid"),
+                            params);
+    cashFlow.insertSelected(
+        columns,
+        QStringLiteral("SELECT NULLIF(Unit, ''), PaymentDate, Payee, ExpenseType, Amount, 'Expense' FROM "
+                       "AccountsPayable WHERE Paid = 'Yes' AND ChargeAgainstUnit = 'Yes' AND PaymentYear = ?") +
             unitCondition + QStringLiteral(" ORDER BY rowid"),
         params);
     CashFlowTotals totals{sumOf(connection, QStringLiteral("Income")), sumOf(connection, QStringLiteral("Expense"))};

@@ -1,6 +1,7 @@
 #include "LookupLists.h"
 
 #include "data/Recordset.h"
+#include "data/RowWriter.h"
 
 namespace setup {
 
@@ -35,17 +36,22 @@ QStringList readLookupList(LookupList list, data::Connection &connection)
 
 void addLookupValue(LookupList list, const QString &value, data::Connection &connection)
 {
-    connection.execute(QStringLiteral("INSERT INTO Generic (%1) VALUES (?)").arg(lookupColumn(list)), {value});
+    data::RowWriter(connection, QStringLiteral("Generic")).insert({{lookupColumn(list), value}});
 }
 
 bool deleteLookupValue(LookupList list, const QString &value, data::Connection &connection)
 {
+    // The first cell (table order) that holds the value is emptied; the same value further down stays.
     const QString column = lookupColumn(list);
-    return connection.execute(QStringLiteral("UPDATE Generic SET %1 = '' WHERE rowid = "
-                                             "(SELECT rowid FROM Generic WHERE %1 = ? ORDER BY rowid LIMIT 1)")
-                                  .arg(column),
-                              {value})
-        > 0;
+    data::Transaction unit(connection, QStringLiteral("list value removal"));
+    const QVariant rowid = connection.scalar(
+        QStringLiteral("SELECT rowid FROM Generic WHERE %1 = ? ORDER BY rowid LIMIT 1").arg(column), {value});
+    if (rowid.isNull())
+        return false;
+    const qint64 emptied = data::RowWriter(connection, QStringLiteral("Generic"))
+                               .update(QStringLiteral("rowid"), rowid, {{column, QStringLiteral("")}});
+    unit.commit();
+    return emptied > 0;
 }
 
 } // namespace setup

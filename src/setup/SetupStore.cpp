@@ -1,6 +1,7 @@
 #include "SetupStore.h"
 
 #include "data/Recordset.h"
+#include "data/RowWriter.h"
 
 namespace setup {
 
@@ -55,15 +56,11 @@ QList<CompanyValues> readCompanyRows(data::Connection &connection)
 
 qint64 writeCompanyRows(const CompanyValues &values, data::Connection &connection)
 {
-    QStringList assignments;
-    QVariantList params;
-    for (const QString &column : companyColumns()) {
-        assignments << column + QStringLiteral(" = ?");
-        params << values.value(column);
-    }
+    data::ColumnValues row;
+    for (const QString &column : companyColumns())
+        row.append({column, values.value(column)});
     // One statement: every row takes the values, or none does.
-    return connection.execute(QStringLiteral("UPDATE CompanyInformation SET ") + assignments.join(QStringLiteral(", ")),
-                              params);
+    return data::RowWriter(connection, QStringLiteral("CompanyInformation")).updateAll(row);
 }
 
 QList<StoredForm> readForms(data::Connection &connection)
@@ -89,14 +86,13 @@ std::optional<StoredForm> findForm(qint64 id, data::Connection &connection)
 
 qint64 addForm(const QString &name, const QString &storedPath, data::Connection &connection)
 {
-    connection.execute(QStringLiteral("INSERT INTO FormsRepository (FormName, Path) VALUES (?, ?)"),
-                       {name, storedPath});
-    return connection.lastInsertId();
+    return data::RowWriter(connection, QStringLiteral("FormsRepository"))
+        .insert({{QStringLiteral("FormName"), name}, {QStringLiteral("Path"), storedPath}});
 }
 
 bool deleteForm(qint64 id, data::Connection &connection)
 {
-    return connection.execute(QStringLiteral("DELETE FROM FormsRepository WHERE FormID = ?"), {id}) > 0;
+    return data::RowWriter(connection, QStringLiteral("FormsRepository")).remove(QStringLiteral("FormID"), id) > 0;
 }
 
 QString unquotedPath(const QString &storedPath)

@@ -83,6 +83,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, RowWriter(app.db(), table).insert(values));
         const qint64 key = table == QLatin1String("Vendors") ? vendor : charge;
         QVERIFY_THROWS_EXCEPTION(DbError, RowWriter(app.db(), table).update(QStringLiteral("rowid"), key, values));
+        QVERIFY_THROWS_EXCEPTION(DbError, RowWriter(app.db(), table).updateAll(values));
         QCOMPARE(app.scalar("SELECT group_concat(Vendor) FROM Vendors").toString(), QStringLiteral("Kept"));
         QCOMPARE(app.scalar("SELECT group_concat(Unit) FROM AccountsReceivable").toString(), QStringLiteral("Kept"));
         QCOMPARE(app.scalar("SELECT count(*) FROM Employees"), employees);
@@ -109,6 +110,38 @@ private slots:
         QCOMPARE(tasks.remove(QStringLiteral("TaskTrackingID"), id), 1);
         QCOMPARE(tasks.remove(QStringLiteral("TaskTrackingID"), id), 0);
         QCOMPARE(app.scalar("SELECT count(*) FROM TaskManager").toLongLong(), 1);
+    }
+
+    // The writes of a whole table: every row rewritten in one statement (values converted as for one row), every
+    // row deleted, and rows copied from a SELECT with bound values into named columns (checked and quoted).
+    void wholeTableWrites()
+    {
+        TestApp app;
+        app.exec("DELETE FROM CashFlow");
+        RowWriter cashFlow(app.db(), QStringLiteral("cashflow"));
+        for (const char *unit : {"A", "B", "C"})
+            cashFlow.insert({{QStringLiteral("Unit"), QString::fromLatin1(unit)}});
+        const ColumnValues paid = {{QStringLiteral("amountpaid"), "$1,200.50"},
+                                   {QStringLiteral("PaymentDate"), "6/5/2024"}};
+        QCOMPARE(cashFlow.updateAll(paid), 3);
+        QCOMPARE(app.scalar("SELECT count(*) FROM CashFlow WHERE AmountPaid = 12005000 AND PaymentDate = '2024-06-05'")
+                     .toLongLong(),
+                 3);
+        QCOMPARE(cashFlow.updateAll({}), 0);
+        QCOMPARE(cashFlow.removeAll(), 3);
+        QCOMPARE(cashFlow.removeAll(), 0);
+
+        RowWriter(app.db(), QStringLiteral("Vendors")).insert({{QStringLiteral("Vendor"), QStringLiteral("O'Brien")}});
+        RowWriter(app.db(), QStringLiteral("Vendors")).insert({{QStringLiteral("Vendor"), QStringLiteral("Other")}});
+        const QString select = QStringLiteral("SELECT Vendor, 'Expense' FROM Vendors WHERE Vendor <> ? ORDER BY rowid");
+        QCOMPARE(cashFlow.insertSelected({QStringLiteral("TENANTPAYEE"), QStringLiteral("ExpenseIncome")}, select,
+                                         {QStringLiteral("Other")}),
+                 1);
+        QCOMPARE(app.scalar("SELECT TenantPayee || '/' || ExpenseIncome FROM CashFlow").toString(),
+                 QStringLiteral("O'Brien/Expense"));
+        const QStringList unknown = {QStringLiteral("TenantPayee"), QStringLiteral("Nope")};
+        QVERIFY_THROWS_EXCEPTION(DbError, cashFlow.insertSelected(unknown, select, {QStringLiteral("Other")}));
+        QCOMPARE(app.scalar("SELECT count(*) FROM CashFlow").toLongLong(), 1);
     }
 };
 

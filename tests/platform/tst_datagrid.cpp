@@ -4,18 +4,45 @@
 #include "platform/DataGrid.h"
 #include "platform/FormBuilder.h"
 
+#include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
+#include <QSortFilterProxyModel>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <sqlite3.h>
 
 using data::Money;
 using platform::DataControl;
 using platform::DataGrid;
+using platform::GridModel;
+using platform::GridSource;
 
 namespace {
 
 const QString Source = QStringLiteral("SELECT Name, Price, Bought, Note, ItemID FROM Items ORDER BY Name");
+
+// Counts the statements a connection runs while it lives.
+class StatementCount {
+public:
+    explicit StatementCount(data::Connection &c) : m_db(c.handle())
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementCount::onStatement, this);
+    }
+    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    // The statements run since the last call.
+    int taken() { return std::exchange(m_count, 0); }
+
+private:
+    static int onStatement(unsigned, void *self, void *, void *)
+    {
+        ++static_cast<StatementCount *>(self)->m_count;
+        return 0;
+    }
+    sqlite3 *m_db;
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -216,6 +243,21 @@ private slots:
         QCOMPARE(control->absolutePosition(), selectedRow + 1);
     }
 
+    // Coming into the grid (Tab, a screen opening) moves nothing: no cell becomes current and no row change is
+    // signalled; a click on the selected row still loads it.
+    void focusComingInIsNoMove()
+    {
+        QSignalSpy changes(control, &DataControl::rowChanged);
+        QFocusEvent comingIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(grid, &comingIn);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!grid->currentIndex().isValid());
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+        clickRow(0);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(grid->currentIndex().row(), 0);
+    }
+
     // The cells and headers have a face of a fixed pixel size: on a display of 144 dots per inch a text is as wide
     // as on one of 96, so the column widths, given in pixels, hold the same texts on both.
     void faceIsIndependentOfTheDisplay_data()
@@ -245,9 +287,17 @@ private slots:
         }
     }
 
+    void addShowsRowLastAndSignalsOnce_data()
+    {
+        QTest::addColumn<bool>("clickedFirst");
+        QTest::newRow("after a row was clicked") << true;
+        QTest::newRow("straight after the refresh") << false;
+    }
     void addShowsRowLastAndSignalsOnce()
     {
-        clickRow(0);
+        QFETCH(bool, clickedFirst);
+        if (clickedFirst)
+            clickRow(0);
         QSignalSpy changes(control, &DataControl::rowChanged);
         const QVariant key = control->addRow({{"Name", "Banana"}, {"Price", "$2.50"}, {"Bought", QDate(2024, 1, 2)}});
         QCOMPARE(changes.count(), 1);
@@ -345,6 +395,138 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(data::DbError, control->refresh());
         QCOMPARE(control->recordCount(), 0);
         QCOMPARE(grid->model()->columnCount(), 0);
+    }
+
+    // A change reads its row back as the table holds it (here a trigger rewrites another column of it) and tells
+    // the views of that row alone; the other rows are not read again.
+    void changeReloadsItsRowAndSignalsIt()
+    {
+        app->exec("CREATE TRIGGER Repriced AFTER UPDATE OF Price ON Items BEGIN "
+                  "UPDATE Items SET Note = 'repriced' WHERE ItemID = NEW.ItemID; END");
+        const qint64 fig = app->scalar("SELECT ItemID FROM Items WHERE Name = 'Fig'").toLongLong();
+        QCOMPARE(grid->model()->index(1, 3).data().toString(), QString());
+        QSignalSpy changed(control->model(), &QAbstractItemModel::dataChanged);
+        StatementCount statements(app->db());
+        QCOMPARE(control->changeRow(fig, {{"Price", "12.5"}}), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), control->model()->index(1, 0));
+        QCOMPARE(changed.first().at(1).toModelIndex(), control->model()->index(1, 4));
+        statements.taken();
+        QCOMPARE(grid->model()->index(1, 3).data().toString(), QString("repriced"));
+        QCOMPARE(control->valueAt(1, 1).value<Money>(), Money::fromCents(1250));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QString("apple"));
+        QCOMPARE(statements.taken(), 0); // the changed row was read by the change, the others are still held
+    }
+
+    // The rows of a one-table SELECT are read when first needed, 128 at a time: a refresh reads the keys alone,
+    // the first value read reads its block, any other value of that block reads nothing more.
+    void rowsAreReadLazilyInBlocks()
+    {
+        {
+            data::Transaction tx(app->db(), QStringLiteral("test unit"));
+            for (int i = 0; i < 1000; ++i)
+                app->exec("INSERT INTO Items (Name, Price) VALUES (?, ?)",
+                          {QString("n%1").arg(i, 4, 10, QChar('0')), i});
+            tx.commit();
+        }
+        GridSource source;
+        source.setConnection(&app->db());
+        source.setRecordSource("SELECT Name, Price FROM Items WHERE Name LIKE 'n%' ORDER BY Name DESC");
+        StatementCount statements(app->db());
+        source.refresh();
+        QCOMPARE(source.recordCount(), 1000);
+        QCOMPARE(statements.taken(), 2); // the table looked up, and the keys in the statement's order: no row
+        const struct {
+            int row;
+            int statements;
+        } reads[] = {{0, 1}, {127, 0}, {5, 0}, {128, 1}, {255, 0}, {999, 1}, {896, 0}, {895, 1}, {768, 0}, {0, 0}};
+        for (const auto &read : reads) {
+            QCOMPARE(source.valueAt(read.row, 0).toString(), QString("n%1").arg(999 - read.row, 4, 10, QChar('0')));
+            QCOMPARE(statements.taken(), read.statements);
+        }
+        // Seen through a grid: showing the first rows reads their block, whatever the count.
+        control->setRecordSource(source.recordSource());
+        control->refresh();
+        QTest::qWait(50);
+        QVERIFY(statements.taken() <= 3);
+        QCOMPARE(grid->model()->index(999, 0).data().toString(), QString("n0000"));
+        QCOMPARE(statements.taken(), 1);
+    }
+
+    // The grid's model keeps Qt's model rules through every change of its rows, on its own and behind a proxy that
+    // sorts by its typed sort role (a failure of the tester fails the test). A refresh is one reset: it signals no
+    // change of cells besides.
+    void modelKeepsTheRules_data()
+    {
+        QTest::addColumn<bool>("behindProxy");
+        QTest::newRow("alone") << false;
+        QTest::newRow("behind a sorting proxy") << true;
+    }
+    void modelKeepsTheRules()
+    {
+        QFETCH(bool, behindProxy);
+        platform::GridLayout layout(5, platform::GridColumn{1000, {}});
+        layout[1].format = platform::moneyCellFormat();
+        grid->applyLayout(layout);
+        QAbstractItemModel *model = control->model();
+        QSortFilterProxyModel proxy;
+        if (behindProxy) {
+            proxy.setSourceModel(model);
+            proxy.setSortRole(GridModel::SortRole);
+            proxy.sort(1); // by amount
+            model = &proxy;
+        }
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto names = [&] {
+            QStringList shown;
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown << model->index(r, 0).data().toString();
+            return shown;
+        };
+        QSignalSpy cellsChanged(control->model(), &QAbstractItemModel::dataChanged);
+        control->refresh();
+        QCOMPARE(cellsChanged.count(), 0);
+        QCOMPARE(names(), behindProxy ? QStringList({"Fig", "apple", "Pear"}) : QStringList({"apple", "Fig", "Pear"}));
+        const QVariant key = control->addRow({{"Name", "Banana"}, {"Price", "$2.50"}});
+        QCOMPARE(names(), behindProxy ? QStringList({"Fig", "apple", "Banana", "Pear"})
+                                      : QStringList({"apple", "Fig", "Pear", "Banana"}));
+        control->changeRow(key, {{"Price", "($20.00)"}, {"Note", "changed"}});
+        QCOMPARE(names().first(), behindProxy ? QString("Banana") : QString("apple"));
+        QCOMPARE(control->deleteRow(key), 1);
+        QCOMPARE(names(), behindProxy ? QStringList({"Fig", "apple", "Pear"}) : QStringList({"apple", "Fig", "Pear"}));
+        control->setRecordSource("SELECT Nothing FROM Items");
+        QVERIFY_THROWS_EXCEPTION(data::DbError, control->refresh());
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(model->columnCount(), 0);
+        control->setRecordSource(Source);
+        control->refresh();
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(cellsChanged.count(), 1); // the change's row alone
+    }
+
+    // Amounts are right-aligned, other cells keep the view's alignment; the sort role orders money exactly and
+    // dates as dates (Null last), and the cells' texts follow the layout's formats without a refresh.
+    void moneyAlignedAndTypedSortRole()
+    {
+        GridModel *model = control->model();
+        const QVariant right = QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(model->index(0, 1).data(Qt::TextAlignmentRole), right);
+        QVERIFY(!model->index(0, 0).data(Qt::TextAlignmentRole).isValid());
+        QVERIFY(!model->index(0, 2).data(Qt::TextAlignmentRole).isValid());
+        QCOMPARE(model->index(1, 1).data(GridModel::SortRole), QVariant(-125000LL));
+        QCOMPARE(model->index(2, 2).data(GridModel::SortRole), QVariant(QDate(2024, 3, 5)));
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(model);
+        proxy.setSortRole(GridModel::SortRole);
+        proxy.sort(2);
+        QCOMPARE(proxy.index(0, 0).data().toString(), QString("Fig"));
+        QCOMPARE(proxy.index(1, 0).data().toString(), QString("Pear"));
+        QCOMPARE(proxy.index(2, 0).data().toString(), QString("apple")); // no date
+        QCOMPARE(proxy.index(0, 1).data().toString(), QString("-12.5"));
+        platform::GridLayout layout(2);
+        layout[1].format = platform::moneyCellFormat();
+        grid->applyLayout(layout);
+        QCOMPARE(proxy.index(0, 1).data().toString(), QString("-$12.50"));
     }
 
     void manyRowsAreReadInBlocks()
