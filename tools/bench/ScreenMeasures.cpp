@@ -272,10 +272,10 @@ void readyToPostRent(Bench& b)
 qint64 postRentOnScreen(Bench&)
 {
     auto* s = receivableScreen();
-    const qint64 before = maxRowid(QStringLiteral("AccountsReceivable"));
+    const qint64 before = s->Adodc1->recordCount();
     s->Command8_Click();
     untilPainted(s);
-    return maxRowid(QStringLiteral("AccountsReceivable")) - before;
+    return s->Adodc1->recordCount() - before;
 }
 
 // The posting raw, then the overdue state of the rows it added and the grid's keys and first block.
