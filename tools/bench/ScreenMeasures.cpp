@@ -675,12 +675,27 @@ qint64 produceRun(const reports::ReportRun& run)
     untilPainted(made.preview);
     if (run.exportFile && !made.exported)
         throw data::DbError(QStringLiteral("the report was not exported: %1").arg(made.exportError));
-    return db().scalar(QStringLiteral("SELECT count(*) FROM (%1)").arg(run.sql), run.params).toLongLong();
+    return made.preview ? made.preview->rows().size() : 0;
 }
 
 qint64 rawRun(const reports::ReportRun& run)
 {
     return rawRows(run.sql, run.params);
+}
+
+// The cash-flow table filled raw for 2024, as FillCashFlow fills it.
+qint64 rawFillCashFlow(Bench&)
+{
+    rawExec("BEGIN IMMEDIATE");
+    rawRows("DELETE FROM CashFlow");
+    rawRows("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
+            "ExpenseIncome) SELECT Unit, DueDate, TenantReportName, ChargeDescription, Paid, 'Income' FROM "
+            "AccountsReceivable WHERE DueDateYear = '2024' AND Paid > 0");
+    rawRows("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
+            "ExpenseIncome) SELECT Unit, PaymentDate, Payee, ExpenseType, Amount, 'Expense' FROM "
+            "AccountsPayable WHERE PaymentYear = '2024' AND ChargeAgainstUnit = 'Yes'");
+    rawExec("COMMIT");
+    return db().scalar(QStringLiteral("SELECT count(*) FROM CashFlow")).toLongLong();
 }
 
 // ---- Calendar ----
@@ -1184,25 +1199,25 @@ QVector<Measure> screenMeasures()
             reports::FillCashFlow(QStringLiteral("2024"), std::nullopt);
             return db().scalar(QStringLiteral("SELECT count(*) FROM CashFlow")).toLongLong();
         },
-        [](Bench&) {
-            rawExec("BEGIN IMMEDIATE");
-            rawRows("DELETE FROM CashFlow");
-            rawRows("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
-                    "ExpenseIncome) SELECT Unit, DueDate, TenantReportName, ChargeDescription, Paid, 'Income' FROM "
-                    "AccountsReceivable WHERE DueDateYear = '2024' AND Paid > 0");
-            rawRows("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
-                    "ExpenseIncome) SELECT Unit, PaymentDate, Payee, ExpenseType, Amount, 'Expense' FROM "
-                    "AccountsPayable WHERE PaymentYear = '2024' AND ChargeAgainstUnit = 'Yes'");
-            rawExec("COMMIT");
-            return db().scalar(QStringLiteral("SELECT count(*) FROM CashFlow")).toLongLong();
-        },
-        {} };
+        rawFillCashFlow, {} };
     m << Measure { QStringLiteral("total unit cash-flow report, first page shown"), 0, 2, {},
         [](Bench&) { return produceRun(reports::totalUnitCashFlow({ QStringLiteral("2024"), {}, {} })); },
-        [](Bench&) { return rawRows("SELECT * FROM CashFlow"); }, [](Bench&) { closePreviews(); } };
+        [](Bench& b) {
+            // The fill, then the report's rows.
+            static const reports::ReportRun run = reports::totalUnitCashFlow({ QStringLiteral("2024"), {}, {} });
+            rawFillCashFlow(b);
+            return rawRun(run);
+        },
+        [](Bench&) { closePreviews(); } };
     m << Measure { QStringLiteral("total outstanding balance report, first page shown"), 0, 2, {},
         [](Bench&) { return produceRun(reports::totalOutstandingBalance()); },
-        [](Bench& b) { return rawOverdue(b); }, [](Bench&) { closePreviews(); } };
+        [](Bench& b) {
+            // The overdue refresh, then the report's rows.
+            static const reports::ReportRun run = reports::totalOutstandingBalance();
+            rawOverdue(b);
+            return rawRun(run);
+        },
+        [](Bench&) { closePreviews(); } };
 
     // Calendar
     m << calendarPickMeasure(true);
