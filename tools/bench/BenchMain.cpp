@@ -153,8 +153,15 @@ int screensPeak(const QString& folder)
     shell::session().loggedOnEmployeeId = QStringLiteral("1");
     shell::session().loggedOnUserLine
         = platform::pickerText(QStringLiteral("Administrator"), QStringLiteral("System"), 1);
-    for (const QString& name : shell::screenClassNames())
-        bench::untilPainted(shell::openScreen(name));
+    for (const QString& name : shell::screenClassNames()) {
+        QWidget* screen = shell::openScreen(name);
+        bench::untilPainted(screen);
+        // DOMIRA_BENCH_SCREEN_MEMORY: what each screen adds, beside the size of its window's backing store.
+        if (qEnvironmentVariableIsSet("DOMIRA_BENCH_SCREEN_MEMORY"))
+            std::fprintf(stderr, "%-32s %6.1f MB resident; window %dx%d (%.1f MB of pixels)\n", qPrintable(name),
+                residentBytes() / 1048576.0, screen->width(), screen->height(),
+                screen->width() * screen->height() * 4 / 1048576.0);
+    }
     std::printf("%.1f\n", peakMegabytes());
     std::fflush(stdout);
     shell::closeAllScreens();
