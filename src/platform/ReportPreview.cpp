@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImage>
@@ -18,10 +19,13 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QVBoxLayout>
+#include <future>
 
 namespace platform {
 
 namespace {
+
+bool exportReportTo(const QString &path, const ReportTemplate &report, const ReportRows &rows, QString *error);
 
 QHash<QString, QPointer<ReportPreview>> &windows()
 {
@@ -370,7 +374,13 @@ QString reportExportPath(const ReportTemplate &report)
 
 bool exportReport(const ReportTemplate &report, const ReportRows &rows, QString *error)
 {
-    const QString path = reportExportPath(report);
+    return exportReportTo(reportExportPath(report), report, rows, error);
+}
+
+namespace {
+
+bool exportReportTo(const QString &path, const ReportTemplate &report, const ReportRows &rows, QString *error)
+{
     auto fail = [&](const QString &why) {
         QFile::remove(path);
         if (error)
@@ -379,7 +389,7 @@ bool exportReport(const ReportTemplate &report, const ReportRows &rows, QString 
     };
     if (QFile::exists(path) && !QFile::remove(path))
         return fail(QStringLiteral("the earlier file cannot be replaced"));
-    if (!QDir().mkpath(plat().appFolder() + QStringLiteral("Reports")))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("the folder Reports cannot be created"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -390,6 +400,8 @@ bool exportReport(const ReportTemplate &report, const ReportRows &rows, QString 
     return true;
 }
 
+} // namespace
+
 ReportOutcome produceReport(const ReportTemplate &design, ReportRows rows,
                             const std::function<void(ReportTemplate &)> &prepare, bool exportFile)
 {
@@ -397,16 +409,31 @@ ReportOutcome produceReport(const ReportTemplate &design, ReportRows rows,
     if (prepare)
         prepare(run);
     ReportOutcome outcome;
+    // The export file is written on a worker thread while the preview lays out its first page (the renderer is a
+    // pure function of the template and rows, both copied for it); the run ends when both are done.
+    std::future<QString> exported;
     if (exportFile) {
         outcome.exportPath = reportExportPath(run);
+        exported = std::async(std::launch::async, [run, rows, path = outcome.exportPath] {
+            QString why;
+            return exportReportTo(path, run, rows, &why) ? QString() : why.isEmpty() ? QStringLiteral("unknown") : why;
+        });
+    }
+    outcome.preview = ReportPreview::showReport(run, std::move(rows));
+    if (exportFile) {
         QString why;
-        outcome.exported = exportReport(run, rows, &why);
+        try {
+            why = exported.get();
+        } catch (const std::exception &e) {
+            QFile::remove(outcome.exportPath);
+            why = QString::fromUtf8(e.what());
+        }
+        outcome.exported = why.isEmpty();
         outcome.exportError = why;
         if (!outcome.exported)
             plat().messageBox(QStringLiteral("The report could not be saved as %1: %2").arg(outcome.exportPath, why),
                               Buttons::Ok, Icon::Exclamation, QStringLiteral("INFORMATION!"));
     }
-    outcome.preview = ReportPreview::showReport(run, std::move(rows));
     return outcome;
 }
 
