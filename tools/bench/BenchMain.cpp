@@ -121,8 +121,10 @@ QString rowBytesSql(data::Connection& db, const QString& table)
     return parts.join(QLatin1String(" + "));
 }
 
-// Child mode: the program's start, timed by the parent from the launch to the line "shown" (the main menu painted).
-int startupChild(const QString& folder)
+// Child modes: the program's start until the main menu is painted, then "shown" and the process's peak memory on
+// stdout (the parent times the start from the launch to that line); with `everyScreen`, the administrator logged
+// on and every screen opened (each painted) before the peak memory is told.
+int startupChild(const QString& folder, bool everyScreen)
 {
     BenchPlatform plat(folder);
     platform::setPlatform(&plat);
@@ -131,38 +133,22 @@ int startupChild(const QString& folder)
         return 1;
     menu->show();
     bench::untilPainted(menu.get());
-    std::printf("shown %.1f\n", peakMegabytes());
-    std::fflush(stdout);
-    menu.reset();
-    shell::stopProgram();
-    return 0;
-}
-
-// Child mode: the program started, the administrator logged on and every screen opened (each painted); then the
-// process's peak memory on stdout.
-int screensPeak(const QString& folder)
-{
-    BenchPlatform plat(folder);
-    platform::setPlatform(&plat);
-    std::unique_ptr<shell::MainMenu> menu = shell::startProgram();
-    if (!menu)
-        return 1;
-    menu->show();
-    bench::untilPainted(menu.get());
-    shell::session().label3 = QStringLiteral("1");
-    shell::session().loggedOnEmployeeId = QStringLiteral("1");
-    shell::session().loggedOnUserLine
-        = platform::pickerText(QStringLiteral("Administrator"), QStringLiteral("System"), 1);
-    for (const QString& name : shell::screenClassNames()) {
-        QWidget* screen = shell::openScreen(name);
-        bench::untilPainted(screen);
-        // DOMIRA_BENCH_SCREEN_MEMORY: what each screen adds, beside the size of its window's backing store.
-        if (qEnvironmentVariableIsSet("DOMIRA_BENCH_SCREEN_MEMORY"))
-            std::fprintf(stderr, "%-32s %6.1f MB resident; window %dx%d (%.1f MB of pixels)\n", qPrintable(name),
-                residentBytes() / 1048576.0, screen->width(), screen->height(),
-                screen->width() * screen->height() * 4 / 1048576.0);
+    if (everyScreen) {
+        shell::session().label3 = QStringLiteral("1");
+        shell::session().loggedOnEmployeeId = QStringLiteral("1");
+        shell::session().loggedOnUserLine
+            = platform::pickerText(QStringLiteral("Administrator"), QStringLiteral("System"), 1);
+        for (const QString& name : shell::screenClassNames()) {
+            QWidget* screen = shell::openScreen(name);
+            bench::untilPainted(screen);
+            // DOMIRA_BENCH_SCREEN_MEMORY: what each screen adds, beside the size of its window's backing store.
+            if (qEnvironmentVariableIsSet("DOMIRA_BENCH_SCREEN_MEMORY"))
+                std::fprintf(stderr, "%-32s %6.1f MB resident; window %dx%d (%.1f MB of pixels)\n",
+                    qPrintable(name), residentBytes() / 1048576.0, screen->width(), screen->height(),
+                    screen->width() * screen->height() * 4 / 1048576.0);
+        }
     }
-    std::printf("%.1f\n", peakMegabytes());
+    std::printf("shown %.1f\n", peakMegabytes());
     std::fflush(stdout);
     shell::closeAllScreens();
     menu.reset();
@@ -220,7 +206,6 @@ int growth(const QStringList& args, const QString& base)
     }
     std::printf("\n%-52s %9s %9s %9s %9s %9s  %s\n", "measure (ms at scale)", "0.5", "1", "2", "exponent", "raw exp",
         "target");
-    int misses = 0;
     for (const bench::Measure& m : bench::measures()) {
         if (!results[0].contains(m.name))
             continue;
@@ -231,7 +216,6 @@ int growth(const QStringList& args, const QString& base)
         }
         const double e = exponent(scales, own), re = exponent(scales, raw);
         const bool met = e <= 1.1;
-        misses += met ? 0 : 1;
         std::printf("%-52s %9.1f %9.1f %9.1f %9.2f %9.2f  %s\n", qPrintable(m.name), own[0], own[1], own[2], e, re,
             met ? "<= 1.1: met" : "<= 1.1: over");
     }
@@ -267,9 +251,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--startup-child")))
-        return startupChild(option(args, QStringLiteral("--startup-child")));
+        return startupChild(option(args, QStringLiteral("--startup-child")), false);
     if (args.contains(QStringLiteral("--screens-peak")))
-        return screensPeak(option(args, QStringLiteral("--screens-peak")));
+        return startupChild(option(args, QStringLiteral("--screens-peak")), true);
     if (args.contains(QStringLiteral("--help"))) {
         std::printf("usage: domira-bench [--scale F] [--runs N] [--only TEXT[|TEXT...]] [--keep FOLDER] [--cpu] "
                     "[--growth] [--schema FILE] [--seed FILE]\n");
