@@ -210,9 +210,12 @@ qint64 rawPostRent(Bench&)
               "GracePeriodDays, TenantReportName, RentPaymentDay, LeaseEndDate FROM PropertyAssessment "
               "WHERE Tenant <> 'Open' ORDER BY rowid");
     Raw posted("SELECT 1 FROM AccountsReceivable WHERE Tenant = ? AND DueDate >= ? AND DueDate < ? LIMIT 1");
+    // The same eighteen columns the program writes.
     Raw insert("INSERT INTO AccountsReceivable (Tenant, AccountNumber, Unit, EntryDate, DueDate, ChargeType, Amount, "
-               "LateFeeAmount, GracePeriod, TenantReportName, Period, DueDateYear) "
-               "VALUES (?, ?, ?, ?, ?, 'Monthly Rent', ?, ?, ?, ?, 'June ', '2025')");
+               "LateFeeAmount, GracePeriod, TenantReportName, LeaseDate, RentPaymentDay, ChargeDescription, "
+               "PaymentMethod, PayNo, TerminationDate, Period, DueDateYear) "
+               "VALUES (?, ?, ?, ?, ?, 'Monthly Rent', ?, ?, ?, ?, ?, ?, 'Monthly Rent', 'Non Payment', "
+               "'Non Payment', 'Open', 'June ', '2025')");
     const QDate due(BenchToday.year(), BenchToday.month(), 1);
     qint64 rows = 0;
     while (units.step()) {
@@ -222,7 +225,7 @@ qint64 rawPostRent(Bench&)
             continue;
         insert.bind({ tenant, platform::pickerId(tenant), units.text(1), BenchToday, due,
             sqlite3_column_int64(units.s, 3) + sqlite3_column_int64(units.s, 4) + sqlite3_column_int64(units.s, 5),
-            sqlite3_column_int64(units.s, 6), units.text(7), units.text(8) });
+            sqlite3_column_int64(units.s, 6), units.text(7), units.text(8), units.text(2), units.text(9) });
         insert.step();
         ++rows;
     }
