@@ -5,8 +5,8 @@
 // measure runs (the median is shown); --only runs the measures whose name contains TEXT (several texts separated by
 // "|"); --keep builds (or reuses) the database in FOLDER instead of a temporary one; --cpu times the processor time
 // of the run instead of the elapsed time (which leaves out commits and disk waits; elapsed time is the default).
-// --growth runs the chosen measures at the scales 0.5, 1 and 2 (a database for each, kept under FOLDER/growth-S with
-// --keep) and prints each one's growth exponent: how its time grows with the rows (1 = in proportion).
+// --growth runs the chosen measures at half, once and twice the scale (a database for each, kept under
+// FOLDER/growth-S with --keep) and prints each one's growth exponent: how its time grows with the rows (1 = in proportion).
 //
 // Every screen measure runs from the command until the window is painted and no event is pending. Start-up is timed
 // as a new process (this program in its start-up mode, on the platform QT_QPA_PLATFORM names, offscreen by default)
@@ -195,17 +195,22 @@ double exponent(const QVector<double>& scales, const QVector<double>& times)
     return (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
-int growth(const QStringList& args, const QString& base)
+// The chosen measures at half, once and twice the scale (1 unless --scale is given).
+int growth(const QStringList& args, const QString& base, double scale)
 {
-    const QVector<double> scales { 0.5, 1, 2 };
+    const QVector<double> scales { 0.5 * scale, scale, 2 * scale };
     QVector<QHash<QString, QPair<double, double>>> results;
-    for (double scale : scales) {
-        std::printf("running at scale %g...\n", scale);
+    for (double s : scales) {
+        std::printf("running at scale %g...\n", s);
         std::fflush(stdout);
-        results << runAtScale(args, scale, base + QStringLiteral("growth-%1").arg(scale));
+        results << runAtScale(args, s, base + QStringLiteral("growth-%1").arg(s));
+        if (results.last().isEmpty()) {
+            std::fprintf(stderr, "domira-bench: no measure ran at scale %g\n", s);
+            return 1;
+        }
     }
-    std::printf("\n%-52s %9s %9s %9s %9s %9s  %s\n", "measure (ms at scale)", "0.5", "1", "2", "exponent", "raw exp",
-        "target");
+    std::printf("\n%-52s %9s %9s %9s %9s %9s  %s\n", "measure (ms at scale)", qPrintable(QString::number(scales[0])),
+        qPrintable(QString::number(scales[1])), qPrintable(QString::number(scales[2])), "exponent", "raw exp", "target");
     for (const bench::Measure& m : bench::measures()) {
         if (!results[0].contains(m.name))
             continue;
@@ -274,7 +279,7 @@ int main(int argc, char** argv)
     const bench::Sizes sizes = bench::Sizes().scaled(scale);
 
     if (args.contains(QStringLiteral("--growth")))
-        return growth(args, folder);
+        return growth(args, folder, scale);
 
     const QString path = folder + data::DatabaseFileName;
     try {
