@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImage>
@@ -15,14 +16,21 @@
 #include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVBoxLayout>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <future>
 
 namespace platform {
 
 namespace {
+
+bool exportReportTo(const QString &path, const ReportTemplate &report, const ReportRows &rows, QString *error);
+constexpr QFileDevice::Permissions OwnerOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 QHash<QString, QPointer<ReportPreview>> &windows()
 {
@@ -60,7 +68,43 @@ QString rowsText(int first, int shown, int total)
 {
     if (total == 0)
         return QStringLiteral("No rows");
+    if (shown == 0)
+        return QStringLiteral("%1 rows").arg(total);
     return QStringLiteral("Rows %1 to %2 of %3").arg(first + 1).arg(first + shown).arg(total);
+}
+
+// Where each detail row of a laid-out slice [first, first + count) starts, in document pixels (empty when the
+// slice's rows cannot be told apart). The slice must not reach the report's end (no footer follows its rows).
+QVector<double> detailTops(QTextDocument &doc, const ReportTemplate &report, const ReportRows &rows, int first,
+                           int count)
+{
+    QVector<double> tops;
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    const QList<QTextFrame *> frames = doc.rootFrame()->childFrames();
+    if (frames.isEmpty() || count <= 0)
+        return tops;
+    if (detailIsTabular(report)) {
+        auto *table = qobject_cast<QTextTable *>(frames.last());
+        if (!table || table->rows() < count)
+            return tops;
+        const int firstRow = table->rows() - count;
+        for (int i = 0; i < count; ++i)
+            tops << layout->blockBoundingRect(table->cellAt(firstRow + i, 0).firstCursorPosition().block()).top();
+        return tops;
+    }
+    // Each detail row is a band of the same number of tables: the last `count` bands of the slice.
+    const auto framesOf = [&](int n) {
+        QTextDocument probe;
+        probe.setHtml(renderReportHtml(report, rows, first, n));
+        return int(probe.rootFrame()->childFrames().size());
+    };
+    const int perRow = framesOf(1) - framesOf(0);
+    if (perRow <= 0 || frames.size() < count * perRow)
+        return tops;
+    const int start = int(frames.size()) - count * perRow;
+    for (int i = 0; i < count; ++i)
+        tops << layout->frameBoundingRect(frames.at(start + i * perRow)).top();
+    return tops;
 }
 
 } // namespace
@@ -91,16 +135,16 @@ ReportPreview::ReportPreview(const QString &templateName) : QWidget(nullptr)
     view = new QTextBrowser(this);
     view->setObjectName(QStringLiteral("view"));
     view->setOpenLinks(false);
+    // The page is laid out once, at the report's width: resizing the window does not lay it out again.
+    view->setLineWrapMode(QTextEdit::FixedPixelWidth);
     top->addWidget(view, 1);
 
     connect(printButton, &QPushButton::clicked, this, &ReportPreview::printReport);
     connect(pdfButton, &QPushButton::clicked, this, &ReportPreview::saveAsPdf);
-    connect(firstButton, &QPushButton::clicked, this, [this] { showSlice(0); });
-    connect(previousButton, &QPushButton::clicked, this, [this] { showSlice(m_first - RowsPerSlice); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { showSlice(m_first + RowsPerSlice); });
-    connect(lastButton, &QPushButton::clicked, this, [this] {
-        showSlice(m_rows.size() == 0 ? 0 : (m_rows.size() - 1) / RowsPerSlice * RowsPerSlice);
-    });
+    connect(firstButton, &QPushButton::clicked, this, [this] { showPage(0); });
+    connect(previousButton, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(lastButton, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
 }
 
 ReportPreview *ReportPreview::window(const QString &templateName)
@@ -128,19 +172,94 @@ ReportPreview *ReportPreview::showReport(const ReportTemplate &report, ReportRow
     return w;
 }
 
+namespace {
+
+// A slice of the report laid out as printing lays it out: at 96 dots to the inch, on pages of the report's size.
+void layOut(QTextDocument &doc, const ReportTemplate &report, const ReportRows &rows, int first, int count)
+{
+    doc.documentLayout()->setPaintDevice(layoutDevice());
+    doc.setDocumentMargin(0);
+    addPictures(doc, report);
+    doc.setHtml(renderReportHtml(report, rows, first, count));
+    doc.setPageSize(reportPageSize(report));
+}
+
+struct ReportPageRows {
+    int onFirstPage = 1;
+    int perPage = 1;
+};
+
+// The rows a page holds: a few rows laid out from the first row, and from the second (on a page without the report
+// header), give the height of a row and of what stands above the rows.
+ReportPageRows measurePageRows(const ReportTemplate &report, const ReportRows &rows)
+{
+    ReportPageRows r;
+    const ReportSection &detail = report.part(ReportPart::Detail);
+    if (detail.pageBreakAfter)
+        return r; // a row a page
+    const int sample = std::min(10, rows.size() - 2);
+    if (sample < 2)
+        return {rows.size(), std::max(1, rows.size())}; // at most three rows: one page
+    const double pageHeight = reportPageSize(report).height();
+    const auto fits = [&](int first) {
+        QTextDocument doc;
+        layOut(doc, report, rows, first, sample);
+        const QVector<double> tops = detailTops(doc, report, rows, first, sample);
+        if (tops.size() < 2 || tops.last() <= tops.first() || tops.last() >= pageHeight)
+            return std::pair<double, double>{-1, 0};
+        return std::pair<double, double>{tops.first(), (tops.last() - tops.first()) / (sample - 1)};
+    };
+    const auto [firstTop, firstRow] = fits(0);
+    const auto [top, row] = fits(1);
+    if (row <= 0 || firstRow <= 0)
+        return {std::max(1, sample), std::max(1, sample)};
+    r.perPage = std::max(1, int((pageHeight - top) / row));
+    r.onFirstPage = std::clamp(int((pageHeight - firstTop) / firstRow), 1, r.perPage);
+    return r;
+}
+
+} // namespace
+
 void ReportPreview::setRun(const ReportTemplate &report, ReportRows rows)
 {
     m_report = report;
     m_rows = std::move(rows);
     setWindowTitle(report.title);
-    showSlice(0);
+    view->setLineWrapColumnOrWidth(std::max(1, (m_report.width + 14) / 15));
+    // The rows a page holds, measured on a few rows laid out as printing lays them out; the report header's page
+    // holds fewer (none when the header ends its page).
+    const ReportSection &reportHeader = m_report.part(ReportPart::ReportHeader);
+    const ReportPageRows measured = measurePageRows(m_report, m_rows);
+    m_pageRows = measured.perPage;
+    m_firstPageRows = reportHeader.visible && reportHeader.pageBreakAfter ? 0 : measured.onFirstPage;
+    showPage(0);
+}
+
+int ReportPreview::pageStart(int page) const
+{
+    return page <= 0 ? 0 : m_firstPageRows + (page - 1) * m_pageRows;
+}
+
+int ReportPreview::pageCount() const
+{
+    const int total = m_rows.size();
+    return total <= m_firstPageRows ? 1 : 1 + (total - m_firstPageRows + m_pageRows - 1) / m_pageRows;
 }
 
 void ReportPreview::showSlice(int firstRow)
 {
+    showPage(firstRow < m_firstPageRows ? 0 : 1 + (firstRow - m_firstPageRows) / m_pageRows);
+}
+
+void ReportPreview::showPage(int page)
+{
     const int total = m_rows.size();
-    m_first = std::clamp(firstRow, 0, std::max(0, (total - 1) / RowsPerSlice * RowsPerSlice));
-    m_html = renderReportHtml(m_report, m_rows, m_first, RowsPerSlice);
+    const int pages = pageCount();
+    m_page = std::clamp(page, 0, pages - 1);
+    m_first = std::min(total, pageStart(m_page));
+    const bool last = m_page == pages - 1;
+    const int count = last ? total - m_first : pageStart(m_page + 1) - m_first;
+    m_html = renderReportHtml(m_report, m_rows, m_first, last ? -1 : count);
     auto *doc = new QTextDocument(view);
     addPictures(*doc, m_report);
     doc->setHtml(m_html);
@@ -148,15 +267,13 @@ void ReportPreview::showSlice(int firstRow)
     view->setDocument(doc);
     if (old && old != doc && old->parent() == view)
         old->deleteLater();
-    const int shown = std::min(RowsPerSlice, total - m_first);
-    rowsLabel->setText(rowsText(m_first, shown, total));
-    const bool slices = total > RowsPerSlice;
+    rowsLabel->setText(rowsText(m_first, count, total));
     for (QPushButton *b : {firstButton, previousButton, nextButton, lastButton})
-        b->setVisible(slices);
-    previousButton->setEnabled(m_first > 0);
-    firstButton->setEnabled(m_first > 0);
-    nextButton->setEnabled(m_first + RowsPerSlice < total);
-    lastButton->setEnabled(m_first + RowsPerSlice < total);
+        b->setVisible(pages > 1);
+    previousButton->setEnabled(m_page > 0);
+    firstButton->setEnabled(m_page > 0);
+    nextButton->setEnabled(!last);
+    lastButton->setEnabled(!last);
 }
 
 void ReportPreview::printReport()
@@ -182,6 +299,17 @@ void ReportPreview::saveAsPdf()
                           Icon::Exclamation, QStringLiteral("INFORMATION!"));
 }
 
+QSizeF reportPageSize(const ReportTemplate &report)
+{
+    const double m = report.margin / 1440.0;
+    const QPageLayout layout(QPageSize(QPageSize::Letter),
+                             report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(m, m, m, m),
+                             QPageLayout::Inch);
+    const QRectF page = layout.paintRectPixels(96);
+    const double fit = std::min(1.0, page.width() / std::max(1.0, (report.width + 14) / 15.0));
+    return QSizeF(page.width() / fit, page.height() / fit);
+}
+
 void setupPrinter(QPrinter &printer, const ReportTemplate &report)
 {
     const double m = report.margin / 1440.0;
@@ -196,23 +324,30 @@ bool printReportTo(QPrinter &printer, const ReportTemplate &report, const Report
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double dpiScale = printer.resolution() / 96.0;
-    const double reportWidth = (report.width + 14) / 15.0;
-    const double fit = std::min(1.0, page.width() / dpiScale / std::max(1.0, reportWidth));
-    const double scale = dpiScale * fit;
-    const QSizeF sourcePage(page.width() / scale, page.height() / scale);
+    // The page as the preview measures it, scaled to the printer's page.
+    const QRectF page = printer.pageLayout().paintRect(QPageLayout::Inch);
+    const QSizeF sourcePage = reportPageSize(report);
+    const double scale = page.width() * printer.resolution() / sourcePage.width();
 
     bool firstPage = true;
     int first = 0;
+    const int total = rows.size();
     do {
         QTextDocument doc;
-        doc.documentLayout()->setPaintDevice(layoutDevice());
-        doc.setDocumentMargin(0);
-        addPictures(doc, report);
-        doc.setHtml(renderReportHtml(report, rows, first, ReportPreview::RowsPerSlice));
-        doc.setPageSize(sourcePage);
-        for (int p = 0; p < doc.pageCount(); ++p) {
+        layOut(doc, report, rows, first, ReportPreview::RowsPerSlice);
+        int pages = doc.pageCount();
+        int next = first + ReportPreview::RowsPerSlice;
+        // The rows that start on the slice's last page go on with the next slice, which fills that page.
+        if (next < total && pages > 1) {
+            const QVector<double> tops = detailTops(doc, report, rows, first, ReportPreview::RowsPerSlice);
+            const double lastPageTop = (pages - 1) * sourcePage.height();
+            const auto onLast = std::find_if(tops.cbegin(), tops.cend(), [&](double y) { return y >= lastPageTop; });
+            if (onLast != tops.cend() && onLast != tops.cbegin()) {
+                next = first + int(onLast - tops.cbegin());
+                --pages;
+            }
+        }
+        for (int p = 0; p < pages; ++p) {
             if (!firstPage && !printer.newPage())
                 return false;
             firstPage = false;
@@ -222,8 +357,8 @@ bool printReportTo(QPrinter &printer, const ReportTemplate &report, const Report
             doc.drawContents(&painter, QRectF(QPointF(0, p * sourcePage.height()), sourcePage));
             painter.restore();
         }
-        first += ReportPreview::RowsPerSlice;
-    } while (first < rows.size());
+        first = next;
+    } while (first < total);
     painter.end();
     return printer.printerState() != QPrinter::Error;
 }
@@ -249,8 +384,7 @@ QString reportExportPath(const ReportTemplate &report)
 bool makeReportsFolder()
 {
     const QString folder = plat().appFolder() + QStringLiteral("Reports");
-    return QDir().mkpath(folder)
-        && QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QDir().mkpath(folder) && QFile::setPermissions(folder, OwnerOnlyFolder);
 }
 
 namespace {
@@ -278,13 +412,21 @@ QString writeFailure(int error)
 
 bool exportReport(const ReportTemplate &report, const ReportRows &rows, QString *error)
 {
-    const QString path = reportExportPath(report);
+    return exportReportTo(reportExportPath(report), report, rows, error);
+}
+
+namespace {
+
+bool exportReportTo(const QString &path, const ReportTemplate &report, const ReportRows &rows, QString *error)
+{
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    if (!makeReportsFolder())
+    // The folder is made from the path (this may run on a worker thread, which does not ask the platform).
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, OwnerOnlyFolder))
         return fail(QStringLiteral("the folder Reports cannot be made"));
     // Written whole beside the old file and put in its place only when complete: a failure leaves the earlier
     // export as it was. Readable by the owner only (names, addresses, amounts), whatever the umask.
@@ -300,6 +442,8 @@ bool exportReport(const ReportTemplate &report, const ReportRows &rows, QString 
     return true;
 }
 
+} // namespace
+
 ReportOutcome produceReport(const ReportTemplate &design, ReportRows rows,
                             const std::function<void(ReportTemplate &)> &prepare, bool exportFile)
 {
@@ -307,16 +451,30 @@ ReportOutcome produceReport(const ReportTemplate &design, ReportRows rows,
     if (prepare)
         prepare(run);
     ReportOutcome outcome;
+    // The export file is written on a worker thread while the preview lays out its first page (the renderer is a
+    // pure function of the template and rows, both copied for it); the run ends when both are done.
+    std::future<QString> exported;
     if (exportFile) {
         outcome.exportPath = reportExportPath(run);
+        exported = std::async(std::launch::async, [run, rows, path = outcome.exportPath] {
+            QString why;
+            return exportReportTo(path, run, rows, &why) ? QString() : why.isEmpty() ? QStringLiteral("unknown") : why;
+        });
+    }
+    outcome.preview = ReportPreview::showReport(run, std::move(rows));
+    if (exportFile) {
         QString why;
-        outcome.exported = exportReport(run, rows, &why);
+        try {
+            why = exported.get();
+        } catch (const std::exception &e) { // the earlier export stays: the new one was never put in its place
+            why = QString::fromUtf8(e.what());
+        }
+        outcome.exported = why.isEmpty();
         outcome.exportError = why;
         if (!outcome.exported)
             plat().messageBox(QStringLiteral("The report could not be saved as %1: %2").arg(outcome.exportPath, why),
                               Buttons::Ok, Icon::Exclamation, QStringLiteral("INFORMATION!"));
     }
-    outcome.preview = ReportPreview::showReport(run, std::move(rows));
     return outcome;
 }
 

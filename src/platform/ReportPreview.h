@@ -2,9 +2,10 @@
 // The preview window of a report, and the production steps every report handler runs.
 //
 // One modeless window per template name, titled with the template's preview title. A later run of the same
-// template replaces its content and raises it; closing it destroys it. The window shows the report a slice of rows
-// at a time (the renderer lays out a few hundred rows quickly where a whole large report would take seconds), and
-// prints or saves as PDF the whole report, slice after slice, in the template's orientation.
+// template replaces its content and raises it; closing it destroys it. The window shows the report a page at a time
+// (a page holds the rows a printed page holds, by the design's heights: laying out a page is quick whatever the
+// report's length, where a whole large report would take seconds), and prints or saves as PDF the whole report, a
+// slice of rows at a time in the template's orientation, every page full but the last.
 #include "ReportRender.h"
 #include "ReportTemplate.h"
 
@@ -22,6 +23,7 @@ namespace platform {
 class ReportPreview : public QWidget {
     Q_OBJECT
 public:
+    // The rows printing lays out at once.
     static constexpr int RowsPerSlice = 500;
 
     // Shows the run in its template's window, creating it on first use; returns the window.
@@ -31,14 +33,18 @@ public:
 
     const ReportTemplate &report() const { return m_report; }
     const ReportRows &rows() const { return m_rows; }
-    // The HTML the window shows now (the current slice).
+    // The HTML the window shows now (the current page).
     QString shownHtml() const { return m_html; }
     int firstShownRow() const { return m_first; }
+    // The pages of the run as the window shows them (at least one), and the one shown (0-based).
+    int pageCount() const;
+    int currentPage() const { return m_page; }
 
     // The buttons' handlers.
     void printReport();  // "Print...": the print dialog, then the whole report
     void saveAsPdf();    // "Save as PDF...": the save dialog, then the whole report as a PDF file
-    void showSlice(int firstRow);
+    void showSlice(int firstRow); // the page holding that row
+    void showPage(int page);
 
     QPushButton *printButton = nullptr;
     QPushButton *pdfButton = nullptr;
@@ -53,16 +59,26 @@ private:
     explicit ReportPreview(const QString &templateName);
     void setRun(const ReportTemplate &report, ReportRows rows);
 
+    int pageStart(int page) const;
+
     ReportTemplate m_report;
     ReportRows m_rows;
     QString m_html;
     int m_first = 0;
+    int m_page = 0;
+    int m_firstPageRows = 1; // the report header's page holds fewer rows
+    int m_pageRows = 1;
 };
+
+// The printable area of a template's page in report pixels (96 to the inch), widened when the report is wider than
+// the page (it is then printed scaled down to the page width).
+QSizeF reportPageSize(const ReportTemplate &report);
 
 // The page layout of a template: Letter, its orientation, its margins.
 void setupPrinter(QPrinter &printer, const ReportTemplate &report);
-// Prints the whole report on a printer already set up (the PDF writer too), a slice of rows at a time; every page
-// is scaled down to the page width when the report is wider. Returns false when the printer failed.
+// Prints the whole report on a printer already set up (the PDF writer too), a slice of rows at a time: the rows
+// that fall on a slice's last page go on with the next slice, so every page is full but the last. Every page is
+// scaled down to the page width when the report is wider. Returns false when the printer failed.
 bool printReportTo(QPrinter &printer, const ReportTemplate &report, const ReportRows &rows);
 // Writes the whole report as a PDF file; false when it could not be written.
 bool writeReportPdf(const QString &path, const ReportTemplate &report, const ReportRows &rows);

@@ -522,4 +522,10 @@ QString renderReportHtml(const ReportTemplate &report, const ReportRows &rows, i
     return r.out;
 }
 
+bool detailIsTabular(const ReportTemplate &report)
+{
+    const ReportRows none;
+    return Renderer{report, none, {}, {}, {}}.detailIsTabular();
+}
+
 } // namespace platform

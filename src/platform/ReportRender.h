@@ -49,4 +49,8 @@ QString escapeReportText(const QString &text);
 // starts at row 0, the report footer with the slice that reaches the last row; the page header heads every slice.
 QString renderReportHtml(const ReportTemplate &report, const ReportRows &rows, int first = 0, int count = -1);
 
+// Whether the report's detail is one line of boxes, rendered as the rows of one table (the last table of a slice
+// that does not reach the report's end); otherwise each detail row is a band of tables.
+bool detailIsTabular(const ReportTemplate &report);
+
 } // namespace platform

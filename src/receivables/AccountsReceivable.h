@@ -123,7 +123,9 @@ private:
     void loadRowIntoFields();
     void offerForDeposit();
     void showPostingPanel(bool allTenants);
-    void endPosting(); // the panel closes and the screen reloads
+    // The panel closes and the screen reloads once: the overdue states of the entries added after `lastRowid` (the
+    // posting's), then the lists and the grid.
+    void endPosting(qint64 lastRowid);
     void endDepositMode();
 };
 

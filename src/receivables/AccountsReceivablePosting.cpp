@@ -1,10 +1,12 @@
 // The rent-posting and deposit panels of the receivables screen.
 #include "AccountsReceivable.h"
 
+#include "OverdueCharges.h"
 #include "ReceiptDeposit.h"
 #include "ReceivableStore.h"
 #include "RentPosting.h"
 #include "banking/Register.h"
+#include "data/Connection.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -28,6 +30,17 @@ namespace {
 const QString NoRegisterRow = QStringLiteral(
     "Ther is no record of the bank acccount you want to deoposit into. Go to the ''Bank Deposit/Withdrawal'' screen "
     "and make an opening deposit.");
+
+// The rowid of the last receivable entry (0 when there is none, or when it cannot be read: then every entry's
+// state is refreshed after a posting).
+qint64 lastReceivableRowid()
+{
+    try {
+        return data::db().scalar(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM AccountsReceivable")).toLongLong();
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
 
 void setShown(const QList<QWidget *> &widgets, bool shown)
 {
@@ -62,12 +75,19 @@ void AccountsReceivable::One_Click()
              false);
 }
 
-void AccountsReceivable::endPosting()
+void AccountsReceivable::endPosting(qint64 lastRowid)
 {
     Frame3->hide();
     setShown({DataGrid1, Frame4, Adodc1, Combo6, Label6, Label14, Label15, Label23}, true);
     Command9_Click();
-    Form_Load();
+    // The posting changed no entry but its own: the others' states were brought up to date when the screen loaded.
+    try {
+        RefreshOverdueCharges(data::db(), std::nullopt, plat().today(), lastRowid);
+    } catch (const std::exception &e) {
+        platform::reportFailure(QStringLiteral("The overdue state of the receivable entries could not be brought up "
+                                               "to date; the entries are shown as they were stored."),
+                                QString::fromUtf8(e.what()));
+    }
     Form_Activate();
 }
 
@@ -79,6 +99,7 @@ void AccountsReceivable::Combo8_Click()
         return;
     }
     const QString tenant = Combo8->currentText();
+    const qint64 lastRowid = lastReceivableRowid();
     OneTenantPosting result;
     try {
         result = postRentForTenant(tenant, plat().today());
@@ -98,7 +119,7 @@ void AccountsReceivable::Combo8_Click()
         Command9_Click();
         return;
     }
-    endPosting();
+    endPosting(lastRowid);
 }
 
 void AccountsReceivable::Command8_Click()
@@ -110,6 +131,7 @@ void AccountsReceivable::Command8_Click()
         plat().setBusy(false);
         return;
     }
+    const qint64 lastRowid = lastReceivableRowid();
     AllTenantsPosting result;
     try {
         result = postRentForAllTenants(plat().today());
@@ -137,7 +159,7 @@ void AccountsReceivable::Command8_Click()
     ProgressBar1->hide();
     if (!passedOver.isEmpty())
         refuse(passedOver);
-    endPosting();
+    endPosting(lastRowid);
 }
 
 void AccountsReceivable::Command9_Click()

@@ -127,7 +127,8 @@ void RefreshOverdueCharges(const std::optional<QString> &tenant)
     RefreshOverdueCharges(data::db(), tenant, platform::plat().today());
 }
 
-void RefreshOverdueCharges(data::Connection &connection, const std::optional<QString> &tenant, const QDate &today)
+void RefreshOverdueCharges(data::Connection &connection, const std::optional<QString> &tenant, const QDate &today,
+                           qint64 afterRowid)
 {
     QString sql = QStringLiteral(
         "SELECT rowid, ChargeType, ProrateDate, DueDate, GracePeriod, Amount, Paid, LateFeeAmount, OverDue, LateFee, "
@@ -137,6 +138,10 @@ void RefreshOverdueCharges(data::Connection &connection, const std::optional<QSt
         // The first test finds the rows by the index; the second keeps only the exact text, case included.
         sql += QStringLiteral(" WHERE Tenant = ? AND Tenant = ? COLLATE BINARY");
         params << *tenant << *tenant;
+    }
+    if (afterRowid > 0) {
+        sql += tenant ? QStringLiteral(" AND rowid > ?") : QStringLiteral(" WHERE rowid > ?");
+        params << afterRowid;
     }
     sql += QStringLiteral(" ORDER BY rowid");
 

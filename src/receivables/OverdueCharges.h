@@ -36,9 +36,11 @@ double leadingNumber(const QString &text);
 std::optional<OverdueValues> overdueValues(const ChargeFacts &charge, const QDate &today);
 
 // Recomputes `OverDue`, `LateFee` and `Outstanding` of every entry, or only of the entries whose `Tenant` is exactly
-// `tenant` (case included), as of the platform's today. One transaction on the connection: only rows whose values
-// change are written; a database failure rolls the whole pass back and throws data::DbError.
+// `tenant` (case included), as of the platform's today; with `afterRowid`, only of the entries added after that
+// rowid (those a posting just wrote). One transaction on the connection: only rows whose values change are written;
+// a database failure rolls the whole pass back and throws data::DbError.
 void RefreshOverdueCharges(const std::optional<QString> &tenant = std::nullopt);
-void RefreshOverdueCharges(data::Connection &connection, const std::optional<QString> &tenant, const QDate &today);
+void RefreshOverdueCharges(data::Connection &connection, const std::optional<QString> &tenant, const QDate &today,
+                           qint64 afterRowid = 0);
 
 } // namespace receivables

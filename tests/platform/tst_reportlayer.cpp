@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QTextDocument>
 #include <optional>
 #include <sys/stat.h>
 
@@ -385,23 +388,44 @@ private slots:
         QCOMPARE(modeOf(reportExportPath(listTemplate())), 0600);
     }
 
-    // The preview shows a slice of rows at a time; the buttons move between slices.
-    void previewSlices()
+    // The preview shows a page of rows at a time, as many as a printed page holds; the buttons move between pages.
+    void previewPages()
     {
         ReportPreview *w = produceReport(listTemplate(), sampleRows(1203), {}, false).preview;
         QCOMPARE(w->windowTitle(), QStringLiteral("Sample Report"));
-        QCOMPARE(readReportHtml(w->shownHtml()).detailRows(), ReportPreview::RowsPerSlice);
-        QCOMPARE(w->rowsLabel->text(), QStringLiteral("Rows 1 to 500 of 1203"));
+        const auto first = readReportHtml(w->shownHtml());
+        const int perPage = int(first.column("txtTenant").size());
+        // One line a row on a Letter page: some 50 to 75 rows, fewer than on a page without the report header.
+        QVERIFY2(perPage >= 40 && perPage <= 80, qPrintable(QString::number(perPage)));
+        QCOMPARE(w->rowsLabel->text(), QStringLiteral("Rows 1 to %1 of 1203").arg(perPage));
+        QCOMPARE(first.text("Section4", "Label1"), QStringLiteral("Design Title")); // the report header
+        QVERIFY(!first.has("Section5", "Function1"));                              // no footer yet
         QVERIFY(!w->previousButton->isEnabled());
+        QTest::mouseClick(w->nextButton, Qt::LeftButton);
+        const auto second = readReportHtml(w->shownHtml());
+        QCOMPARE(w->firstShownRow(), perPage);
+        QCOMPARE(second.column("txtTenant").first(), QStringLiteral("Tenant %1").arg(perPage));
+        QVERIFY(second.column("txtTenant").size() >= perPage);
+        QVERIFY(!second.has("Section4", "Label1"));
         QTest::mouseClick(w->lastButton, Qt::LeftButton);
-        QCOMPARE(w->rowsLabel->text(), QStringLiteral("Rows 1001 to 1203 of 1203"));
+        QCOMPARE(w->currentPage(), w->pageCount() - 1);
         const auto last = readReportHtml(w->shownHtml());
-        QCOMPARE(last.column("txtTenant").first(), QStringLiteral("Tenant 1000"));
+        QCOMPARE(last.column("txtTenant").last(), QStringLiteral("Tenant 1202"));
+        QCOMPARE(w->rowsLabel->text(),
+                 QStringLiteral("Rows %1 to 1203 of 1203").arg(w->firstShownRow() + 1));
         QCOMPARE(last.text("Section5", "Function1"), formatReportValue(sumColumn(w->rows(), "Amount"), DollarFormat));
         QVERIFY(!w->nextButton->isEnabled());
+        // Every row is on exactly one page.
+        int rows = 0;
+        for (int p = 0; p < w->pageCount(); ++p) {
+            w->showPage(p);
+            QCOMPARE(w->firstShownRow(), rows);
+            rows += int(readReportHtml(w->shownHtml()).column("txtTenant").size());
+        }
+        QCOMPARE(rows, 1203);
         QTest::mouseClick(w->previousButton, Qt::LeftButton);
-        QCOMPARE(w->firstShownRow(), 500);
-        // A small run in the same window: no slice buttons.
+        QCOMPARE(w->currentPage(), w->pageCount() - 2);
+        // A small run in the same window: one page, no page buttons.
         produceReport(listTemplate(), sampleRows(3), {}, false);
         QCOMPARE(w->rowsLabel->text(), QStringLiteral("Rows 1 to 3 of 3"));
         QVERIFY(w->nextButton->isHidden());
@@ -439,6 +463,17 @@ private slots:
         const int pages = pdfPages(bytes);
         // 1100 rows of one line each: some 70 (portrait) or 50 (landscape) rows a page.
         QVERIFY2(pages >= (landscape ? 18 : 12) && pages <= (landscape ? 40 : 30), qPrintable(QString::number(pages)));
+        // Printed a slice of rows at a time, yet no more pages than the whole report laid out at once: no half-empty
+        // page where a slice ends.
+        QTextDocument whole;
+        QImage device(1, 1, QImage::Format_RGB32); // laid out at 96 dots to the inch, as printing does
+        device.setDotsPerMeterX(3780);
+        device.setDotsPerMeterY(3780);
+        whole.documentLayout()->setPaintDevice(&device);
+        whole.setDocumentMargin(0);
+        whole.setHtml(renderReportHtml(w->report(), w->rows()));
+        whole.setPageSize(reportPageSize(w->report()));
+        QVERIFY2(pages <= whole.pageCount(), qPrintable(QStringLiteral("%1 of %2").arg(pages).arg(whole.pageCount())));
         const QByteArray box = landscape ? "/MediaBox [0 0 792.000000 612.000000]" : "/MediaBox [0 0 612.000000 792.000000]";
         QVERIFY2(bytes.contains(box), bytes.mid(bytes.indexOf("/MediaBox"), 40).constData());
         QVERIFY(app->platform.messages.isEmpty());

@@ -1,17 +1,30 @@
 // domira-bench: builds a large office's database and times the program's own paths over it beside the raw SQLite
 // statements that handle the same rows.
-//   domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--cpu] [--schema FILE] [--seed FILE]
+//   domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--cpu] [--growth] [--schema FILE] [--seed FILE]
 // --scale multiplies every table's size (1 = 10,000 units, 100,000 receivables, ...); --runs is how often each
-// measure runs (the median is shown); --only runs the measures whose name contains TEXT; --keep builds (or reuses)
-// the database in FOLDER instead of a temporary one; --cpu times the processor time of the run instead of the
-// elapsed time.
+// measure runs (the median is shown); --only runs the measures whose name contains TEXT (several texts separated by
+// "|"); --keep builds (or reuses) the database in FOLDER instead of a temporary one; --cpu times the processor time
+// of the run instead of the elapsed time (which leaves out commits and disk waits; elapsed time is the default).
+// --growth runs the chosen measures at half, once and twice the scale (a database for each, kept under
+// FOLDER/growth-S with --keep) and prints each one's growth exponent: how its time grows with the rows (1 = in proportion).
+//
+// Every screen measure runs from the command until the window is painted and no event is pending. Start-up is timed
+// as a new process (this program in its start-up mode, on the platform QT_QPA_PLATFORM names, offscreen by default)
+// from its launch until the main menu has painted itself.
 #include "BenchData.h"
 #include "Measures.h"
 
+#include "app/MainMenu.h"
+#include "app/ProgramScreens.h"
+#include "app/Startup.h"
 #include "data/Connection.h"
 #include "data/DatabaseFile.h"
 #include "data/Recordset.h"
+#include "platform/Formats.h"
 #include "platform/QtPlatform.h"
+#include "shell/Screens.h"
+#include "shell/Session.h"
+#include "BenchSql.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +34,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -110,17 +124,121 @@ QString rowBytesSql(data::Connection& db, const QString& table)
     return parts.join(QLatin1String(" + "));
 }
 
-// Child mode: only the start, then the process's peak memory on stdout.
-int startupPeak(const QString& folder)
+// Child modes: the program's start until the main menu is painted, then "shown" and the process's peak memory on
+// stdout (the parent times the start from the launch to that line); with `everyScreen`, the administrator logged
+// on and every screen opened (each painted) before the peak memory is told.
+int startupChild(const QString& folder, bool everyScreen)
 {
     BenchPlatform plat(folder);
     platform::setPlatform(&plat);
-    bench::Bench b { folder, {} };
-    const auto& start = bench::measures().first();
-    start.run(b);
-    std::printf("%.1f\n", peakMegabytes());
-    start.tearDown(b);
+    std::unique_ptr<shell::MainMenu> menu = shell::startProgram();
+    if (!menu)
+        return 1;
+    menu->show();
+    bench::untilPainted(menu.get());
+    if (everyScreen) {
+        shell::session().label3 = QStringLiteral("1");
+        shell::session().loggedOnEmployeeId = QStringLiteral("1");
+        shell::session().loggedOnUserLine
+            = platform::pickerText(QStringLiteral("Administrator"), QStringLiteral("System"), 1);
+        for (const QString& name : shell::screenClassNames()) {
+            QWidget* screen = shell::openScreen(name);
+            bench::untilPainted(screen);
+            // DOMIRA_BENCH_SCREEN_MEMORY: what each screen adds, beside the size of its window's backing store.
+            if (qEnvironmentVariableIsSet("DOMIRA_BENCH_SCREEN_MEMORY"))
+                std::fprintf(stderr, "%-32s %6.1f MB resident; window %dx%d (%.1f MB of pixels)\n",
+                    qPrintable(name), residentBytes() / 1048576.0, screen->width(), screen->height(),
+                    screen->width() * screen->height() * 4 / 1048576.0);
+        }
+    }
+    std::printf("shown %.1f\n", peakMegabytes());
+    std::fflush(stdout);
+    shell::closeAllScreens();
+    menu.reset();
+    shell::stopProgram();
     return 0;
+}
+
+// The medians of one run of this program at a scale, by measure name (from its --tsv lines).
+QHash<QString, QPair<double, double>> runAtScale(const QStringList& args, double scale, const QString& folder)
+{
+    QStringList childArgs { QStringLiteral("--scale"), QString::number(scale), QStringLiteral("--keep"), folder,
+        QStringLiteral("--tsv") };
+    for (const QString& o : { QStringLiteral("--only"), QStringLiteral("--runs"), QStringLiteral("--schema"),
+             QStringLiteral("--seed") })
+        if (const int i = args.indexOf(o); i >= 0 && i + 1 < args.size())
+            childArgs << o << args[i + 1];
+    if (args.contains(QStringLiteral("--cpu")))
+        childArgs << QStringLiteral("--cpu");
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), childArgs);
+    child.waitForFinished(-1);
+    QHash<QString, QPair<double, double>> medians;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 4 && f[0] == "TSV")
+            medians.insert(QString::fromUtf8(f[1]), { f[2].toDouble(), f[3].toDouble() });
+    }
+    return medians;
+}
+
+// The slope of log(time) over log(scale), least squares.
+double exponent(const QVector<double>& scales, const QVector<double>& times)
+{
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const int n = scales.size();
+    for (int i = 0; i < n; ++i) {
+        const double x = std::log(scales[i]), y = std::log(std::max(1e-3, times[i]));
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The chosen measures at half, once and twice the scale (1 unless --scale is given).
+int growth(const QStringList& args, const QString& base, double scale)
+{
+    const QVector<double> scales { 0.5 * scale, scale, 2 * scale };
+    QVector<QHash<QString, QPair<double, double>>> results;
+    for (double s : scales) {
+        std::printf("running at scale %g...\n", s);
+        std::fflush(stdout);
+        results << runAtScale(args, s, base + QStringLiteral("growth-%1").arg(s));
+        if (results.last().isEmpty()) {
+            std::fprintf(stderr, "domira-bench: no measure ran at scale %g\n", s);
+            return 1;
+        }
+    }
+    std::printf("\n%-52s %9s %9s %9s %9s %9s  %s\n", "measure (ms at scale)", qPrintable(QString::number(scales[0])),
+        qPrintable(QString::number(scales[1])), qPrintable(QString::number(scales[2])), "exponent", "raw exp", "target");
+    for (const bench::Measure& m : bench::measures()) {
+        if (!results[0].contains(m.name))
+            continue;
+        QVector<double> own, raw;
+        for (const auto& r : results) {
+            own << r.value(m.name).first;
+            raw << r.value(m.name).second;
+        }
+        const double e = exponent(scales, own), re = exponent(scales, raw);
+        const bool met = e <= 1.1;
+        std::printf("%-52s %9.1f %9.1f %9.1f %9.2f %9.2f  %s\n", qPrintable(m.name), own[0], own[1], own[2], e, re,
+            met ? "<= 1.1: met" : "<= 1.1: over");
+    }
+    return 0;
+}
+
+// Whether a measure is chosen by --only: its name contains one of the "|"-separated texts.
+bool chosen(const QString& name, const QString& only)
+{
+    if (only.isEmpty())
+        return true;
+    for (const QString& part : only.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        if (name.contains(part, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 // The offscreen platform's notes on every window shown would bury the table.
@@ -139,14 +257,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    shell::registerProgramScreens();
     const QStringList args = app.arguments();
-    if (args.contains(QStringLiteral("--startup-peak")))
-        return startupPeak(option(args, QStringLiteral("--startup-peak")));
+    if (args.contains(QStringLiteral("--startup-child")))
+        return startupChild(option(args, QStringLiteral("--startup-child")), false);
+    if (args.contains(QStringLiteral("--screens-peak")))
+        return startupChild(option(args, QStringLiteral("--screens-peak")), true);
     if (args.contains(QStringLiteral("--help"))) {
-        std::printf("usage: domira-bench [--scale F] [--runs N] [--only TEXT] [--keep FOLDER] [--cpu] [--schema FILE] "
-                    "[--seed FILE]\n");
+        std::printf("usage: domira-bench [--scale F] [--runs N] [--only TEXT[|TEXT...]] [--keep FOLDER] [--cpu] "
+                    "[--growth] [--schema FILE] [--seed FILE]\n");
         return 0;
     }
+    const bool tsv = args.contains(QStringLiteral("--tsv"));
     const double scale = option(args, QStringLiteral("--scale"), QStringLiteral("1")).toDouble();
     const int runs = std::max(1, option(args, QStringLiteral("--runs"), QStringLiteral("5")).toInt());
     const QString only = option(args, QStringLiteral("--only"));
@@ -159,6 +281,9 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     folder = QDir(folder).absolutePath() + QLatin1Char('/');
     const bench::Sizes sizes = bench::Sizes().scaled(scale);
+
+    if (args.contains(QStringLiteral("--growth")))
+        return growth(args, folder, scale);
 
     const QString path = folder + data::DatabaseFileName;
     try {
@@ -183,10 +308,10 @@ int main(int argc, char** argv)
     data::Connection::setShared(&db);
     bench::Bench b { folder, sizes };
 
-    std::printf("\n%-48s %9s %10s %10s %7s  %s\n", "measure", "rows", "median ms", "raw ms", "ratio", "target");
+    std::printf("\n%-52s %9s %10s %10s %7s  %s\n", "measure", "rows", "median ms", "raw ms", "ratio", "target");
     int failures = 0;
     for (const bench::Measure& m : bench::measures()) {
-        if (!only.isEmpty() && !m.name.contains(only, Qt::CaseInsensitive))
+        if (!chosen(m.name, only))
             continue;
         const auto timed = [&](const std::function<qint64(bench::Bench&)>& f, qint64& rows) {
             if (m.setUp)
@@ -226,11 +351,13 @@ int main(int argc, char** argv)
                 ? QStringLiteral("%1x raw: met").arg(m.targetRatio)
                 : QStringLiteral("%1x raw: %2x over").arg(m.targetRatio).arg(ratio / m.targetRatio, 0, 'f', 2);
         std::printf(
-            "%-48s %9lld %10.1f %10.1f %7.2f  %s\n", qPrintable(m.name), rows, ms, rawMs, ratio, qPrintable(target));
+            "%-52s %9lld %10.1f %10.1f %7.2f  %s\n", qPrintable(m.name), rows, ms, rawMs, ratio, qPrintable(target));
+        if (tsv)
+            std::printf("TSV\t%s\t%.3f\t%.3f\n", qPrintable(m.name), ms, rawMs);
         std::fflush(stdout);
     }
 
-    if (only.isEmpty() || QStringLiteral("snapshot memory").contains(only, Qt::CaseInsensitive)) {
+    if (!tsv && chosen(QStringLiteral("snapshot bytes per receivable row"), only)) {
         // What a snapshot of every receivable holds beyond the stored bytes: resident memory it adds, per row,
         // against the bytes SQLite reports for the same rows' values.
         const qint64 before = residentBytes();
@@ -243,26 +370,31 @@ int main(int argc, char** argv)
             const qint64 stored = db.scalar(QStringLiteral("SELECT sum(%1) FROM AccountsReceivable")
                                                 .arg(rowBytesSql(db, QStringLiteral("AccountsReceivable"))))
                                       .toLongLong();
-            std::printf("%-48s %9lld %10.0f %10.0f %7.2f  %s\n", "snapshot bytes per receivable row", rows,
+            std::printf("%-52s %9lld %10.0f %10.0f %7.2f  %s\n", "snapshot bytes per receivable row", rows,
                 double(added) / rows, double(stored) / rows, double(added) / std::max<qint64>(1, stored),
                 "(median ms: bytes held; raw ms: bytes of the values)");
         }
     }
 
-    if (only.isEmpty() || QStringLiteral("peak memory").contains(only, Qt::CaseInsensitive)) {
-        // Peak memory of a fresh process that only starts the program on this database.
+    if (!tsv && chosen(QStringLiteral("peak memory"), only)) {
+        // Peak memory of a fresh process that only starts the program on this database, and of one that opens
+        // every screen.
         data::Connection::setShared(nullptr);
         db.close();
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--startup-peak"), folder });
-        child.waitForFinished(120000);
-        const double mb = child.readAllStandardOutput().trimmed().toDouble();
-        std::printf("%-48s %9s %10s %10s %7s  %s\n", "peak memory at start-up (MB)", "",
-            qPrintable(QString::number(mb, 'f', 1)), "", "",
-            qPrintable(mb > 0 && mb < 60 ? QStringLiteral("< 60 MB: met")
-                                         : QStringLiteral("< 60 MB: %1 MB over").arg(mb - 60, 0, 'f', 1)));
-        if (mb <= 0)
-            ++failures;
+        const auto peak = [&](const char* mode, const char* name, double limit) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(mode), folder });
+            child.waitForFinished(300000);
+            const double mb = child.readAllStandardOutput().trimmed().split(' ').last().toDouble();
+            std::printf("%-52s %9s %10s %10s %7s  %s\n", name, "", qPrintable(QString::number(mb, 'f', 1)), "", "",
+                qPrintable(mb > 0 && mb <= limit
+                        ? QStringLiteral("<= %1 MB: met").arg(limit)
+                        : QStringLiteral("<= %1 MB: %2 MB over").arg(limit).arg(mb - limit, 0, 'f', 1)));
+            if (mb <= 0)
+                ++failures;
+        };
+        peak("--startup-child", "peak memory at start-up (MB)", 60);
+        peak("--screens-peak", "peak memory, every screen open (MB)", 70);
     }
     return failures ? 1 : 0;
 }

@@ -5,12 +5,17 @@
 
 #include "data/Connection.h"
 #include "data/Money.h"
+#include "data/SingleTableSelect.h"
 #include "shell/Screens.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QVariant>
+#include <QWidget>
 #include <sqlite3.h>
+#include <vector>
 
 namespace bench {
 
@@ -91,17 +96,74 @@ inline void rawExec(const char* sql)
     while (q.step()) { }
 }
 
-inline void processEvents()
+// What a grid reads for its first screen, done raw: for a SELECT from one table, the keys of its rows in the
+// statement's order, then the first block of rows by key (the grid's 128); any other statement read whole.
+// Returns the rows the grid holds (every key).
+inline qint64 rawGrid(const QString& sql, const QVariantList& params = {})
 {
-    QApplication::processEvents();
+    const auto select = data::singleTableSelect(data::db(), sql.trimmed());
+    if (!select || select->rest.contains(QLatin1String("LIMIT"), Qt::CaseInsensitive))
+        return rawRows(sql, params);
+    Raw keys(QStringLiteral("SELECT rowid FROM \"%1\" %2").arg(select->table, select->rest));
+    keys.bind(params);
+    std::vector<qint64> order;
+    while (keys.step())
+        order.push_back(sqlite3_column_int64(keys.s, 0));
+    const int block = int(std::min<size_t>(128, order.size()));
+    if (block == 0)
+        return 0;
+    QString marks = QStringLiteral("?");
+    marks += QStringLiteral(",?").repeated(block - 1);
+    Raw rows(QStringLiteral("SELECT rowid, %1 FROM \"%2\" WHERE rowid IN (%3)").arg(select->columns, select->table, marks));
+    for (int i = 0; i < block; ++i)
+        sqlite3_bind_int64(rows.s, i + 1, order[size_t(i)]);
+    rows.readAll();
+    return qint64(order.size());
 }
 
-// Opens (or brings forward) a screen, as the menu does; returns `rows`.
+// Events processed until none is pending (deferred deletes included).
+inline void processEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// Waits (processing events) until the window has painted itself, then until idle: what the user sees is there.
+// A window that is not shown is painted at once; gives up after five seconds.
+inline void untilPainted(QWidget* window)
+{
+    if (!window)
+        return;
+    struct Painted : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                seen = true;
+            return false;
+        }
+    } painted;
+    QPointer<QWidget> w(window);
+    w->installEventFilter(&painted);
+    w->update();
+    QElapsedTimer t;
+    t.start();
+    while (w && !painted.seen && t.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (w)
+        w->removeEventFilter(&painted);
+    processEvents();
+}
+
+// Opens (or brings forward) a screen, as the menu does, until it is painted; returns `rows`.
 inline qint64 openScreen(const QString& name, qint64 rows)
 {
-    if (!shell::openScreen(name))
+    QWidget* s = shell::openScreen(name);
+    if (!s)
         throw data::DbError(QStringLiteral("no screen %1").arg(name));
-    processEvents();
+    untilPainted(s);
     return rows;
 }
 
@@ -112,12 +174,17 @@ inline void closeScreens(Bench&)
 }
 
 // The open screen of that name and class, opened first when it is not.
+// A screen it opens is waited for until painted.
 template <class S> S* screen(const QString& name)
 {
+    const bool opening = !shell::findScreen(name);
     auto* s = qobject_cast<S*>(shell::openScreen(name));
     if (!s)
         throw data::DbError(QStringLiteral("no screen %1").arg(name));
-    processEvents();
+    if (opening)
+        untilPainted(s);
+    else
+        processEvents();
     return s;
 }
 

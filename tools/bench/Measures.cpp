@@ -2,6 +2,7 @@
 #include "BenchSql.h"
 
 #include "data/Connection.h"
+#include "data/DatabaseFile.h"
 #include "data/Recordset.h"
 #include "platform/Formats.h"
 #include "shell/LeaseFlags.h"
@@ -12,6 +13,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QLineEdit>
 #include <sqlite3.h>
 
@@ -47,6 +51,49 @@ qint64 rawStartUp(Bench&)
     rows += rawRows("SELECT TrackingID, LeaseEndDate, NearLeaseEnd, LeaseExpired FROM PropertyAssessment "
                     "WHERE LeaseEndDate <> ''");
     return rows;
+}
+
+// ---- Start-up as a new process ----
+
+// This program in its start-up mode on `folder`, from its launch until it says the main menu is painted.
+qint64 startProcess(const QString& folder)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--startup-child"), folder });
+    QByteArray said;
+    while (!said.contains('\n') && child.waitForReadyRead(30000))
+        said += child.readAllStandardOutput();
+    if (!said.startsWith("shown"))
+        throw data::DbError(QStringLiteral("the program did not start: %1").arg(QString::fromUtf8(said)));
+    child.waitForFinished(30000);
+    return 1;
+}
+
+QString freshFolder(const Bench& b)
+{
+    return b.folder + QStringLiteral("fresh/");
+}
+
+// A fresh copy of the database with every let unit's lease flags stale, in a folder of its own; the shared
+// database's flags made stale too, for the raw side.
+void freshStaleCopy(Bench& b)
+{
+    const QString folder = freshFolder(b);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    if (!QFile::copy(b.folder + data::DatabaseFileName, folder + data::DatabaseFileName))
+        throw data::DbError(QStringLiteral("the database could not be copied"));
+    {
+        data::Connection copy;
+        copy.open(folder + data::DatabaseFileName, data::DatabaseKey);
+        copy.execute(QStringLiteral("UPDATE PropertyAssessment SET NearLeaseEnd = NULL WHERE LeaseEndDate <> ''"));
+    }
+    data::db().execute(QStringLiteral("UPDATE PropertyAssessment SET NearLeaseEnd = NULL WHERE LeaseEndDate <> ''"));
+}
+
+void settleFlags(Bench&)
+{
+    shell::recomputeLeaseFlags(BenchToday);
 }
 
 // ---- The lease-flag pass: every let unit's flags made stale first ----
@@ -85,6 +132,11 @@ qint64 rawLeaseFlagPass(Bench&)
     }
     rawExec("COMMIT");
     return rows;
+}
+
+qint64 rawStaleStartUp(Bench& b)
+{
+    return rawStartUp(b) + rawLeaseFlagPass(b);
 }
 
 // ---- Screens ----
@@ -200,7 +252,10 @@ qint64 rawOpenReceivables(Bench&)
 const QVector<Measure>& measures()
 {
     static const QVector<Measure> table = {
-        { QStringLiteral("start-up to the main menu shown"), 300, 0, {}, startUp, rawStartUp, stopMenu },
+        { QStringLiteral("start-up, a new process until the menu is painted"), 250, 0, {},
+            [](Bench& b) { return startProcess(b.folder); }, rawStartUp, {} },
+        { QStringLiteral("start-up, fresh copy with stale lease flags"), 300, 0, freshStaleCopy,
+            [](Bench& b) { return startProcess(freshFolder(b)); }, rawStaleStartUp, settleFlags },
         { QStringLiteral("lease-flag pass (all let units stale)"), 0, 1.5, staleFlags, leaseFlagPass, rawLeaseFlagPass,
             {} },
         { QStringLiteral("unit screen opened with both pickers"), 150, 0, {},

@@ -210,9 +210,12 @@ qint64 rawPostRent(Bench&)
               "GracePeriodDays, TenantReportName, RentPaymentDay, LeaseEndDate FROM PropertyAssessment "
               "WHERE Tenant <> 'Open' ORDER BY rowid");
     Raw posted("SELECT 1 FROM AccountsReceivable WHERE Tenant = ? AND DueDate >= ? AND DueDate < ? LIMIT 1");
+    // The same eighteen columns the program writes.
     Raw insert("INSERT INTO AccountsReceivable (Tenant, AccountNumber, Unit, EntryDate, DueDate, ChargeType, Amount, "
-               "LateFeeAmount, GracePeriod, TenantReportName, Period, DueDateYear) "
-               "VALUES (?, ?, ?, ?, ?, 'Monthly Rent', ?, ?, ?, ?, 'June ', '2025')");
+               "LateFeeAmount, GracePeriod, TenantReportName, LeaseDate, RentPaymentDay, ChargeDescription, "
+               "PaymentMethod, PayNo, TerminationDate, Period, DueDateYear) "
+               "VALUES (?, ?, ?, ?, ?, 'Monthly Rent', ?, ?, ?, ?, ?, ?, 'Monthly Rent', 'Non Payment', "
+               "'Non Payment', 'Open', 'June ', '2025')");
     const QDate due(BenchToday.year(), BenchToday.month(), 1);
     qint64 rows = 0;
     while (units.step()) {
@@ -222,11 +225,82 @@ qint64 rawPostRent(Bench&)
             continue;
         insert.bind({ tenant, platform::pickerId(tenant), units.text(1), BenchToday, due,
             sqlite3_column_int64(units.s, 3) + sqlite3_column_int64(units.s, 4) + sqlite3_column_int64(units.s, 5),
-            sqlite3_column_int64(units.s, 6), units.text(7), units.text(8) });
+            sqlite3_column_int64(units.s, 6), units.text(7), units.text(8), units.text(2), units.text(9) });
         insert.step();
         ++rows;
     }
     rawExec("COMMIT");
+    return rows;
+}
+
+// ---- Opening the receivables screen, and rent posting as the user waits for it ----
+
+// The lists the receivables screen fills on opening, read raw: the payment methods and charge types (the lookup
+// table), the occupied units' addresses.
+qint64 rawReceivableLists()
+{
+    qint64 rows = rawRows("SELECT * FROM Generic ORDER BY rowid");
+    rows += rawRows("SELECT Address, Tenant FROM PropertyAssessment ORDER BY rowid");
+    return rows;
+}
+
+// What opening the screen does, raw: the overdue refresh (reading every entry, writing the stale ones), the lists,
+// and the grid's keys and first block.
+qint64 rawOpenReceivableScreen(Bench& b)
+{
+    const qint64 rows = rawOverdue(b);
+    rawReceivableLists();
+    rawGrid(receivables::AccountsReceivable::ViewSource);
+    return rows;
+}
+
+qint64 openReceivableScreen(Bench& b)
+{
+    logOnAdmin();
+    openScreen(QStringLiteral("AccountsReceivable"), 0);
+    return b.sizes.receivables;
+}
+
+// The screen open on rent posting for all tenants, every unit let (see letEveryUnit).
+void readyToPostRent(Bench& b)
+{
+    letEveryUnit(b);
+    auto* s = receivableScreen();
+    untilPainted(s);
+    s->All_Click();
+    processEvents();
+}
+
+// Yes clicked: the posting, then the screen as the program leaves it, painted.
+qint64 postRentOnScreen(Bench&)
+{
+    auto* s = receivableScreen();
+    const qint64 before = s->Adodc1->recordCount();
+    s->Command8_Click();
+    untilPainted(s);
+    return s->Adodc1->recordCount() - before;
+}
+
+// The posting raw, then the overdue state of the rows it added and the grid's keys and first block.
+qint64 rawPostRentAndShow(Bench& b)
+{
+    const qint64 before = maxRowid(QStringLiteral("AccountsReceivable"));
+    const qint64 rows = rawPostRent(b);
+    rawExec("BEGIN IMMEDIATE");
+    Raw added(QStringLiteral("SELECT rowid, ChargeType, ProrateDate, DueDate, GracePeriod, Amount, Paid, LateFeeAmount, "
+                             "OverDue, LateFee, Outstanding FROM AccountsReceivable WHERE rowid > %1 ORDER BY rowid")
+                  .arg(before));
+    Raw write("UPDATE AccountsReceivable SET OverDue = 'No', LateFee = 0, Outstanding = Amount WHERE rowid = ?");
+    while (added.step()) {
+        for (int i = 1; i < 11; ++i)
+            added.text(i);
+        sqlite3_reset(write.s);
+        sqlite3_bind_int64(write.s, 1, sqlite3_column_int64(added.s, 0));
+        write.step();
+    }
+    rawExec("COMMIT");
+    rawReceivableLists();
+    rawGrid(receivables::AccountsReceivable::ViewSource);
     return rows;
 }
 
@@ -380,7 +454,7 @@ Measure registerSearchMeasure(const QString& category)
         },
         [category](Bench&) {
             const banking::Statement st = registerStatement(registerSearch(category));
-            return rawRows(st.sql, st.params);
+            return rawGrid(st.sql, st.params);
         },
         {} };
 }
@@ -396,7 +470,7 @@ payables::AccountsPayable* payablesScreen()
 qint64 rawPayablesList()
 {
     const payables::ListQuery q = payables::payablesList();
-    return rawRows(q.sql, q.params);
+    return rawGrid(q.sql, q.params);
 }
 
 // Loads the listed payable of that category nearest the middle of the list into the screen, untimed.
@@ -546,7 +620,7 @@ Measure payableSearchMeasure(const QString& name, const std::function<bool(const
             const payables::ListQuery q = i.kind == payables::SearchItem::Kind::DateRange
                 ? payables::dateRangeQuery(i.dateColumn, QDate(2024, 1, 1), QDate(2024, 12, 31))
                 : payables::searchQuery(i);
-            return rawRows(q.sql, q.params);
+            return rawGrid(q.sql, q.params);
         },
         {} };
 }
@@ -601,15 +675,30 @@ qint64 produceRun(const reports::ReportRun& run)
         };
     request.exportFile = run.exportFile;
     const platform::ReportOutcome made = platform::produceReport(reports::reportTemplate(run.templateName), request);
-    processEvents();
+    untilPainted(made.preview);
     if (run.exportFile && !made.exported)
         throw data::DbError(QStringLiteral("the report was not exported: %1").arg(made.exportError));
-    return db().scalar(QStringLiteral("SELECT count(*) FROM (%1)").arg(run.sql), run.params).toLongLong();
+    return made.preview ? made.preview->rows().size() : 0;
 }
 
 qint64 rawRun(const reports::ReportRun& run)
 {
     return rawRows(run.sql, run.params);
+}
+
+// The cash-flow table filled raw for 2024, as FillCashFlow fills it.
+qint64 rawFillCashFlow(Bench&)
+{
+    rawExec("BEGIN IMMEDIATE");
+    rawRows("DELETE FROM CashFlow");
+    rawRows("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
+            "ExpenseIncome) SELECT Unit, DueDate, TenantReportName, ChargeDescription, Paid, 'Income' FROM "
+            "AccountsReceivable WHERE DueDateYear = '2024' AND Paid > 0");
+    rawRows("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
+            "ExpenseIncome) SELECT Unit, PaymentDate, Payee, ExpenseType, Amount, 'Expense' FROM "
+            "AccountsPayable WHERE PaymentYear = '2024' AND ChargeAgainstUnit = 'Yes'");
+    rawExec("COMMIT");
+    return db().scalar(QStringLiteral("SELECT count(*) FROM CashFlow")).toLongLong();
 }
 
 // ---- Calendar ----
@@ -645,7 +734,7 @@ Measure calendarPickMeasure(bool everybody)
         },
         [everybody](Bench&) {
             const calendar::EventQuery q = calendar::eventsOf(calendarPick(everybody));
-            return rawRows(q.sql, q.params);
+            return rawGrid(q.sql, q.params);
         },
         {} };
 }
@@ -678,7 +767,7 @@ Measure calendarDayMeasure(bool everybody)
         },
         [everybody](Bench&) {
             const calendar::EventQuery q = calendar::eventsOn(calendarPick(everybody), g_day);
-            return rawRows(q.sql, q.params);
+            return rawGrid(q.sql, q.params);
         },
         {} };
 }
@@ -934,7 +1023,30 @@ QVector<Measure> screenMeasures()
             processEvents();
             return qint64(s->Adodc1->recordCount());
         },
-        [](Bench&) { return rawRows(receivables::AccountsReceivable::ViewSource); }, closeAll };
+        [](Bench&) { return rawGrid(receivables::AccountsReceivable::ViewSource); }, closeAll };
+    m << Measure { QStringLiteral("receivables opened, overdue states current"), 0, 1.3,
+        [](Bench& b) {
+            closeAll(b);
+            settleOverdue(b);
+        },
+        openReceivableScreen, rawOpenReceivableScreen, closeAll };
+    m << Measure { QStringLiteral("receivables opened, overdue states stale"), 0, 1.3,
+        [](Bench& b) {
+            closeAll(b);
+            staleOverdue(b);
+        },
+        openReceivableScreen, rawOpenReceivableScreen,
+        [](Bench& b) {
+            closeAll(b);
+            settleOverdue(b);
+        } };
+    m << Measure { QStringLiteral("rent posted from the screen, until it answers"), 0, 1.3, readyToPostRent,
+        postRentOnScreen, rawPostRentAndShow,
+        [](Bench& b) {
+            closeAll(b);
+            unletUnits(b);
+            settleOverdue(b);
+        } };
     m << Measure { QStringLiteral("overdue refresh, none changed"), 1000, 0, settleOverdue,
         [](Bench& b) {
             receivables::RefreshOverdueCharges(db(), std::nullopt, BenchToday);
@@ -957,7 +1069,7 @@ QVector<Measure> screenMeasures()
         [](Bench&) { return qint64(registerScreen()->Adodc1->recordCount()); },
         [](Bench&) {
             const banking::Statement s = banking::fullRegisterList();
-            return rawRows(s.sql, s.params) + rawRows("SELECT * FROM BankInformation ORDER BY rowid");
+            return rawGrid(s.sql, s.params) + rawRows("SELECT * FROM BankInformation ORDER BY rowid");
         },
         closeAll };
     m << Measure { QStringLiteral("register account chosen, balances shown"), 100, 0,
@@ -1056,7 +1168,7 @@ QVector<Measure> screenMeasures()
         } };
     m << Measure { QStringLiteral("vendor screen opened"), 200, 0, [](Bench& b) { closeAll(b); },
         [](Bench& b) { return openScreen(QStringLiteral("VendorScreen"), b.sizes.vendors); },
-        [](Bench&) { return rawRows(payables::VendorScreen::listQuery()); }, closeAll };
+        [](Bench&) { return rawGrid(payables::VendorScreen::listQuery()); }, closeAll };
 
     // Reports
     m << Measure { QStringLiteral("report rows read, rendered and exported"), 2000, 0, {},
@@ -1067,19 +1179,22 @@ QVector<Measure> screenMeasures()
             return qint64(rows.size());
         },
         rawWideRows, {} };
-    m << Measure { QStringLiteral("report preview's first slice"), 1000, 0, readWideRows,
+    m << Measure { QStringLiteral("report preview's first page shown (all receivables)"), 250, 0,
+        [](Bench& b) {
+            readWideRows(b);
+            closePreviews();
+        },
         [](Bench&) {
-            QTextDocument doc;
-            doc.setHtml(platform::renderReportHtml(wideTemplate(), g_reportRows, 0, platform::ReportPreview::RowsPerSlice));
-            return qint64(std::min(g_reportRows.size(), platform::ReportPreview::RowsPerSlice));
+            untilPainted(platform::ReportPreview::showReport(wideTemplate(), g_reportRows));
+            return qint64(g_reportRows.size());
         },
         [](Bench&) {
             return rawRows(QStringLiteral("SELECT %1 FROM AccountsReceivable LIMIT %2")
                                .arg(wideFields().join(QLatin1String(", ")))
                                .arg(platform::ReportPreview::RowsPerSlice));
         },
-        {} };
-    m << Measure { QStringLiteral("receivables report for a year"), 2000, 0, {},
+        [](Bench&) { closePreviews(); } };
+    m << Measure { QStringLiteral("receivables report for a year, first page shown"), 0, 2, {},
         [](Bench&) { return produceRun(receivableYearRun()); }, [](Bench&) { return rawRun(receivableYearRun()); },
         [](Bench&) { closePreviews(); } };
     m << Measure { QStringLiteral("cash flow filled for a year"), 1000, 0, {},
@@ -1087,25 +1202,25 @@ QVector<Measure> screenMeasures()
             reports::FillCashFlow(QStringLiteral("2024"), std::nullopt);
             return db().scalar(QStringLiteral("SELECT count(*) FROM CashFlow")).toLongLong();
         },
-        [](Bench&) {
-            rawExec("BEGIN IMMEDIATE");
-            rawRows("DELETE FROM CashFlow");
-            rawRows("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
-                    "ExpenseIncome) SELECT Unit, DueDate, TenantReportName, ChargeDescription, Paid, 'Income' FROM "
-                    "AccountsReceivable WHERE DueDateYear = '2024' AND Paid > 0");
-            rawRows("INSERT INTO CashFlow (Unit, PaymentDate, TenantPayee, ChargeDescription, AmountPaid, "
-                    "ExpenseIncome) SELECT Unit, PaymentDate, Payee, ExpenseType, Amount, 'Expense' FROM "
-                    "AccountsPayable WHERE PaymentYear = '2024' AND ChargeAgainstUnit = 'Yes'");
-            rawExec("COMMIT");
-            return db().scalar(QStringLiteral("SELECT count(*) FROM CashFlow")).toLongLong();
-        },
-        {} };
-    m << Measure { QStringLiteral("total unit cash-flow report"), 3000, 0, {},
+        rawFillCashFlow, {} };
+    m << Measure { QStringLiteral("total unit cash-flow report, first page shown"), 0, 2, {},
         [](Bench&) { return produceRun(reports::totalUnitCashFlow({ QStringLiteral("2024"), {}, {} })); },
-        [](Bench&) { return rawRows("SELECT * FROM CashFlow"); }, [](Bench&) { closePreviews(); } };
-    m << Measure { QStringLiteral("total outstanding balance report"), 3000, 0, {},
+        [](Bench& b) {
+            // The fill, then the report's rows.
+            static const reports::ReportRun run = reports::totalUnitCashFlow({ QStringLiteral("2024"), {}, {} });
+            rawFillCashFlow(b);
+            return rawRun(run);
+        },
+        [](Bench&) { closePreviews(); } };
+    m << Measure { QStringLiteral("total outstanding balance report, first page shown"), 0, 2, {},
         [](Bench&) { return produceRun(reports::totalOutstandingBalance()); },
-        [](Bench& b) { return rawOverdue(b); }, [](Bench&) { closePreviews(); } };
+        [](Bench& b) {
+            // The overdue refresh, then the report's rows.
+            static const reports::ReportRun run = reports::totalOutstandingBalance();
+            rawOverdue(b);
+            return rawRun(run);
+        },
+        [](Bench&) { closePreviews(); } };
 
     // Calendar
     m << calendarPickMeasure(true);
@@ -1132,7 +1247,7 @@ QVector<Measure> screenMeasures()
             rawRows("INSERT INTO Calendar (Date, Time, Event, UserID, Employee) VALUES (?, '9:30 AM', 'Showing', 0, ?)",
                 { BenchToday, busiestEmployee() });
             const calendar::EventQuery q = calendar::eventsOn(busiestEmployee(), BenchToday);
-            return 1 + rawRows(q.sql, q.params);
+            return 1 + rawGrid(q.sql, q.params);
         },
         [](Bench&) { removeAdded(QStringLiteral("Calendar")); } };
     m << Measure { QStringLiteral("event schedule of All Employees"), 2000, 0,
