@@ -8,7 +8,6 @@
 #include "data/Recordset.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -23,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <type_traits>
 
 namespace shell {
 
@@ -97,9 +98,8 @@ MainMenu::MainMenu(QWidget *parent)
     g_mainMenu = this;
 
     buildControls(controlTable(), 9600, 6300);
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    buildMenu();
+    bindControls();
     registerMainMenu(this, Frame1, [this] { fillLogOnList(); });
 
     // What is typed into the user box stays as typed: a name without an id names nobody.
@@ -109,16 +109,9 @@ MainMenu::MainMenu(QWidget *parent)
     Command1->setAutoDefault(false);
     Label14->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; text-decoration: underline"));
     Label14->setCursor(Qt::PointingHandCursor);
-    Label14->installEventFilter(this);
-    Command1->installEventFilter(this);
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Command1);
-
-    connect(Command1, &QPushButton::clicked, this, guard(&MainMenu::Command1_Click));
-    connect(Image3, &QToolButton::clicked, this, guard(&MainMenu::Image3_Click));
-    connect(Combo1, &QComboBox::activated, this, guard(&MainMenu::Combo1_Click));
-
-    buildMenu();
+    connectHandlers();
     Combo1->setFocus();
 }
 
@@ -131,18 +124,45 @@ MainMenu *MainMenu::instance()
 
 void MainMenu::buildMenu()
 {
-    QMenuBar *bar = menuBar();
-    Opts = bar->addMenu(QStringLiteral("Options"));
-    Opts->setObjectName(QStringLiteral("Opts"));
-    Opts->menuAction()->setObjectName(QStringLiteral("Opts"));
+    const auto named = [](auto *item, const QString &name) {
+        item->setObjectName(name);
+        if constexpr (std::is_same_v<decltype(item), QMenu *>)
+            item->menuAction()->setObjectName(name);
+        return item;
+    };
+    QMenu *opts = named(menuBar()->addMenu(QStringLiteral("Options")), QStringLiteral("Opts"));
+    QMenu *vemo = named(opts->addMenu(QStringLiteral("Domira Property Management")), QStringLiteral("Vemo"));
+    for (const MenuItem &item : mainMenuItems())
+        named(vemo->addAction(QString::fromLatin1(item.caption)), QString::fromLatin1(item.control));
+    QMenu *help = named(opts->addMenu(QStringLiteral("Help")), QStringLiteral("Help"));
+    named(help->addAction(QStringLiteral("About Domira Property Management")), QStringLiteral("About"));
+    named(help->addAction(QStringLiteral("License Agreement")), QStringLiteral("LicenseAgreement"));
+    named(help->addAction(QStringLiteral("Domira Property Management Help")), QStringLiteral("Manual"));
+    named(opts->addAction(QStringLiteral("Log-on as Different User")), QStringLiteral("Logon"));
+}
 
-    Vemo = Opts->addMenu(QStringLiteral("Domira Property Management"));
-    Vemo->setObjectName(QStringLiteral("Vemo"));
-    Vemo->menuAction()->setObjectName(QStringLiteral("Vemo"));
+void MainMenu::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+    DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
+#define DOMIRA_BIND_MENU(Type, name) name = findChild<Type *>(QStringLiteral(#name));
+    DOMIRA_MAIN_MENU_MENUS(DOMIRA_BIND_MENU)
+#undef DOMIRA_BIND_MENU
+}
+
+void MainMenu::connectHandlers()
+{
+    connect(Command1, &QPushButton::clicked, this, guard(&MainMenu::Command1_Click));
+    connect(Image3, &QToolButton::clicked, this, guard(&MainMenu::Image3_Click));
+    connect(Combo1, &QComboBox::activated, this, guard(&MainMenu::Combo1_Click));
+    // A typed key on the Log-on button and a click on the web link come through eventFilter.
+    Command1->installEventFilter(this);
+    Label14->installEventFilter(this);
+
     for (const MenuItem &item : mainMenuItems()) {
-        QAction *a = Vemo->addAction(QString::fromLatin1(item.caption));
-        a->setObjectName(QString::fromLatin1(item.control));
-        connect(a, &QAction::triggered, this, guard([this, &item] {
+        QAction *action = Vemo->findChild<QAction *>(QString::fromLatin1(item.control));
+        connect(action, &QAction::triggered, this, guard([this, &item] {
             if (item.destination == CalculatorDestination) {
                 Calculator_Click();
                 return;
@@ -152,20 +172,6 @@ void MainMenu::buildMenu()
             runMenuItem(item);
         }));
     }
-
-    Help = Opts->addMenu(QStringLiteral("Help"));
-    Help->setObjectName(QStringLiteral("Help"));
-    Help->menuAction()->setObjectName(QStringLiteral("Help"));
-    About = Help->addAction(QStringLiteral("About Domira Property Management"));
-    About->setObjectName(QStringLiteral("About"));
-    LicenseAgreement = Help->addAction(QStringLiteral("License Agreement"));
-    LicenseAgreement->setObjectName(QStringLiteral("LicenseAgreement"));
-    Manual = Help->addAction(QStringLiteral("Domira Property Management Help"));
-    Manual->setObjectName(QStringLiteral("Manual"));
-
-    Logon = Opts->addAction(QStringLiteral("Log-on as Different User"));
-    Logon->setObjectName(QStringLiteral("Logon"));
-
     connect(About, &QAction::triggered, this, guard(&MainMenu::About_Click));
     connect(LicenseAgreement, &QAction::triggered, this, guard(&MainMenu::LicenseAgreement_Click));
     connect(Manual, &QAction::triggered, this, guard(&MainMenu::Manual_Click));
@@ -344,11 +350,11 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *e)
         // Any key that types a character on the Log-on button logs on; Tab still moves on.
         const auto *key = static_cast<QKeyEvent *>(e);
         if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
-            guarded([this] { Command1_Click(); });
+            guard(&MainMenu::Command1_Click)();
             return true;
         }
     } else if (watched == Label14 && e->type() == QEvent::MouseButtonRelease) {
-        guarded([this] { Label14_Click(); });
+        guard(&MainMenu::Label14_Click)();
         return true;
     }
     return Screen::eventFilter(watched, e);

@@ -20,6 +20,12 @@ namespace shell {
     X(QToolButton, Image3) X(QPushButton, Command1) X(QLabel, Label3) X(QLabel, Label4) X(QLineEdit, Text3)           \
     X(QLabel, Label14)
 
+// The menu: Options, its two submenus and the items outside the "Domira Property Management" submenu, whose items
+// are made and connected from its table.
+#define DOMIRA_MAIN_MENU_MENUS(X)                                                                                      \
+    X(QMenu, Opts) X(QMenu, Vemo) X(QMenu, Help) X(QAction, About) X(QAction, LicenseAgreement) X(QAction, Manual)    \
+    X(QAction, Logon)
+
 class MainMenu : public Screen {
     Q_OBJECT
 public:
@@ -63,16 +69,9 @@ public:
     // the greeting after a log-on (Label4) and the web link (Label14).
 #define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
     DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
-
     // The menu.
-    QMenu *Opts = nullptr;
-    QMenu *Vemo = nullptr;
-    QMenu *Help = nullptr;
-    QAction *About = nullptr;
-    QAction *LicenseAgreement = nullptr;
-    QAction *Manual = nullptr;
-    QAction *Logon = nullptr;
+    DOMIRA_MAIN_MENU_MENUS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -80,6 +79,8 @@ protected:
 
 private:
     void buildMenu();
+    void bindControls(); // the controls, and the menus buildMenu made
+    void connectHandlers();
     void setLoggedOn(const QString &employeeId);
     void showLogOnPanel(bool shown);
 };
