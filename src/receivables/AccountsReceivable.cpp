@@ -337,8 +337,8 @@ void AccountsReceivable::fillLists()
 void AccountsReceivable::Form_Activate()
 {
     // Each step goes on when the one before it fails, as the list and the fields do not depend on each other.
-    platform::guarded([this] { fillLists(); });
-    platform::guarded([this] { Command1_Click(); });
+    guard(&AccountsReceivable::fillLists)();
+    guard(&AccountsReceivable::Command1_Click)();
     platform::plat().setBusy(false);
     Frame4->hide();
     Command2_Click();

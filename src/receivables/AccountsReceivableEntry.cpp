@@ -360,7 +360,7 @@ void AccountsReceivable::Command5_Click()
             unit.commit();
         } catch (const std::exception &e) {
             skipGridRowChange.absorb();
-            platform::guarded([this] { Command1_Click(); });
+            guard(&AccountsReceivable::Command1_Click)();
             platform::reportFailure(QStringLiteral("The receivable entry could not be deleted; nothing was changed."),
                                     QString::fromUtf8(e.what()));
             return;
@@ -408,7 +408,7 @@ void AccountsReceivable::Combo6_Click()
         Command1_Click();
         return;
     }
-    platform::guarded([&] {
+    guard([&] {
         for (const PanelCategory &p : panelCategories()) {
             if (p.name != category)
                 continue;
@@ -439,7 +439,7 @@ void AccountsReceivable::Combo6_Click()
             Adodc1->setRecordSource(s->sql, s->params);
             Adodc1->refresh();
         }
-    });
+    })();
     DataGrid1->applyLayout(searchLayout());
     Combo7->setEditText(QString());
     Text5->clear();
@@ -460,7 +460,7 @@ void AccountsReceivable::Command6_Click()
             }
         }
     }
-    platform::guarded([&] {
+    guard([&] {
         std::optional<SearchStatement> s = valueSearch(category, Combo7->currentText());
         if (!s) {
             const auto start = platform::parseDate(Text5->text());
@@ -472,7 +472,7 @@ void AccountsReceivable::Command6_Click()
             Adodc1->setRecordSource(s->sql, s->params);
             Adodc1->refresh();
         }
-    });
+    })();
     DataGrid1->applyLayout(searchLayout());
     Frame1->hide();
     Combo6->setEditText(QString());

@@ -68,20 +68,15 @@ void fillSorted(QComboBox *box, QStringList items)
 ReportForms::ReportForms(shell::Screen *screen, std::function<void()> resetPanel)
     : m_screen(screen), m_resetPanel(std::move(resetPanel))
 {
-    screen->bind(Frame4, "Frame4");
-    screen->bind(Frame7, "Frame7");
-    screen->bind(Frame8, "Frame8");
-    screen->bind(Combo2, "Combo2");
-    screen->bind(Combo3, "Combo3");
-    screen->bind(Combo4, "Combo4");
-    screen->bind(Combo6, "Combo6");
-    screen->bind(Combo7, "Combo7");
-    screen->bind(Label24, "Label24");
-    screen->bind(Text1, "Text1");
-    screen->bind(Text8, "Text8");
-    screen->bind(Text6, "Text6");
-    screen->bind(ProgressBar1, "ProgressBar1");
+    bindControls();
     Text1->setText(QStringLiteral("Term day 7 or 30"));
+}
+
+void ReportForms::bindControls()
+{
+#define DOMIRA_BIND_CONTROL(Type, name) m_screen->bind(name, QStringLiteral(#name));
+    DOMIRA_REPORT_FORMS_CONTROLS(DOMIRA_BIND_CONTROL)
+#undef DOMIRA_BIND_CONTROL
 }
 
 QWidget *ReportForms::widget(const QString &name) const { return m_screen->control(name); }

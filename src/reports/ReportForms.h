@@ -31,6 +31,12 @@ inline const QString TenantMissingText = QStringLiteral("Tennant missing.");
 inline const QString DocumentQuestion = QStringLiteral("Do you want to email this report form?");
 inline const QString LetterPanelCaption = QStringLiteral("Company Letterhead - Company Letter");
 
+// The report screen's controls the documents use, found on the screen by name.
+#define DOMIRA_REPORT_FORMS_CONTROLS(X)                                                                                \
+    X(QGroupBox, Frame4) X(QGroupBox, Frame7) X(QGroupBox, Frame8) X(QComboBox, Combo2) X(QComboBox, Combo3)          \
+    X(QComboBox, Combo4) X(QComboBox, Combo6) X(QComboBox, Combo7) X(QLabel, Label24) X(QLineEdit, Text1)             \
+    X(QLineEdit, Text8) X(QPlainTextEdit, Text6) X(QProgressBar, ProgressBar1)
+
 class ReportForms {
 public:
     // `resetPanel` is the panel's Cancel (Command5_Click), run when a document is done.
@@ -46,6 +52,7 @@ public:
     void Command2_Click();
 
 private:
+    void bindControls();
     QWidget *widget(const QString &name) const;
     void hide(const QStringList &names);
     void show(const QStringList &names, bool visible = true);
@@ -53,12 +60,9 @@ private:
 
     shell::Screen *m_screen;
     std::function<void()> m_resetPanel;
-    QGroupBox *Frame4, *Frame7, *Frame8;
-    QComboBox *Combo2, *Combo3, *Combo4, *Combo6, *Combo7;
-    QLabel *Label24;
-    QLineEdit *Text1, *Text8;
-    QPlainTextEdit *Text6;
-    QProgressBar *ProgressBar1;
+#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+    DOMIRA_REPORT_FORMS_CONTROLS(DOMIRA_DECLARE_CONTROL)
+#undef DOMIRA_DECLARE_CONTROL
     bool m_letterRunning = false;
 };
 

@@ -271,11 +271,12 @@ void ReportScreen::bindControls()
 #define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
     DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
 #undef DOMIRA_BIND_CONTROL
+    // The report forms bind theirs; their panel's Cancel is the screen's.
+    m_forms = std::make_unique<ReportForms>(this, [this] { Command5_Click(); });
 }
 
 void ReportScreen::connectHandlers()
 {
-    using Handler = void (ReportScreen::*)();
     for (const ReportLabel &l : reportLabels()) {
         const QString name = l.label;
         platform::onClick(control(name), guard([this, name] { clickReportLabel(name); }));
@@ -296,8 +297,8 @@ void ReportScreen::connectHandlers()
     platform::onClick(Text2, guard(&ReportScreen::Text2_Click), guard(&ReportScreen::Text2_DblClick));
     platform::onClick(Text3, guard(&ReportScreen::Text3_Click));
     platform::onClick(Text4, guard(&ReportScreen::Text4_Click));
-    // The report forms connect theirs with the forms' selector.
-    installDocuments();
+    // The report forms' selectors, lists and buttons.
+    connectDocuments();
 }
 
 void ReportScreen::clickReportLabel(const QString &label)

@@ -230,7 +230,7 @@ protected:
 private:
     void bindControls();
     void connectHandlers();
-    void installDocuments();
+    void connectDocuments();
     std::unique_ptr<ReportForms> m_forms;
 };
 

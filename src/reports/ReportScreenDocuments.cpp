@@ -9,9 +9,8 @@
 
 namespace reports {
 
-void ReportScreen::installDocuments()
+void ReportScreen::connectDocuments()
 {
-    m_forms = std::make_unique<ReportForms>(this, [this] { Command5_Click(); });
     using Handler = void (ReportScreen::*)();
     const QList<QPair<QString, Handler>> labels = {
         {"Label8", &ReportScreen::Label8_Click},   {"Label9", &ReportScreen::Label9_Click},
