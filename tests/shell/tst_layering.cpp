@@ -2,6 +2,8 @@
 // folders the allow-list below names. The build enforces the same list: a library sees only the headers of the
 // libraries it links (src/CMakeLists.txt), and those links must give each folder exactly its allowed folders.
 // Within the folders, the records and rules beside the screens, and the layers under them, never include a screen.
+// Every screen is written in the one form of docs/ARCHITECTURE.md (controls X-macro, bindControls, connectHandlers,
+// handlers through Screen::guard).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -152,6 +154,41 @@ bool underTheScreens(const QString &relativePath)
     return lower.match(relativePath).hasMatch();
 }
 
+
+// Every screen class (built on shell::Screen, or on another screen class) and the header that declares it.
+QHash<QString, QString> screenClasses()
+{
+    QHash<QString, QString> headerText; // relative path -> text
+    QDirIterator it(SourceDir, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            headerText[QDir(SourceDir).relativeFilePath(path)] = QString::fromUtf8(f.readAll());
+    }
+    static const QRegularExpression derived(QStringLiteral("class\\s+(\\w+)\\s*:\\s*public\\s+(?:\\w+::)?(\\w+)\\b"));
+    QHash<QString, QString> classes{{QStringLiteral("Screen"), QStringLiteral("shell/Screen.h")}};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto h = headerText.cbegin(); h != headerText.cend(); ++h)
+            for (auto m = derived.globalMatch(h.value()); m.hasNext();) {
+                const auto match = m.next();
+                if (classes.contains(match.captured(2)) && !classes.contains(match.captured(1))) {
+                    classes[match.captured(1)] = h.key();
+                    grew = true;
+                }
+            }
+    }
+    classes.remove(QStringLiteral("Screen"));
+    return classes;
+}
+
+QString withoutLineComments(QString text)
+{
+    static const QRegularExpression comment(QStringLiteral("//[^\\n]*"));
+    return text.remove(comment);
+}
+
 } // namespace
 
 class TestLayering : public QObject {
@@ -235,6 +272,64 @@ private slots:
             }
         }
         QVERIFY(checked > 20);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // Every screen is written in one form: its header lists its controls in a DOMIRA_<SCREEN>_CONTROLS X-macro and
+    // declares bindControls(); the handlers of every screen are connected in its connect functions (connectHandlers
+    // and the ones it calls), and nothing outside the screen base and the registry calls platform::guarded itself:
+    // a handler runs through Screen::guard.
+    void screensKeepOneForm()
+    {
+        const QHash<QString, QString> classes = screenClasses();
+        QVERIFY(classes.contains(QStringLiteral("MainMenu")));
+        QVERIFY(classes.contains(QStringLiteral("BankInformation"))); // built on another screen
+        QVERIFY(classes.size() >= 17);
+        QStringList wrong;
+        for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
+            QFile f(SourceDir + it.value());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            static const QRegularExpression xmacro(QStringLiteral("#define\\s+DOMIRA_\\w+_CONTROLS\\(X\\)"));
+            if (!xmacro.match(text).hasMatch())
+                wrong << it.key() + QStringLiteral(": no DOMIRA_..._CONTROLS(X) in ") + it.value();
+            if (!text.contains(QLatin1String("void bindControls();")))
+                wrong << it.key() + QStringLiteral(": no bindControls() in ") + it.value();
+        }
+
+        // The framework that runs the handlers: the guard itself, the screen base and the screen registry.
+        const QStringList guardHolders = {QStringLiteral("shell/Screen.h"), QStringLiteral("shell/Screen.cpp"),
+                                          QStringLiteral("shell/Screens.cpp")};
+        static const QRegularExpression guardedCall(QStringLiteral("\\bguarded\\s*\\("));
+        static const QRegularExpression connectCall(QStringLiteral("\\b(connect|onClick)\\s*\\("));
+        static const QRegularExpression functionName(QStringLiteral("^[A-Za-z][^(;]*?(~?\\w+)\\s*\\("));
+        int screenFiles = 0;
+        QDirIterator files(SourceDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString relative = QDir(SourceDir).relativeFilePath(path);
+            if (relative.startsWith(QLatin1String("platform/")) || guardHolders.contains(relative))
+                continue;
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QStringList lines = withoutLineComments(QString::fromUtf8(f.readAll())).split(QLatin1Char('\n'));
+            const bool wiredHere = !relative.startsWith(QLatin1String("data/")) &&
+                                   !relative.startsWith(QLatin1String("shell/"));
+            screenFiles += wiredHere;
+            QString function;
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString at = relative + QLatin1Char(':') + QString::number(i + 1);
+                if (const auto m = functionName.match(lines[i]); m.hasMatch())
+                    function = m.captured(1);
+                if (guardedCall.match(lines[i]).hasMatch())
+                    wrong << at + QStringLiteral(": calls platform::guarded; run the handler through guard()");
+                if (wiredHere && connectCall.match(lines[i]).hasMatch() && !function.startsWith(QLatin1String("connect")))
+                    wrong << at + QStringLiteral(": connects a handler in ") + function +
+                                 QStringLiteral("(), not in connectHandlers()");
+            }
+        }
+        QVERIFY(screenFiles > 50);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
