@@ -155,17 +155,27 @@ bool underTheScreens(const QString &relativePath)
 }
 
 
-// Every screen class (built on shell::Screen, or on another screen class) and the header that declares it.
-QHash<QString, QString> screenClasses()
+// The text of every source file matching the patterns, by its path under src/ ("units/X.h").
+QHash<QString, QString> sourceTexts(const QStringList &patterns)
 {
-    QHash<QString, QString> headerText; // relative path -> text
-    QDirIterator it(SourceDir, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    QHash<QString, QString> texts;
+    QDirIterator it(SourceDir, patterns, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile f(path);
         if (f.open(QIODevice::ReadOnly))
-            headerText[QDir(SourceDir).relativeFilePath(path)] = QString::fromUtf8(f.readAll());
+            texts[QDir(SourceDir).relativeFilePath(path)] = QString::fromUtf8(f.readAll());
     }
+    return texts;
+}
+
+// Every screen class (built on shell::Screen, or on another screen class) and the header that declares it.
+QHash<QString, QString> screenClasses(const QHash<QString, QString> &sources)
+{
+    QHash<QString, QString> headerText;
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it)
+        if (it.key().endsWith(QLatin1String(".h")))
+            headerText.insert(it.key(), it.value());
     static const QRegularExpression derived(QStringLiteral("class\\s+(\\w+)\\s*:\\s*public\\s+(?:\\w+::)?(\\w+)\\b"));
     QHash<QString, QString> classes{{QStringLiteral("Screen"), QStringLiteral("shell/Screen.h")}};
     for (bool grew = true; grew;) {
@@ -281,15 +291,15 @@ private slots:
     // a handler runs through Screen::guard.
     void screensKeepOneForm()
     {
-        const QHash<QString, QString> classes = screenClasses();
+        const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
+        QVERIFY(sources.size() > 100);
+        const QHash<QString, QString> classes = screenClasses(sources);
         QVERIFY(classes.contains(QStringLiteral("MainMenu")));
         QVERIFY(classes.contains(QStringLiteral("BankInformation"))); // built on another screen
         QVERIFY(classes.size() >= 17);
         QStringList wrong;
         for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
-            QFile f(SourceDir + it.value());
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(f.readAll());
+            const QString text = sources.value(it.value());
             static const QRegularExpression xmacro(QStringLiteral("#define\\s+DOMIRA_\\w+_CONTROLS\\(X\\)"));
             if (!xmacro.match(text).hasMatch())
                 wrong << it.key() + QStringLiteral(": no DOMIRA_..._CONTROLS(X) in ") + it.value();
@@ -304,16 +314,11 @@ private slots:
         static const QRegularExpression connectCall(QStringLiteral("\\b(connect|onClick)\\s*\\("));
         static const QRegularExpression functionName(QStringLiteral("^[A-Za-z][^(;]*?(~?\\w+)\\s*\\("));
         int screenFiles = 0;
-        QDirIterator files(SourceDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            const QString relative = QDir(SourceDir).relativeFilePath(path);
+        for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
+            const QString &relative = file.key();
             if (relative.startsWith(QLatin1String("platform/")) || guardHolders.contains(relative))
                 continue;
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            const QStringList lines = withoutLineComments(QString::fromUtf8(f.readAll())).split(QLatin1Char('\n'));
+            const QStringList lines = withoutLineComments(file.value()).split(QLatin1Char('\n'));
             const bool wiredHere = !relative.startsWith(QLatin1String("data/")) &&
                                    !relative.startsWith(QLatin1String("shell/"));
             screenFiles += wiredHere;
