@@ -46,16 +46,35 @@ QString RowWriter::keyColumn(const QString &name) const
 
 qint64 RowWriter::insert(const ColumnValues &values, Values form)
 {
-    const Prepared p = prepare(values, form);
-    if (p.columns.isEmpty()) {
+    if (values.isEmpty()) {
         m_conn.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table.name)));
-    } else {
-        const QStringList marks(p.columns.size(), QStringLiteral("?"));
-        m_conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(quoteIdentifier(m_table.name), p.columns.join(QLatin1String(", ")),
-                                marks.join(QLatin1String(", "))),
-                       p.values);
+        return m_conn.lastInsertId();
     }
+    bool same = m_insertNames.size() == values.size();
+    for (int i = 0; same && i < values.size(); ++i)
+        same = m_insertNames.at(i) == values.at(i).first;
+    QVariantList stored;
+    if (same) {
+        stored.reserve(values.size());
+        for (int i = 0; i < values.size(); ++i) {
+            const TableColumn &c = m_table.columns[m_insertColumns.at(i)];
+            stored << (form == Values::Program ? toStorage(values.at(i).second, c.type, c.name) : values.at(i).second);
+        }
+    } else {
+        Prepared p = prepare(values, form);
+        const QStringList marks(p.columns.size(), QStringLiteral("?"));
+        m_insertNames.clear();
+        m_insertColumns.clear();
+        for (const auto &[name, value] : values) {
+            m_insertNames << name;
+            m_insertColumns << m_table.indexOf(name);
+        }
+        m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(quoteIdentifier(m_table.name), p.columns.join(QLatin1String(", ")),
+                               marks.join(QLatin1String(", ")));
+        stored = std::move(p.values);
+    }
+    m_conn.execute(m_insertSql, stored);
     return m_conn.lastInsertId();
 }
 

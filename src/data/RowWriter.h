@@ -56,6 +56,11 @@ private:
 
     Connection &m_conn;
     TableInfo m_table;
+    // The last insert's column names as given, their columns and its statement: a writer adding many rows of the
+    // same columns checks the names and builds the statement once.
+    QStringList m_insertNames;
+    QVector<int> m_insertColumns;
+    QString m_insertSql;
 };
 
 // Quotes an identifier for SQL ("Order" → "\"Order\"").

@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
+#include <QAbstractListModel>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -285,6 +285,94 @@ bool isSorted(const QComboBox *box)
 {
     return box->property("domiraSorted").toBool();
 }
+
+// A list box's entries: each entry's text and, only when some entry carries one, its value (Qt::UserRole). A list
+// of 10,000 names holds the names (shared with the list they were read into) and no object per entry. Rows are
+// inserted, removed and set as QComboBox's own calls do (addItem, insertItem, removeItem, setItemText, setItemData).
+class PickListModel : public QAbstractListModel {
+public:
+    explicit PickListModel(QObject *parent) : QAbstractListModel(parent) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_texts.size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_texts.at(index.row());
+        if (role == Qt::UserRole && !m_values.isEmpty())
+            return m_values.at(index.row());
+        return {};
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size())
+            return false;
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            m_texts[index.row()] = value.toString();
+        } else if (role == Qt::UserRole) {
+            if (m_values.isEmpty() && !value.isValid())
+                return true;
+            if (m_values.isEmpty())
+                m_values.resize(m_texts.size());
+            m_values[index.row()] = value;
+        } else {
+            return false;
+        }
+        emit dataChanged(index, index, { role });
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+
+    bool insertRows(int row, int count, const QModelIndex &parent = {}) override
+    {
+        if (parent.isValid() || row < 0 || row > m_texts.size() || count <= 0)
+            return false;
+        beginInsertRows({}, row, row + count - 1);
+        m_texts.insert(row, count, QString());
+        if (!m_values.isEmpty())
+            m_values.insert(row, count, QVariant());
+        endInsertRows();
+        return true;
+    }
+
+    bool removeRows(int row, int count, const QModelIndex &parent = {}) override
+    {
+        if (parent.isValid() || row < 0 || count <= 0 || row + count > m_texts.size())
+            return false;
+        beginRemoveRows({}, row, row + count - 1);
+        m_texts.remove(row, count);
+        if (!m_values.isEmpty())
+            m_values.remove(row, count);
+        if (m_texts.isEmpty())
+            m_values.clear();
+        endRemoveRows();
+        return true;
+    }
+
+    // Fills the emptied model in one step; `values` is empty (no entry carries one) or holds one per entry.
+    void fill(const QStringList &texts, const QVariantList &values)
+    {
+        Q_ASSERT(m_texts.isEmpty() && (values.isEmpty() || values.size() == texts.size()));
+        if (texts.isEmpty())
+            return;
+        beginInsertRows({}, 0, int(texts.size() - 1));
+        m_texts = texts;
+        m_values = values;
+        endInsertRows();
+    }
+
+private:
+    QStringList m_texts;
+    QVariantList m_values;
+};
 } // namespace
 
 void addItem(QComboBox *box, const QString &text)
@@ -314,46 +402,46 @@ void addItems(QComboBox *box, const QStringList &items)
 
 void setItems(QComboBox *box, const QStringList &items, const QVariantList &data, ListText text)
 {
-    QVector<int> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
+    const bool anyValue = std::any_of(data.begin(), data.end(), [](const QVariant &v) { return v.isValid(); });
     const auto before = [&](int a, int b) { return data::lessCaseless(items.at(a), items.at(b)); };
-    // Lists read from the database come sorted already; equal entries keep their order.
-    if (isSorted(box) && !std::is_sorted(order.begin(), order.end(), before))
-        std::stable_sort(order.begin(), order.end(), before);
-    QStringList texts;
+    // Lists read from the database come sorted already (equal entries keep their order) and are taken as they are.
+    QStringList texts = items;
     QVariantList values;
-    texts.reserve(items.size());
-    values.reserve(items.size());
-    for (int i : order) {
-        texts << items.at(i);
-        values << (i < data.size() ? data.at(i) : QVariant());
+    if (anyValue) {
+        values = data;
+        values.resize(items.size());
+    }
+    if (isSorted(box)) {
+        QVector<int> order(items.size());
+        std::iota(order.begin(), order.end(), 0);
+        if (!std::is_sorted(order.begin(), order.end(), before)) {
+            std::stable_sort(order.begin(), order.end(), before);
+            texts.clear();
+            values.clear();
+            texts.reserve(items.size());
+            for (int i : order) {
+                texts << items.at(i);
+                if (anyValue)
+                    values << data.value(i);
+            }
+        }
     }
     bool same = box->count() == texts.size();
     for (int i = 0; same && i < texts.size(); ++i)
-        same = box->itemText(i) == texts.at(i) && box->itemData(i) == values.at(i);
+        same = box->itemText(i) == texts.at(i) && box->itemData(i) == (anyValue ? values.at(i) : QVariant());
     if (same && text == ListText::Keep)
         return;
     const QString shown = text == ListText::Keep ? box->currentText() : QString();
     const QSignalBlocker block(box);
     if (!same) {
         box->clear();
-        // In one step: one model row per entry, added at once.
-        if (auto *model = qobject_cast<QStandardItemModel *>(box->model())) {
-            QList<QStandardItem *> rows;
-            rows.reserve(texts.size());
-            for (int i = 0; i < texts.size(); ++i) {
-                auto *row = new QStandardItem(texts.at(i));
-                if (values.at(i).isValid())
-                    row->setData(values.at(i), Qt::UserRole);
-                rows << row;
-            }
-            model->invisibleRootItem()->appendRows(rows);
-        } else {
-            box->addItems(texts);
-            for (int i = 0; i < values.size(); ++i)
-                if (values.at(i).isValid())
-                    box->setItemData(i, values.at(i));
+        // In one step, into the box's light model (put in place of the box's own at its first filling).
+        auto *model = dynamic_cast<PickListModel *>(box->model());
+        if (!model) {
+            model = new PickListModel(box);
+            box->setModel(model);
         }
+        model->fill(texts, values);
     }
     box->setCurrentIndex(-1);
     box->setEditText(shown);

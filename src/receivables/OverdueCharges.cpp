@@ -30,6 +30,22 @@ std::optional<Money> moneyAt(sqlite3_stmt *st, int i)
     return v.isValid() ? std::optional<Money>(v.value<Money>()) : std::nullopt;
 }
 
+// Whether a column of the current row holds exactly this text (compared as stored, without making a QString; false
+// also when the column holds something else than text or the text is not plain ASCII, which the caller then reads).
+bool sameText(sqlite3_stmt *st, int i, const QString &text)
+{
+    if (sqlite3_column_type(st, i) != SQLITE_TEXT)
+        return false;
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+    const int n = sqlite3_column_bytes(st, i);
+    if (n != text.size())
+        return false;
+    for (int k = 0; k < n; ++k)
+        if (text.at(k).unicode() >= 0x80 || uchar(p[k]) != text.at(k).unicode())
+            return false;
+    return true;
+}
+
 // A date column of the current row: ISO text, read at once when it has the plain "yyyy-mm-dd" form.
 QVariant dateAt(sqlite3_stmt *st, int i)
 {
@@ -157,7 +173,7 @@ void RefreshOverdueCharges(data::Connection &connection, const std::optional<QSt
         while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
             auto col = [&](int i) { return data::readColumn(st.s, i); };
             ChargeFacts c;
-            c.chargeType = col(1).toString();
+            c.chargeType = sameText(st.s, 1, MonthlyRent) ? MonthlyRent : col(1).toString();
             c.prorateDate = col(2);
             c.dueDate = dateAt(st.s, 3);
             c.gracePeriod = col(4);
@@ -167,10 +183,10 @@ void RefreshOverdueCharges(data::Connection &connection, const std::optional<QSt
             const std::optional<OverdueValues> v = overdueValues(c, today);
             if (!v)
                 continue;
-            const QVariant overDue = col(8);
             const std::optional<Money> lateFee = moneyAt(st.s, 9);
             const std::optional<Money> outstanding = moneyAt(st.s, 10);
-            const bool same = !overDue.isNull() && overDue.toString() == v->overDue &&
+            const bool same = sqlite3_column_type(st.s, 8) != SQLITE_NULL &&
+                              (sameText(st.s, 8, v->overDue) || col(8).toString() == v->overDue) &&
                               (!v->lateFee || lateFee == v->lateFee) && outstanding == v->outstanding;
             if (!same)
                 changes.push_back({sqlite3_column_int64(st.s, 0), *v});

@@ -112,6 +112,28 @@ private slots:
         QCOMPARE(app.scalar("SELECT count(*) FROM TaskManager").toLongLong(), 1);
     }
 
+    // One writer adding many rows: each row's values converted by its columns, names given in another order or
+    // another set written where they are named, and a refused row between them writes nothing.
+    void oneWriterManyRows()
+    {
+        TestApp app;
+        RowWriter writer(app.db(), QStringLiteral("AccountsReceivable"));
+        const qint64 a = writer.insert({{"Unit", "A"}, {"Amount", "$1.50"}, {"DueDate", "6/5/2024"}});
+        const qint64 b = writer.insert({{"Unit", "B"}, {"Amount", 2}, {"DueDate", QDate(2024, 7, 1)}});
+        const qint64 c = writer.insert({{"DueDate", "8/1/2024"}, {"Unit", "C"}, {"Amount", "3"}});
+        QVERIFY_THROWS_EXCEPTION(DbError, writer.insert({{"Unit", "D"}, {"Amount", "ten"}, {"DueDate", "1/1/2024"}}));
+        const qint64 e = writer.insert({{"unit", "E"}, {"Paid", "$4.00"}});
+        const qint64 f = writer.insert({{"Unit", "F"}, {"Amount", "$6"}, {"DueDate", "9/1/2024"}});
+        const QString read = QStringLiteral("SELECT Unit || '|' || ifnull(Amount, '') || '|' || ifnull(Paid, '') || "
+                                            "'|' || ifnull(DueDate, '') FROM AccountsReceivable WHERE rowid = ?");
+        QCOMPARE(app.scalar(read, {a}).toString(), QStringLiteral("A|15000|0|2024-06-05"));
+        QCOMPARE(app.scalar(read, {b}).toString(), QStringLiteral("B|20000|0|2024-07-01"));
+        QCOMPARE(app.scalar(read, {c}).toString(), QStringLiteral("C|30000|0|2024-08-01"));
+        QCOMPARE(app.scalar(read, {e}).toString(), QStringLiteral("E|0|40000|"));
+        QCOMPARE(app.scalar(read, {f}).toString(), QStringLiteral("F|60000|0|2024-09-01"));
+        QCOMPARE(app.scalar("SELECT count(*) FROM AccountsReceivable WHERE Unit = 'D'").toLongLong(), 0);
+    }
+
     // The writes of a whole table: every row rewritten in one statement (values converted as for one row), every
     // row deleted, and rows copied from a SELECT with bound values into named columns (checked and quoted).
     void wholeTableWrites()

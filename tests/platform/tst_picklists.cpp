@@ -229,6 +229,40 @@ private slots:
         QTEST(box.currentIndex(), "afterChosen");
         QTEST(box.currentText(), "afterText");
     }
+    // After a filling the box's own calls still work on the list as before: adding in place, with or without a key,
+    // changing, finding and removing entries, and a refill with keys after one without.
+    void listAfterFillingTakesTheBoxsOwnCalls()
+    {
+        QComboBox box;
+        box.setEditable(true);
+        platform::setSorted(&box, true);
+        platform::setItems(&box, {"d", "b"});
+        platform::addItem(&box, "C");
+        box.addItem("z", 26);
+        box.insertItem(0, "a", 1);
+        QCOMPARE(listed(&box), (QStringList{"a", "b", "C", "d", "z"}));
+        QCOMPARE(box.itemData(0), QVariant(1));
+        QCOMPARE(box.itemData(4), QVariant(26));
+        QCOMPARE(box.itemData(1), QVariant());
+        box.setItemText(1, "B");
+        box.setItemData(2, 3);
+        QCOMPARE(box.findText("B"), 1);
+        QCOMPARE(box.findText("b"), -1);
+        QCOMPARE(box.findData(3), 2);
+        box.removeItem(0);
+        QCOMPARE(listed(&box), (QStringList{"B", "C", "d", "z"}));
+        QCOMPARE(box.itemData(3), QVariant(26));
+        box.setCurrentIndex(2);
+        QCOMPARE(box.currentText(), QString("d"));
+        platform::setItems(&box, {"y", "x"}, {25, 24}, platform::ListText::Empty);
+        QCOMPARE(listed(&box), (QStringList{"x", "y"}));
+        QCOMPARE(box.itemData(0), QVariant(24));
+        QCOMPARE(box.currentIndex(), -1);
+        box.clear();
+        QCOMPARE(box.count(), 0);
+        box.addItem("w");
+        QCOMPARE(box.itemData(0), QVariant());
+    }
 };
 
 QTEST_MAIN(TestPickLists)
