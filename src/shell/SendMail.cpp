@@ -75,6 +75,9 @@ struct CurlHandles {
     curl_slist *headers = nullptr;
     curl_slist *recipients = nullptr;
     QList<curl_socket_t> sockets; // the connection's sockets while they are open
+    // Where the library writes the reason of a failure. It lives as long as the handle: the library may still write
+    // it while the handle is taken off and cleaned up, after the send has read it.
+    char error[CURL_ERROR_SIZE] = {0};
 
     // Ends the connection without the server's say: ending a send politely waits for the server's answer to QUIT,
     // which a server that does not answer never gives.
@@ -204,7 +207,6 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
         const QByteArray from = "<" + fromAddr.trimmed().toUtf8() + ">";
         const QByteArray to = "<" + toAddr.trimmed().toUtf8() + ">";
         h.recipients = curl_slist_append(h.recipients, to.constData());
-        char error[CURL_ERROR_SIZE] = {0};
         curl_easy_setopt(h.curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(h.curl, CURLOPT_PROTOCOLS_STR, "smtp");
         curl_easy_setopt(h.curl, CURLOPT_MAIL_FROM, from.constData());
@@ -214,7 +216,7 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
         curl_easy_setopt(h.curl, CURLOPT_CONNECTTIMEOUT_MS, long(g_timeouts.connectMs));
         curl_easy_setopt(h.curl, CURLOPT_TIMEOUT_MS, long(g_timeouts.totalMs));
         curl_easy_setopt(h.curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h.curl, CURLOPT_ERRORBUFFER, error);
+        curl_easy_setopt(h.curl, CURLOPT_ERRORBUFFER, h.error);
         curl_easy_setopt(h.curl, CURLOPT_SOCKOPTFUNCTION, &CurlHandles::opened);
         curl_easy_setopt(h.curl, CURLOPT_SOCKOPTDATA, &h);
         curl_easy_setopt(h.curl, CURLOPT_CLOSESOCKETFUNCTION, &CurlHandles::closed);
@@ -227,7 +229,7 @@ bool send(const QString &fromAddr, const QString &toAddr, const QString &smtpSer
                      .arg(smtpServer));
         else if (rc != CURLE_OK)
             fail(QStringLiteral("The message could not be sent: %1")
-                     .arg(error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(rc))));
+                     .arg(h.error[0] ? QString::fromUtf8(h.error) : QString::fromUtf8(curl_easy_strerror(rc))));
     }
 
     if (lastFailure.isEmpty())
