@@ -2,6 +2,7 @@
 //   domira-manualpdf <output.pdf> <chapter.md>...
 // The chapters are Markdown files, taken in the order given; each one starts on a new page.
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,11 +32,32 @@ int main(int argc, char **argv)
         markdown += QString::fromUtf8(chapter.readAll()) + QStringLiteral("\n\n");
     }
 
+    // The faces are named, not left to the machine's generic families (where only the build's fonts are installed,
+    // sans-serif can be a monospaced face): the text in Liberation Sans, code in Liberation Mono.
     QTextDocument document;
-    QFont font = document.defaultFont();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSize(11);
     document.setDefaultFont(font);
     document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    // Code, inline or a block, comes in the desktop's fixed face (flagged fixed-pitch only inline).
+    const QStringList desktopFixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).families();
+    QList<QTextFragment> code;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.fontFixedPitch() || format.fontFamilies().toStringList() == desktopFixed)
+                code << it.fragment();
+        }
+    }
+    QTextCharFormat mono;
+    mono.setFontFamilies({QStringLiteral("Liberation Mono")});
+    for (const QTextFragment &fragment : code) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(mono);
+    }
 
     // Every chapter (a first-level heading) but the first starts a page.
     bool first = true;

@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
 
 namespace shell {
 
@@ -99,6 +102,20 @@ std::unique_ptr<MainMenu> startProgram()
                               .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName), readOnly),
                           Buttons::Ok, Icon::Exclamation, AppTitle);
     return menu;
+}
+
+void setProgramLook()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+
+    // Each size drawn for itself (the build renders them from packaging/domira.svg), PNG needing no image plugin.
+    QIcon icon;
+    for (const QFileInfo &size : QDir(QStringLiteral(":/icons")).entryInfoList({QStringLiteral("*.png")}))
+        icon.addFile(size.filePath());
+    QApplication::setWindowIcon(icon);
 }
 
 void stopProgram()

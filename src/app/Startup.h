@@ -19,6 +19,12 @@ std::unique_ptr<MainMenu> startProgram();
 // The end: closes every window of the program and the database.
 void stopProgram();
 
+// The face and the icon every window of the program starts with, set once before the first window: the default font
+// is Liberation Sans, which the package depends on, in the desktop's size (where only the package's fonts are
+// installed, the desktop's sans-serif can be a monospaced face), and the icon is the program's own, built into it.
+// The screens' controls keep their own face (Screen::formFont()).
+void setProgramLook();
+
 // The whole program: starts it, shows the main menu and runs until the program ends. Returns the exit code.
 int runProgram();
 

@@ -9,6 +9,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(platform::AppTitle);
     // The desktop entry the windows belong to (its icon and name in the task bar).
     QApplication::setDesktopFileName(QStringLiteral("domira"));
+    shell::setProgramLook();
     platform::QtPlatform desktop;
     platform::setPlatform(&desktop);
     return shell::runProgram();

@@ -1,5 +1,6 @@
-// The "Go To" bars of the fifteen screens: each bar's items in order with their names and captions, the screens' own
-// menus on the same bar, and the gate matrix: every item chosen by an employee, an administrator and nobody.
+// The "Go To" bars of the fifteen screens: each bar's entries, its items in order with their names and captions, the
+// screens' own menus on the same bar, and the gate matrix: every item chosen by an employee, an administrator and
+// nobody.
 #include "MainMenuFixture.h"
 
 #include <QAction>
@@ -132,6 +133,15 @@ const QHash<QString, QString> Refusals = {
     {"TaskView/Options", "Only Admin can access Accounts Options screen."},
 };
 
+// The entries of a bar from left to right, where they are not the Go To menu alone.
+const QHash<QString, QString> BarEntries = {
+    {"AccountsReceivable", "GoTo, Space2, Post, Space, GroupDeposit"},
+    {"AvailableUnitTenantAssignment", "Properties, Assign, Terms, GoTo"},
+    {"TaskView", "EmployeeMode, EntryMode, GoTo"},
+    {"CalendarView", "Help"},
+    {"CheckingDepositWithdraw", "Go"},
+};
+
 struct Expected {
     QString control;
     QString code;
@@ -219,6 +229,10 @@ private slots:
             QVERIFY(actions[i]->shortcut().isEmpty());
             QVERIFY(Destinations.value(e.code).first != holder);
         }
+        QStringList entries;
+        for (QAction *a : s->menuBar()->actions())
+            entries << a->objectName();
+        QCOMPARE(entries.join(", "), BarEntries.value(holder, "GoTo"));
         if (holder == "CalendarView")
             return;
         QCOMPARE(expected.size(), 17);

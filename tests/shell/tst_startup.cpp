@@ -5,8 +5,13 @@
 #include "app/MainMenu.h"
 #include "shell/Session.h"
 #include "app/Startup.h"
+#include "app/AboutWindows.h"
+#include "shell/Screens.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QIcon>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -42,6 +47,18 @@ struct NotRoot {
     {
         if (switched && ::seteuid(0) != 0)
             qFatal("cannot return to root");
+    }
+};
+
+// The program's face and icon while it lives; the application's own (the test's) come back after.
+struct ProgramLook {
+    const QFont font = QApplication::font();
+    const QIcon icon = QApplication::windowIcon();
+    ProgramLook() { shell::setProgramLook(); }
+    ~ProgramLook()
+    {
+        QApplication::setFont(font);
+        QApplication::setWindowIcon(icon);
     }
 };
 
@@ -346,6 +363,48 @@ private slots:
         QVERIFY2(m.text.contains(QDir::toNativeSeparators(earlier + data::DatabaseFileName)), qPrintable(m.text));
         QCOMPARE(QFile::exists(earlier + data::DatabaseFileName), folderHasOne);
         QCOMPARE(listed(menu->Combo1).contains("Earlier, Erin     7"), !folderHasOne);
+    }
+
+    // The program's face is the proportional one the package depends on, whatever face the machine's generic
+    // sans-serif is (a monospaced one where only the package's fonts are installed), also for the widgets the
+    // desktop may give a face of their own: the menu bar, the menus and the message boxes.
+    void programFace_data()
+    {
+        QTest::addColumn<QString>("widget");
+        for (const char *widget : {"QWidget", "QMenuBar", "QMenu", "QMessageBox"})
+            QTest::newRow(widget) << widget;
+    }
+    void programFace()
+    {
+        QFETCH(QString, widget);
+        ProgramLook look;
+        const QFontInfo face(QApplication::font(qPrintable(widget)));
+        QCOMPARE(face.family(), QString("Liberation Sans"));
+        QVERIFY(!face.fixedPitch());
+    }
+
+    // Every window of the program carries the program's icon, drawn at a task bar's size.
+    void programIcon_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main menu") << "main menu";
+        QTest::newRow("a screen") << "VendorScreen";
+        QTest::newRow("About") << "About";
+    }
+    void programIcon()
+    {
+        QFETCH(QString, window);
+        testing::TestApp app;
+        ProgramLook look;
+        const auto menu = shell::startProgram();
+        QVERIFY(menu);
+        QWidget *shown = window == "main menu" ? static_cast<QWidget *>(menu.get())
+                         : window == "About"   ? static_cast<QWidget *>(shell::showAboutWindow())
+                                               : shell::openScreen(window);
+        QVERIFY(shown);
+        const QIcon icon = shown->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
     }
 };
 

@@ -1,0 +1,30 @@
+cmake_minimum_required(VERSION 3.22)
+# Checks the faces of the help document (cmake -DPDF=<file> -P manual_fonts.cmake): its text is set in the
+# proportional face the manual names, whatever the machine's generic families are. Every font in it (pdffonts, from
+# poppler-utils) is Liberation Sans in one of its styles, or Liberation Mono for code, and Liberation Sans is there.
+find_program(PDFFONTS pdffonts REQUIRED)
+execute_process(COMMAND ${PDFFONTS} ${PDF} OUTPUT_VARIABLE listing ERROR_VARIABLE error RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pdffonts cannot read ${PDF}: ${error}")
+endif()
+
+# The listing: a header, a rule, then a font a line, its name first (a subset's name after a "XXXXXX+" tag).
+string(REPLACE "\n" ";" lines "${listing}")
+list(SUBLIST lines 2 -1 lines)
+set(faces)
+set(text OFF)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([A-Z]+\\+)?([^ ]+) ")
+    continue()
+  endif()
+  set(face ${CMAKE_MATCH_2})
+  list(APPEND faces ${face})
+  if(face STREQUAL "LiberationSans")
+    set(text ON)
+  elseif(NOT face MATCHES "^LiberationSans-(Bold|Italic|BoldItalic)$" AND NOT face MATCHES "^LiberationMono(-|$)")
+    message(SEND_ERROR "${PDF} holds the face ${face}: only Liberation Sans, and Liberation Mono for code, belong there")
+  endif()
+endforeach()
+if(NOT text)
+  message(FATAL_ERROR "${PDF} holds no text in Liberation Sans; its fonts: ${faces}")
+endif()
