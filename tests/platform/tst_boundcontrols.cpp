@@ -146,11 +146,11 @@ private slots:
     void clearEmptiesOnlyTheBoundBoxes()
     {
         Form f;
-        for (const QString &name : {"Text1", "Text5", "Combo1", "Label1"})
+        for (const char *name : {"Text1", "Text5", "Combo1", "Label1"})
             platform::setTextOf(f.box(name), "x");
         platform::setTextOf(f.box("Check1"), "1");
         platform::clearBound(table(), f.controls);
-        for (const QString &name : {"Text1", "Combo1", "Label1"})
+        for (const char *name : {"Text1", "Combo1", "Label1"})
             QCOMPARE(platform::textOf(f.box(name)), QString());
         QCOMPARE(platform::textOf(f.box("Check1")), QString("0"));
         QCOMPARE(platform::textOf(f.box("Text5")), QString("x"));
