@@ -38,11 +38,13 @@ platform::FormSpec buildSpec()
         QStringLiteral("Label2");
 
     t.label(QStringLiteral("Label5"), form, 120, FieldsTop, 1500, 255, QStringLiteral("Date"));
-    platform::ControlSpec &date = t.control(K::TextBox, QStringLiteral("Text4"), form, 120, FieldsTop + 270, 1500, 315);
+    platform::ControlSpec &date =
+        t.control(K::TextBox, QStringLiteral("Text4"), form, 120, FieldsTop + 270, 1500, 315);
     date.label = QStringLiteral("Label5");
     date.column = QStringLiteral("Date");
     t.label(QStringLiteral("Label6"), form, 1740, FieldsTop, 1300, 255, QStringLiteral("Time"));
-    platform::ControlSpec &time = t.control(K::TextBox, QStringLiteral("Text3"), form, 1740, FieldsTop + 270, 1300, 315);
+    platform::ControlSpec &time =
+        t.control(K::TextBox, QStringLiteral("Text3"), form, 1740, FieldsTop + 270, 1300, 315);
     time.label = QStringLiteral("Label6");
     time.column = QStringLiteral("Time");
     t.label(QStringLiteral("Label7"), form, 3160, FieldsTop, 1300, 255, QStringLiteral("Event"));

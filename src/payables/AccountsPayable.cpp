@@ -70,8 +70,9 @@ platform::FormSpec buildSpec()
 
     // The category chooser and the overdue notice under the list; the hidden marks beside them.
     t.combo(QStringLiteral("Combo3"), form, QStringLiteral("Label2"), QStringLiteral("Select a Payment Category"),
-            QStringLiteral("PayeeCategory"), 4320, 5240, 2500, 2300, {QStringLiteral("Tenant"), QStringLiteral("Vendor"), CompanyExpense},
-            Rule::SelectOnly, QStringLiteral("You must select a payment category."));
+            QStringLiteral("PayeeCategory"), 4320, 5240, 2500, 2300,
+            {QStringLiteral("Tenant"), QStringLiteral("Vendor"), CompanyExpense}, Rule::SelectOnly,
+            QStringLiteral("You must select a payment category."));
     t.label(QStringLiteral("Label17"), form, 9300, 5240, 2800, 330, QStringLiteral("PAYMENT OVERDUE"), false);
     t.label(QStringLiteral("Label10"), form, 12200, 5240, 1700, 330, QStringLiteral("Payable Tracking ID"), false);
     t.label(QStringLiteral("Label11"), form, 13950, 5240, 900, 330, QString(), false);

@@ -405,7 +405,9 @@ ColumnValues EmployeeInformation::valuesToStore(Mode m) const
     // Every bound box but the key, which the database gives; the work code of the work code's item.
     ColumnValues values = platform::collectBound(
         boundTable(m), controls(), [](const ControlSpec &c) { return c.name != QLatin1String("Text18"); },
-        [this](const QWidget *box) { return box == Combo7 ? workCodeOf(Combo7->currentText()) : platform::textOf(box); });
+        [this](const QWidget *box) {
+            return box == Combo7 ? workCodeOf(Combo7->currentText()) : platform::textOf(box);
+        });
     if (m == Mode::Employee)
         values.append({QStringLiteral("SupervisorID"), platform::pickerId(Combo3->currentText())});
     return values;

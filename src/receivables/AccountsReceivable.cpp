@@ -395,7 +395,9 @@ void AccountsReceivable::setOverdue(bool overdue)
 void AccountsReceivable::loadRowIntoFields()
 {
     platform::loadBound(controlTable(), controls(), platform::currentRowOf(Adodc1));
-    auto value = [this](const QString &column) { return Adodc1->hasField(column) ? Adodc1->value(column) : QVariant(); };
+    auto value = [this](const QString &column) {
+        return Adodc1->hasField(column) ? Adodc1->value(column) : QVariant();
+    };
     const QVariant key = value(QStringLiteral("ReceivableTrackingID"));
     setLoadedEntry(key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong()));
     setOverdue(platform::boundText(value(QStringLiteral("OverDue"))) == QLatin1String("Overdue"));

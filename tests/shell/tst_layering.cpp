@@ -415,8 +415,8 @@ private slots:
                      "    for (const ControlSpec &c : formSpec()) {\n        if (c.column.isEmpty())\n"
                      "            continue;\n        values.insert(c.column, textOf(control(c.name)));\n    }\n}\n")),
                  (QList<int>{3, 6}));
-        QCOMPARE(walksMovingValues(QStringLiteral("    for (const ControlSpec &c : table) {\n        if (c.name == box)\n"
-                                                  "            return c.column;\n    }\n")),
+        QCOMPARE(walksMovingValues(QStringLiteral("    for (const ControlSpec &c : table) {\n"
+                                                  "        if (c.name == box)\n            return c.column;\n    }\n")),
                  QList<int>{});
 
         const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
