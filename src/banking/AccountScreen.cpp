@@ -1,5 +1,6 @@
 #include "AccountScreen.h"
 
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
@@ -119,9 +120,7 @@ void AccountScreen::DataGrid1_RowColChange()
     Command5_Click();
     if (!Adodc1->hasCurrentRow())
         return;
-    for (const platform::ControlSpec &c : m_table)
-        if (!c.column.isEmpty())
-            platform::setTextOf(control(c.name), Adodc1->fieldText(c.column));
+    platform::loadBound(m_table, controls(), platform::currentRowOf(Adodc1));
     platform::recordPositionCaption(Adodc1);
 }
 
@@ -140,10 +139,8 @@ bool AccountScreen::refusesRequired()
 
 data::ColumnValues AccountScreen::rowValues() const
 {
-    data::ColumnValues values;
-    for (const platform::ControlSpec &c : m_table)
-        if (!c.column.isEmpty() && c.name != m_kind.trackingBox)
-            values.append({c.column, platform::textOf(control(c.name))});
+    data::ColumnValues values = platform::collectBound(
+        m_table, controls(), [this](const platform::ControlSpec &c) { return c.name != m_kind.trackingBox; });
     if (m_kind.entryDateToday)
         values.append({QStringLiteral("EntryDate"), plat().today()});
     return values;
@@ -187,9 +184,7 @@ void AccountScreen::Command3_Click()
 
 void AccountScreen::Command5_Click()
 {
-    for (const platform::ControlSpec &c : m_table)
-        if (!c.column.isEmpty())
-            platform::setTextOf(control(c.name), QString());
+    platform::clearBound(m_table, controls());
 }
 
 } // namespace banking

@@ -3,6 +3,7 @@
 #include "AccountScreen.h"
 #include "RegisterList.h"
 #include "data/Recordset.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -72,33 +73,38 @@ platform::FormSpec buildTable()
         QStringLiteral("Adodc1");
 
     // The entry: each box under its label, from left to right; the tab order begins here.
+    // The account box and the current balance show no column of the entry: they are made from the account.
     struct Entry {
-        QString box, label, caption;
+        QString box, label, caption, column;
         int left, width;
         K kind;
         Rule rules;
         bool enabled;
     };
     const QList<Entry> entries = {
-        {"Combo1", "Label1", "Bank/Account No", 120, 4200, K::ComboBox, Rule::SelectOnly, true},
-        {"Text4", "Label2", "Transaction Date", 4440, 1700, K::TextBox, Rule::TodayOnDoubleClick, true},
-        {"Text1", "Label3", "Deposit Amount", 6260, 1900, K::TextBox, Rule::CurrencyOnLeave, true},
-        {"Text2", "Label4", "Withdrawal Ammount", 8280, 2100, K::TextBox, Rule::CurrencyOnLeave, true},
-        {"Text3", "Label5", "Current Balance", 10500, 2000, K::TextBox, Rule::None, false},
-        {"Text6", "Label6", "Opening Balance", 12620, 2000, K::TextBox, Rule::None, false},
+        {"Combo1", "Label1", "Bank/Account No", "", 120, 4200, K::ComboBox, Rule::SelectOnly, true},
+        {"Text4", "Label2", "Transaction Date", "TransactionDate", 4440, 1700, K::TextBox, Rule::TodayOnDoubleClick,
+         true},
+        {"Text1", "Label3", "Deposit Amount", "DepositAmount", 6260, 1900, K::TextBox, Rule::CurrencyOnLeave, true},
+        {"Text2", "Label4", "Withdrawal Ammount", "WithdrawAmount", 8280, 2100, K::TextBox, Rule::CurrencyOnLeave,
+         true},
+        {"Text3", "Label5", "Current Balance", "", 10500, 2000, K::TextBox, Rule::None, false},
+        {"Text6", "Label6", "Opening Balance", "OpeningBalance", 12620, 2000, K::TextBox, Rule::None, false},
     };
     for (const Entry &e : entries) {
         t.label(e.label, QString(), e.left, EntryLabelTop, e.width, 270, e.caption);
         auto &box = t.control(e.kind, e.box, QString(), e.left, EntryTop, e.width, BoxHeight);
         box.label = e.label;
+        box.column = e.column;
         box.rules = e.rules;
         box.enabled = e.enabled;
         if (e.kind == K::ComboBox)
             box.refusal = QStringLiteral("You must select a bank and checking account No.");
     }
     t.label(QStringLiteral("Label7"), QString(), 120, 6480, 1200, 270, QStringLiteral("Notes"));
-    t.control(K::TextArea, QStringLiteral("Text5"), QString(), 120, 6750, 13080, 1080).label =
-        QStringLiteral("Label7");
+    auto &notes = t.control(K::TextArea, QStringLiteral("Text5"), QString(), 120, 6750, 13080, 1080);
+    notes.label = QStringLiteral("Label7");
+    notes.column = QStringLiteral("Notes");
     t.picture(QStringLiteral("Image4"), QString(), 13320, 6750, 1680, 375, QStringLiteral("Clear All Data"));
 
     // Working fields, never shown.
@@ -121,11 +127,6 @@ platform::FormSpec buildTable()
                  {QStringLiteral("Command8"), QStringLiteral("Used to re set opening balance "), 2460}},
                 QString(), 120, 8400, 375, 100, false);
     return t.rows;
-}
-
-QString currencyText(const QVariant &value)
-{
-    return value.isNull() ? QString() : platform::currency(value.value<Money>());
 }
 
 } // namespace
@@ -213,11 +214,11 @@ void CheckingDepositWithdraw::Form_Activate()
 
 void CheckingDepositWithdraw::Combo1_Click()
 {
-    Label11->clear();
+    setLoadedEntry(std::nullopt);
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text6})
         box->clear();
     Text5->clear();
-    Label14->clear();
+    setOpeningMark(std::nullopt);
 
     const int index = Combo1->currentIndex();
     if (index < 0)
@@ -236,7 +237,7 @@ void CheckingDepositWithdraw::Combo1_Click()
                                      "opening balance entry."),
                       platform::Buttons::Ok, platform::Icon::None, QStringLiteral("INFORMATION!"));
     Text5->setPlainText(OpeningNote + Combo1->itemText(index));
-    Label14->setText(TrueText);
+    setOpeningMark(true);
 }
 
 void CheckingDepositWithdraw::showAccountText(const QString &text)
@@ -263,13 +264,10 @@ void CheckingDepositWithdraw::DataGrid1_RowColChange()
     showAccountText(m_account.text());
     // A search list carries no opening-entry mark: the flag stays empty, so a Change never resets from it.
     if (Adodc1->hasField(QStringLiteral("FirstBankEntryOpenBal")))
-        Label14->setText(Adodc1->value(QStringLiteral("FirstBankEntryOpenBal")).toBool() ? TrueText : FalseText);
-    Text1->setText(currencyText(Adodc1->value(QStringLiteral("DepositAmount"))));
-    Text2->setText(currencyText(Adodc1->value(QStringLiteral("WithdrawAmount"))));
-    Text4->setText(platform::dateBoxText(Adodc1->value(QStringLiteral("TransactionDate"))));
-    Text5->setPlainText(Adodc1->fieldText(QStringLiteral("Notes")));
-    Text6->setText(currencyText(Adodc1->value(QStringLiteral("OpeningBalance"))));
-    Label11->setText(Adodc1->fieldText(QStringLiteral("TransactionID")));
+        setOpeningMark(Adodc1->value(QStringLiteral("FirstBankEntryOpenBal")).toBool());
+    platform::loadBound(controlTable(), controls(), platform::currentRowOf(Adodc1));
+    const QVariant key = Adodc1->value(QStringLiteral("TransactionID"));
+    setLoadedEntry(key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong()));
     platform::recordPositionCaption(Adodc1);
     Text8->setText(m_account.accountNo);
     showCurrentBalance();
@@ -277,19 +275,41 @@ void CheckingDepositWithdraw::DataGrid1_RowColChange()
 
 void CheckingDepositWithdraw::Command5_Click()
 {
-    Label11->clear();
+    setLoadedEntry(std::nullopt);
     for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text6})
         box->clear();
     Text5->clear();
     showAccountText(QString());
-    Label14->clear();
+    setOpeningMark(std::nullopt);
+}
+
+void CheckingDepositWithdraw::setLoadedEntry(std::optional<qint64> key)
+{
+    m_loadedEntry = key;
+    Label11->setText(loadedEntryText());
+}
+
+QString CheckingDepositWithdraw::loadedEntryText() const
+{
+    return m_loadedEntry ? QString::number(*m_loadedEntry) : QString();
+}
+
+void CheckingDepositWithdraw::setOpeningMark(std::optional<bool> mark)
+{
+    m_openingMark = mark;
+    Label14->setText(openingMarkText());
+}
+
+QString CheckingDepositWithdraw::openingMarkText() const
+{
+    return !m_openingMark ? QString() : *m_openingMark ? TrueText : FalseText;
 }
 
 // ---- Entries ----------------------------------------------------------------------------------------------------
 
 bool CheckingDepositWithdraw::isOpeningEntry() const
 {
-    return Label14->text() == TrueText;
+    return m_openingMark == true;
 }
 
 QString CheckingDepositWithdraw::transactionDateShown(const QString &typed) const
@@ -393,7 +413,7 @@ bool CheckingDepositWithdraw::confirmEntry()
 
 void CheckingDepositWithdraw::Command1_Click()
 {
-    if (!Label11->text().isEmpty()) {
+    if (m_loadedEntry) {
         platform::inform(QStringLiteral("You cannot re-add an existing entry. Click the ''Clear Fields'' button, and "
                                         "then add a new entry."),
                          QString());
@@ -420,7 +440,7 @@ void CheckingDepositWithdraw::Command1_Click()
 
 void CheckingDepositWithdraw::Command2_Click()
 {
-    if (refuseWithoutLoadedRow(Label11->text(),
+    if (refuseWithoutLoadedRow(loadedEntryText(),
                                QStringLiteral("You must select an entry from the list before changing it."))
         || refusesEntry())
         return;
@@ -433,7 +453,7 @@ void CheckingDepositWithdraw::Command2_Click()
         return;
     }
     try {
-        if (Adodc1->changeRow(QVariant::fromValue<qlonglong>(Label11->text().toLongLong()), *values) == 0)
+        if (Adodc1->changeRow(QVariant::fromValue<qlonglong>(m_loadedEntry.value_or(0)), *values) == 0)
             throw data::DbError(QStringLiteral("The entry is no longer in the register."));
     } catch (const data::DbError &e) {
         SkipGridRowChange.absorb();
@@ -450,7 +470,7 @@ void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEn
     say(accountNo);
     say(QStringLiteral("= True"));
     say(accountNo);
-    say(Label14->text());
+    say(openingMarkText());
     // One box for each row the reset rewrites, shown before the write so that no box waits while the file is held.
     const qint64 rows = data::db()
                             .scalar(QStringLiteral("SELECT COUNT(*) FROM BankDepostWithDraw WHERE AccountNo = ?"),
@@ -463,7 +483,7 @@ void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEn
     for (const auto &[column, value] : openingEntry)
         if (column == QLatin1String("OpeningBalance"))
             opening = value.value<Money>();
-    const QVariant key = QVariant::fromValue<qlonglong>(Label11->text().toLongLong());
+    const QVariant key = QVariant::fromValue<qlonglong>(m_loadedEntry.value_or(0));
     try {
         data::Transaction unit(data::db(), QStringLiteral("opening balance change"));
         if (Adodc1->changeRow(key, openingEntry) == 0)
@@ -486,10 +506,10 @@ void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEn
 
 void CheckingDepositWithdraw::Command3_Click()
 {
-    if (refuseWithoutLoadedRow(Label11->text(),
+    if (refuseWithoutLoadedRow(loadedEntryText(),
                                QStringLiteral("You must select an entry from the list before deleting it.")))
         return;
-    deleteRecordPrompt(Adodc1, SkipGridRowChange, Label11->text().toLongLong());
+    deleteRecordPrompt(Adodc1, SkipGridRowChange, m_loadedEntry.value_or(0));
     Command5_Click();
 }
 

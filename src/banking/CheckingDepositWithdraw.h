@@ -5,6 +5,8 @@
 #include "platform/DataGrid.h"
 #include "shell/Screen.h"
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -63,6 +65,13 @@ public:
     // The account the entry is for: the chosen list item's BankInformation row, or the loaded register row's own
     // bank, number and type. Every write and balance takes its pieces from here.
     AccountItem account() const { return m_account; }
+    // The register entry loaded from the list (its TransactionID), none for a new entry; Label11 shows it.
+    std::optional<qint64> loadedEntry() const { return m_loadedEntry; }
+    void setLoadedEntry(std::optional<qint64> key);
+    // Whether the entry is its account's opening entry: unknown (a search list carries no mark), yes or no; Label14
+    // shows it as "", "True" or "False".
+    std::optional<bool> openingMark() const { return m_openingMark; }
+    void setOpeningMark(std::optional<bool> mark);
 
 private:
     void bindControls();
@@ -84,7 +93,14 @@ private:
     void showCurrentBalance();
     bool isOpeningEntry() const;
 
+    // The loaded entry's key as Label11 shows it ("" for none).
+    QString loadedEntryText() const;
+    // The opening mark as Label14 shows it.
+    QString openingMarkText() const;
+
     AccountItem m_account;
+    std::optional<qint64> m_loadedEntry;
+    std::optional<bool> m_openingMark;
 };
 
 } // namespace banking

@@ -38,16 +38,23 @@ platform::FormSpec buildSpec()
         QStringLiteral("Label2");
 
     t.label(QStringLiteral("Label5"), form, 120, FieldsTop, 1500, 255, QStringLiteral("Date"));
-    t.control(K::TextBox, QStringLiteral("Text4"), form, 120, FieldsTop + 270, 1500, 315).label =
-        QStringLiteral("Label5");
+    platform::ControlSpec &date =
+        t.control(K::TextBox, QStringLiteral("Text4"), form, 120, FieldsTop + 270, 1500, 315);
+    date.label = QStringLiteral("Label5");
+    date.column = QStringLiteral("Date");
     t.label(QStringLiteral("Label6"), form, 1740, FieldsTop, 1300, 255, QStringLiteral("Time"));
-    t.control(K::TextBox, QStringLiteral("Text3"), form, 1740, FieldsTop + 270, 1300, 315).label =
-        QStringLiteral("Label6");
+    platform::ControlSpec &time =
+        t.control(K::TextBox, QStringLiteral("Text3"), form, 1740, FieldsTop + 270, 1300, 315);
+    time.label = QStringLiteral("Label6");
+    time.column = QStringLiteral("Time");
     t.label(QStringLiteral("Label7"), form, 3160, FieldsTop, 1300, 255, QStringLiteral("Event"));
     platform::ControlSpec &event = t.control(K::ComboBox, QStringLiteral("Combo1"), form, 3160, FieldsTop + 270, 8240, 315);
     event.label = QStringLiteral("Label7");
+    event.column = QStringLiteral("Event");
     event.rules = Rule::Sorted;
-    t.control(K::TextBox, QStringLiteral("Text1"), form, 120, ButtonsTop, 600, 300, QString(), false);
+    // The loaded event's key.
+    t.control(K::TextBox, QStringLiteral("Text1"), form, 120, ButtonsTop, 600, 300, QString(), false).column =
+        QStringLiteral("CalendarTrackingID");
     t.control(K::TextBox, QStringLiteral("Text2"), form, 720, ButtonsTop, 600, 300, QString(), false);
 
     t.picture(QStringLiteral("Image7"), form, 120, ButtonsTop, 1200, 390, QStringLiteral("Add"));

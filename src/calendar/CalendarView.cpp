@@ -3,6 +3,7 @@
 #include "EventSchedule.h"
 
 #include "data/Connection.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -148,10 +149,13 @@ void CalendarView::DataGrid1_RowColChange()
     Image10_Click();
     if (!Adodc1->hasCurrentRow())
         return;
-    Text1->setText(Adodc1->fieldText(QStringLiteral("CalendarTrackingID")));
-    Text3->setText(shownTime(Adodc1->fieldText(QStringLiteral("Time"))));
-    Text4->setText(platform::dateBoxText(Adodc1->value(QStringLiteral("Date"))));
-    Combo1->setEditText(Adodc1->fieldText(QStringLiteral("Event")));
+    const platform::BoundValue row = platform::currentRowOf(Adodc1);
+    platform::loadBound(controlTable(), controls(), [&row](const platform::ControlSpec &c) -> std::optional<QVariant> {
+        // The time as the calendar writes it.
+        if (c.column == QLatin1String("Time"))
+            return shownTime(platform::boundText(*row(c)));
+        return row(c);
+    });
     LoadedEmployee = Adodc1->fieldText(QStringLiteral("Employee"));
     if (Combo2->currentText().trimmed() != AllEmployees)
         Combo2->setEditText(LoadedEmployee);

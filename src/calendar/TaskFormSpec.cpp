@@ -88,8 +88,7 @@ platform::FormSpec buildSpec()
             QStringLiteral("Update"), 7000, NotesTop, 900, 5800, Rule::ReadOnly, true, NotesHeight);
     t.label(QStringLiteral("Label14"), f1, LeftA, ListTop - 300, LabelA, 270, QStringLiteral(" Review"));
     t.control(K::ListView, QStringLiteral("ListView1"), f1, LeftA, ListTop, FrameWidth - 240, ListHeight);
-    t.label(QStringLiteral("Label13"), f1, 2000, ListTop - 300, 1200, 270, QString(), false).column =
-        QStringLiteral("TaskTrackingID");
+    t.label(QStringLiteral("Label13"), f1, 2000, ListTop - 300, 1200, 270, QString(), false);
     t.control(K::ComboBox, QStringLiteral("Combo4"), f1, 3400, ListTop - 330, 1200, 300, QString(), false);
 
     // The Employee Review/Update view, in the same place.
@@ -118,8 +117,7 @@ platform::FormSpec buildSpec()
             QStringLiteral("Update"), 7000, NotesTop, 900, 5800, Rule::None, true, NotesHeight);
     t.label(QStringLiteral("Label26"), f2, LeftA, ListTop - 300, LabelA, 270, QStringLiteral("Review"));
     t.control(K::ListView, QStringLiteral("ListView2"), f2, LeftA, ListTop, FrameWidth - 240, ListHeight);
-    t.label(QStringLiteral("Label17"), f2, 2000, ListTop - 300, 1200, 270, QString(), false).column =
-        QStringLiteral("TaskTrackingID");
+    t.label(QStringLiteral("Label17"), f2, 2000, ListTop - 300, 1200, 270, QString(), false);
     t.control(K::TextBox, QStringLiteral("Text9"), f2, 3400, ListTop - 330, 800, 300, QStringLiteral("EmpID"), false);
     t.control(K::TextBox, QStringLiteral("Text5"), f2, 4300, ListTop - 330, 800, 300, QStringLiteral("SupID"), false);
     // The four-digit-year box nobody can reach: ticked, so the date tests expect four-digit years.

@@ -2,6 +2,7 @@
 
 #include "TaskRecords.h"
 #include "data/Caseless.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -181,13 +182,37 @@ void TaskView::Form_Load()
     platform::addItems(Combo9, units);
     Combo9->setEditText(QString());
 
-    Label27->setText(QStringLiteral("On"));
+    setHeadersDue(true);
+}
+
+void TaskView::setView(View view)
+{
+    m_view = view;
+    Label7->setText(view == View::Supervisor ? SupervisorView : EmployeeView);
+}
+
+void TaskView::setHeadersDue(bool due)
+{
+    m_headersDue = due;
+    Label27->setText(due ? QStringLiteral("On") : QStringLiteral("Off"));
+}
+
+void TaskView::setEntryTask(qint64 task)
+{
+    m_entryTask = task;
+    Label13->setText(task > 0 ? QString::number(task) : QString());
+}
+
+void TaskView::setReviewTask(qint64 task)
+{
+    m_reviewTask = task;
+    Label17->setText(task > 0 ? QString::number(task) : QString());
 }
 
 void TaskView::EntryMode_Click()
 {
     setWindowTitle(EntryViewCaption);
-    Label7->setText(SupervisorView);
+    setView(View::Supervisor);
     Frame1->setVisible(true);
     Frame2->setVisible(false);
     Image1->setVisible(true);
@@ -198,13 +223,13 @@ void TaskView::EntryMode_Click()
     Text17->setPlainText(EntryHelp);
     Text2->setText(today());
     Combo3->setEditText(QStringLiteral("Not Started"));
-    Label27->setText(QStringLiteral("On"));
+    setHeadersDue(true);
 }
 
 void TaskView::EmployeeMode_Click()
 {
     setWindowTitle(ReviewViewCaption);
-    Label7->setText(EmployeeView);
+    setView(View::Employee);
     Frame1->setVisible(false);
     Frame2->setVisible(true);
     Image1->setVisible(false);
@@ -213,7 +238,7 @@ void TaskView::EmployeeMode_Click()
     Image7->setVisible(false);
     Image5->setVisible(true);
     Text17->setPlainText(ReviewHelp);
-    Label27->setText(QStringLiteral("Off"));
+    setHeadersDue(false);
 }
 
 void TaskView::Combo1_Click()
@@ -229,22 +254,25 @@ void TaskView::Combo1_Click()
     Combo2->clear();
     platform::addItems(Combo2, staff);
     Combo2->setEditText(employee);
-    if (Label27->text() == QLatin1String("On"))
+    if (m_headersDue)
         setHeaders(ListView1, supervisorListColumns());
     fillList(ListView1, supervisorTaskRows(leadingNumber(Text4->text())));
-    Label27->setText(QStringLiteral("Off"));
+    setHeadersDue(false);
 }
 
 void TaskView::ListView1_Click()
 {
     emptyEntryBoxes();
-    emptyBoxes({Label17, Label13});
+    setReviewTask(0);
+    setEntryTask(0);
     const QTreeWidgetItem *row = ListView1->selectedItems().value(0);
     const qint64 id = leadingNumber(row ? row->text(0) : QString());
     if (id <= 0)
         return;
-    if (const auto columns = taskColumns(id))
+    if (const auto columns = taskColumns(id)) {
         showTask(QStringLiteral("Frame1"), *columns);
+        setEntryTask(id);
+    }
 }
 
 void TaskView::Combo5_Click()
@@ -266,13 +294,16 @@ void TaskView::ListView2_Click()
 {
     if (ListView2->topLevelItemCount() == 0)
         return;
-    emptyBoxes({Combo6, Combo8, Text6, Text7, Text8, Text10, Text12, Text15, Text16, Label17});
+    emptyBoxes({Combo6, Combo8, Text6, Text7, Text8, Text10, Text12, Text15, Text16});
+    setReviewTask(0);
     const QTreeWidgetItem *row = ListView2->selectedItems().value(0);
     const qint64 id = leadingNumber(row ? row->text(0) : QString());
     if (id <= 0)
         return;
-    if (const auto columns = taskColumns(id))
+    if (const auto columns = taskColumns(id)) {
         showTask(QStringLiteral("Frame2"), *columns);
+        setReviewTask(id);
+    }
 }
 
 void TaskView::Command3_Click()
@@ -315,9 +346,9 @@ void TaskView::Command3_Click()
 
 void TaskView::Command4_Click()
 {
-    if (Label7->text() == EmployeeView)
+    if (m_view == View::Employee)
         employeeChange();
-    else if (Label7->text() == SupervisorView)
+    else
         supervisorChange();
 }
 
@@ -331,14 +362,14 @@ void TaskView::employeeChange()
     ReplyBoxes b;
     b.completionDate = Text10->text();
     b.employee = Combo5->currentText();
-    b.taskChosen = leadingNumber(Label17->text()) > 0;
+    b.taskChosen = m_reviewTask > 0;
     b.fourDigitYear = Check1->isChecked();
     if (const auto refusal = checkEmployeeChange(b)) {
         refuse(*refusal);
         return;
     }
     const qint64 employee = lineId(b.employee);
-    const qint64 task = leadingNumber(Label17->text());
+    const qint64 task = m_reviewTask;
     const auto owners = taskOwners(task);
     if (!isLoggedOnAs(shell::label3Caption(), employee) || (owners && owners->employeeId != employee)) {
         denyAccess();
@@ -362,7 +393,7 @@ void TaskView::supervisorChange()
         return;
     }
     const qint64 supervisor = lineId(b.supervisor);
-    const qint64 task = leadingNumber(Label13->text());
+    const qint64 task = m_entryTask;
     const auto owners = taskOwners(task);
     if (!isLoggedOnAs(shell::label3Caption(), supervisor) || (owners && owners->supervisorId != supervisor)) {
         denyAccess();
@@ -378,7 +409,7 @@ void TaskView::supervisorChange()
 
 void TaskView::Command5_Click()
 {
-    const qint64 task = leadingNumber(Label13->text());
+    const qint64 task = m_entryTask;
     if (task <= 0) {
         platform::plat().beep();
         platform::plat().messageBox(QStringLiteral("You must select a task to delete."), platform::Buttons::YesNo,
@@ -410,7 +441,7 @@ void TaskView::Image7_Click()
     emptyEntryBoxes();
     emptyBoxes({Text16});
     Text2->setText(today());
-    Label13->clear();
+    setEntryTask(0);
 }
 
 void TaskView::refuse(const Refusal &r)
@@ -432,7 +463,7 @@ void TaskView::denyAccess()
 EntryBoxes TaskView::entryBoxes() const
 {
     EntryBoxes b;
-    b.taskChosen = leadingNumber(Label13->text()) > 0;
+    b.taskChosen = m_entryTask > 0;
     b.supervisor = Combo1->currentText();
     b.employee = Combo2->currentText();
     b.level = Combo7->currentText();
@@ -450,9 +481,10 @@ void TaskView::emptyEntryBoxes()
 
 void TaskView::showTask(const QString &frame, const QHash<QString, QString> &columns)
 {
-    for (const platform::ControlSpec &c : controlTable())
-        if (c.parent == frame && !c.column.isEmpty())
-            platform::setTextOf(control(c.name), columns.value(c.column));
+    platform::loadBound(
+        controlTable(), controls(),
+        [&columns](const platform::ControlSpec &c) -> std::optional<QVariant> { return columns.value(c.column); },
+        [&frame](const platform::ControlSpec &c) { return c.parent == frame; });
 }
 
 void TaskView::setHeaders(QTreeWidget *list, const QVector<ListColumn> &columns)

@@ -39,7 +39,7 @@ namespace calendar {
     X(QLabel, Label17) X(QLineEdit, Text9) X(QLineEdit, Text5) X(QGroupBox, Frame4) X(QCheckBox, Check1)               \
     X(QPushButton, Command3) X(QPushButton, Command4) X(QPushButton, Command5) X(QPushButton, Command6)
 
-// The view flag of Label7.
+// The captions Label7 shows the view by.
 inline const QString SupervisorView = QStringLiteral("Supervisor Task Entry");
 inline const QString EmployeeView = QStringLiteral("Employee Task Entry");
 
@@ -76,10 +76,23 @@ public:
     void ListView2_Click(); // a task loaded into the review fields
 
     void Command3_Click(); // Add
-    void Command4_Click(); // Change, of the view Label7 names
+    void Command4_Click(); // Change, of the view the screen is in
     void Command5_Click(); // Delete
     void Command6_Click(); // Change
     void Image7_Click();   // Clear All Data
+
+    // The view the screen is in, which Label7 shows by its caption: the Task Entry View (the supervisor's) or the
+    // Employee Review/Update (the employee's), as the screen opens.
+    enum class View { Employee, Supervisor };
+    View view() const { return m_view; }
+    // Whether the next choice of a supervisor heads the task list anew; Label27 shows it as "On" or "Off".
+    bool headersDue() const { return m_headersDue; }
+    void setHeadersDue(bool due);
+    // The task loaded into each view from its list (its TaskTrackingID; 0 when none), shown in Label13 and Label17.
+    qint64 entryTask() const { return m_entryTask; }
+    void setEntryTask(qint64 task);
+    qint64 reviewTask() const { return m_reviewTask; }
+    void setReviewTask(qint64 task);
 
 #define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
     DOMIRA_TASK_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
@@ -95,12 +108,18 @@ private:
     // The access refusal of the lists and the writes: a beep and "Access Denied. ..." (OK, "INFORMATION!").
     void denyAccess();
     EntryBoxes entryBoxes() const;
-    // Empties the boxes of the Task Entry View that Add, Delete and Clear All Data empty (not Label13).
+    // Empties the boxes of the Task Entry View that Add, Delete and Clear All Data empty (not the loaded task).
     void emptyEntryBoxes();
     // Puts a loaded task's columns into the bound boxes of one frame.
     void showTask(const QString &frame, const QHash<QString, QString> &columns);
     void fillList(QTreeWidget *list, const QVector<QStringList> &rows);
     void setHeaders(QTreeWidget *list, const QVector<ListColumn> &columns);
+    void setView(View view);
+
+    View m_view = View::Employee;
+    bool m_headersDue = true;
+    qint64 m_entryTask = 0;
+    qint64 m_reviewTask = 0;
 };
 
 } // namespace calendar

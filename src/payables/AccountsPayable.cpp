@@ -2,6 +2,7 @@
 
 #include "banking/Register.h"
 #include "data/Recordset.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "receivables/ReceivableStore.h"
 #include "platform/Formats.h"
@@ -69,12 +70,14 @@ platform::FormSpec buildSpec()
 
     // The category chooser and the overdue notice under the list; the hidden marks beside them.
     t.combo(QStringLiteral("Combo3"), form, QStringLiteral("Label2"), QStringLiteral("Select a Payment Category"),
-            QString(), 4320, 5240, 2500, 2300, {QStringLiteral("Tenant"), QStringLiteral("Vendor"), CompanyExpense},
-            Rule::SelectOnly, QStringLiteral("You must select a payment category."));
+            QStringLiteral("PayeeCategory"), 4320, 5240, 2500, 2300,
+            {QStringLiteral("Tenant"), QStringLiteral("Vendor"), CompanyExpense}, Rule::SelectOnly,
+            QStringLiteral("You must select a payment category."));
     t.label(QStringLiteral("Label17"), form, 9300, 5240, 2800, 330, QStringLiteral("PAYMENT OVERDUE"), false);
     t.label(QStringLiteral("Label10"), form, 12200, 5240, 1700, 330, QStringLiteral("Payable Tracking ID"), false);
     t.label(QStringLiteral("Label11"), form, 13950, 5240, 900, 330, QString(), false);
-    t.control(K::TextBox, QStringLiteral("Text8"), form, 12200, 5600, 2400, 300, QString(), false);
+    t.control(K::TextBox, QStringLiteral("Text8"), form, 12200, 5600, 2400, 300, QString(), false).column =
+        QStringLiteral("ReportName");
     t.frame(QStringLiteral("Frame3"), form, 120, 5640, 7000, 560,
             QStringLiteral("Check for four digit year date check. Uncheck for two digit year date check"), false);
     t.control(K::CheckBox, QStringLiteral("Check4"), QStringLiteral("Frame3"), 120, 260, 1000, 240,
@@ -87,34 +90,40 @@ platform::FormSpec buildSpec()
     constexpr int LeftB = 6900, LabelB = 2300, BoxB = 3200;
     constexpr int LeftC = 12600;
     const Rule pick = Rule::SelectOnly | Rule::Sorted;
-    t.combo(QStringLiteral("Combo2"), f1, QStringLiteral("Label5"), QString(), QString(), LeftA, row(0), LabelA, BoxA,
-            {}, Rule::Sorted);
-    t.combo(QStringLiteral("Combo4"), f1, QStringLiteral("Label3"), QString(), QString(), LeftA, row(1), LabelA, BoxA,
-            {}, pick, QStringLiteral("You cannot enter data in this field; you can select only."));
-    t.combo(QStringLiteral("Combo6"), f1, QStringLiteral("Label12"), QStringLiteral("Expense Type"), QString(), LeftA,
-            row(2), LabelA, BoxA, {}, pick, SelectOnlyText)
+    t.combo(QStringLiteral("Combo2"), f1, QStringLiteral("Label5"), QString(), QStringLiteral("Payee"), LeftA, row(0),
+            LabelA, BoxA, {}, Rule::Sorted);
+    t.combo(QStringLiteral("Combo4"), f1, QStringLiteral("Label3"), QString(), QStringLiteral("Unit"), LeftA, row(1),
+            LabelA, BoxA, {}, pick, QStringLiteral("You cannot enter data in this field; you can select only."));
+    t.combo(QStringLiteral("Combo6"), f1, QStringLiteral("Label12"), QStringLiteral("Expense Type"),
+            QStringLiteral("ExpenseType"), LeftA, row(2), LabelA, BoxA, {}, pick, SelectOnlyText)
         .enabled = false;
-    t.rows[t.rows.size() - 2].enabled = false; // its label
+    t.find(QStringLiteral("Label12")).enabled = false;
     t.field(K::TextBox, QStringLiteral("Text1"), f1, QStringLiteral("Label1"), QStringLiteral("Payment Date"),
-            QString(), LeftA, row(3), LabelA, 1500, Rule::Date);
-    t.field(K::TextBox, QStringLiteral("Text3"), f1, QStringLiteral("Label7"), QStringLiteral("Amount"), QString(),
-            LeftB, row(0), LabelB, 1800, Rule::Money);
-    t.combo(QStringLiteral("Combo1"), f1, QStringLiteral("Label8"), QStringLiteral("Payment Method"), QString(), LeftB,
-            row(1), LabelB, BoxB, {}, pick, QStringLiteral("You must select a payment method."));
+            QStringLiteral("PaymentDate"), LeftA, row(3), LabelA, 1500, Rule::Date);
+    t.field(K::TextBox, QStringLiteral("Text3"), f1, QStringLiteral("Label7"), QStringLiteral("Amount"),
+            QStringLiteral("Amount"), LeftB, row(0), LabelB, 1800, Rule::Money);
+    t.combo(QStringLiteral("Combo1"), f1, QStringLiteral("Label8"), QStringLiteral("Payment Method"),
+            QStringLiteral("PaymentMethod"), LeftB, row(1), LabelB, BoxB, {}, pick,
+            QStringLiteral("You must select a payment method."));
     t.field(K::TextBox, QStringLiteral("Text4"), f1, QStringLiteral("Label9"), QStringLiteral("Check/Credit/Accnt No."),
-            QString(), LeftB, row(2), LabelB, BoxB);
-    t.field(K::TextArea, QStringLiteral("Text2"), f1, QStringLiteral("Label4"), QStringLiteral("Remarks"), QString(),
-            LeftB, row(3), LabelB, BoxB, Rule::None, true, 1500);
+            QStringLiteral("CheckCreditCardNo"), LeftB, row(2), LabelB, BoxB);
+    t.field(K::TextArea, QStringLiteral("Text2"), f1, QStringLiteral("Label4"), QStringLiteral("Remarks"),
+            QStringLiteral("Reason"), LeftB, row(3), LabelB, BoxB, Rule::None, true, 1500);
     t.field(K::TextBox, QStringLiteral("Text5"), f1, QStringLiteral("Label13"), QStringLiteral("Payment Type"),
-            QString(), LeftA, row(5), 1300, 1500, Rule::None, false);
+            QStringLiteral("Type"), LeftA, row(5), 1300, 1500, Rule::None, false);
+    // The number again: the check account a method sets, loaded as the number a row holds.
     t.field(K::TextBox, QStringLiteral("Text9"), f1, QStringLiteral("Label14"), QStringLiteral("Check Acct No"),
-            QString(), LeftA, row(6), 1300, 1500, Rule::None, false);
+            QStringLiteral("CheckCreditCardNo"), LeftA, row(6), 1300, 1500, Rule::None, false);
     t.label(QStringLiteral("Label16"), f1, 3200, row(5), 1000, 300, QStringLiteral("PayableID"), false);
-    t.label(QStringLiteral("Label15"), f1, 4300, row(5), 1000, 300, QString(), false);
-    t.control(K::CheckBox, QStringLiteral("Check1"), f1, LeftC, row(0), 2400, 300, QStringLiteral("Paid"));
-    t.control(K::CheckBox, QStringLiteral("Check2"), f1, LeftC, row(1), 2400, 300, QStringLiteral("Check Cleared"));
+    t.label(QStringLiteral("Label15"), f1, 4300, row(5), 1000, 300, QString(), false).column =
+        QStringLiteral("PayableID");
+    t.control(K::CheckBox, QStringLiteral("Check1"), f1, LeftC, row(0), 2400, 300, QStringLiteral("Paid")).column =
+        QStringLiteral("Paid");
+    t.control(K::CheckBox, QStringLiteral("Check2"), f1, LeftC, row(1), 2400, 300, QStringLiteral("Check Cleared"))
+        .column = QStringLiteral("Cleared");
     t.control(K::CheckBox, QStringLiteral("Check3"), f1, LeftC, row(2), 2400, 300,
-              QStringLiteral("List  as a Unit Expense"));
+              QStringLiteral("List  as a Unit Expense"))
+        .column = QStringLiteral("ChargeAgainstUnit");
     t.picture(QStringLiteral("Image6"), f1, LeftC, row(4), 1600, 420, QStringLiteral("Clear Fields"));
 
     // The buttons behind the pictures, never shown; each wide enough for its caption.
@@ -248,7 +257,7 @@ void AccountsPayable::Form_Activate()
     items << QStringLiteral("Cash") << QStringLiteral("Certified Check") << QStringLiteral("Money Order") << HoldPayment;
     platform::setItems(Combo1, items, rows);
     platform::setItems(Combo6, setup::readLookupList(setup::LookupList::VendorType));
-    const bool loaded = !Label11->text().isEmpty();
+    const bool loaded = m_loadedPayable.has_value();
     Combo1->setEditText(loaded ? method : QString());
     Combo6->setEditText(loaded ? expense : QString());
 
@@ -279,44 +288,34 @@ void AccountsPayable::DataGrid1_RowColChange()
     if (!Adodc1->hasCurrentRow())
         return;
 
-    auto field = [this](const char *name) { return Adodc1->fieldText(QString::fromLatin1(name)); };
-    const QVariant amount = Adodc1->value(QStringLiteral("Amount"));
-    Text2->setPlainText(field("Reason"));
-    Text3->setText(amount.isValid() ? platform::currency(amount.value<data::Money>()) : QString());
-    Text4->setText(field("CheckCreditCardNo"));
-    Text5->setText(field("Type"));
-    Text9->setText(field("CheckCreditCardNo"));
-    Combo1->setEditText(field("PaymentMethod"));
-    Combo2->setEditText(field("Payee"));
-    Text8->setText(field("ReportName"));
-    Label11->setText(field("TrackingID"));
-    Label15->setText(field("PayableID"));
-    Combo3->setEditText(field("PayeeCategory"));
-    if (!field("Unit").isEmpty())
-        Combo4->setEditText(field("Unit"));
-    if (field("PayeeCategory") == CompanyExpense)
-        Combo4->setEditText(field("ExpenseType"));
-    Text1->setText(platform::dateBoxText(Adodc1->value(QStringLiteral("PaymentDate"))));
-    if (!field("ExpenseType").isEmpty())
-        Combo6->setEditText(field("ExpenseType"));
-    const bool paid = field("Paid") == QLatin1String("Yes");
-    Check1->setChecked(paid);
-    Label17->setVisible(!paid);
-    Check2->setChecked(field("Cleared") == QLatin1String("Yes"));
-    Check3->setChecked(field("ChargeAgainstUnit") == QLatin1String("Yes"));
+    // Loading a payable: the boxes show the row; a company expense shows its expense type in the unit box; then the
+    // category's rules apply to what is shown (its lists refilled around the loaded payee and unit); last, the
+    // method's check account.
+    platform::loadBound(controlTable(), controls(), platform::currentRowOf(Adodc1));
+    const QVariant key = Adodc1->value(QStringLiteral("TrackingID"));
+    setLoadedPayable(key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong()));
+    if (Combo3->currentText() == CompanyExpense)
+        Combo4->setEditText(Adodc1->fieldText(QStringLiteral("ExpenseType")));
+    Label17->setVisible(!Check1->isChecked());
     Check2->setEnabled(Text5->text() == QLatin1String("Check"));
     platform::recordPositionCaption(Adodc1);
     Label3->setEnabled(false);
-
-    const QString payee = Combo2->currentText();
-    const QString unit = Combo4->currentText();
-    Combo3_Click();
-    Combo4->setEditText(unit);
-    Combo2->setEditText(payee);
+    applyCategory();
 
     const MethodOutcome method = paymentMethodRules(Combo1->currentText(), methodAccount());
     if (method.rule == 4)
         Text9->setText(method.checkAccount);
+}
+
+void AccountsPayable::setLoadedPayable(std::optional<qint64> key)
+{
+    m_loadedPayable = key;
+    Label11->setText(loadedPayableText());
+}
+
+QString AccountsPayable::loadedPayableText() const
+{
+    return m_loadedPayable ? QString::number(*m_loadedPayable) : QString();
 }
 
 void AccountsPayable::Command6_Click()
@@ -324,7 +323,7 @@ void AccountsPayable::Command6_Click()
     empty({Text1, Text2, Text3, Text4, Text5, Text8, Text9, Combo1, Combo2, Combo3, Combo4, Combo6});
     for (QCheckBox *box : {Check1, Check2, Check3})
         box->setChecked(false);
-    Label11->clear();
+    setLoadedPayable(std::nullopt);
     Label15->clear();
     for (QWidget *w : std::initializer_list<QWidget *>{Label2, Label3, Label5, Combo2, Combo3, Combo4})
         w->setEnabled(true);
@@ -344,6 +343,15 @@ void AccountsPayable::Command10_Click()
 
 void AccountsPayable::Combo3_Click()
 {
+    applyCategory();
+    if (categorySetup(Combo3->currentText())) {
+        Combo2->setEditText(QString());
+        Combo4->setEditText(QString());
+    }
+}
+
+void AccountsPayable::applyCategory()
+{
     if (const CategorySetup *c = categorySetup(Combo3->currentText())) {
         Label3->setEnabled(c->unitEnabled);
         Combo4->setEnabled(c->unitEnabled);
@@ -355,11 +363,10 @@ void AccountsPayable::Combo3_Click()
         Frame1->setTitle(c->panelCaption);
         platform::setItems(Combo2, c->payees == CategorySetup::Payees::Tenants ? receivables::currentTenants()
                                                                                 : receivables::vendorEntries());
-        Combo2->setEditText(QString());
         platform::setItems(Combo4, c->second == CategorySetup::Second::Units
                                        ? receivables::unitAddresses()
                                        : setup::readLookupList(setup::LookupList::CompanyExpense));
-        Combo4->setEditText(QString());
+        m_payeeCategory = c;
         Label5->setText(c->payeePrompt);
         Label3->setText(c->unitPrompt);
     }
@@ -370,7 +377,7 @@ void AccountsPayable::Combo2_Click()
 {
     Combo4->setEditText(QString());
     const QString payee = Combo2->currentText();
-    if (Label5->text() == categorySetup(Tenant)->payeePrompt) {
+    if (m_payeeCategory == categorySetup(Tenant)) {
         if (const auto unit = receivables::unitOfTenant(payee))
             Combo4->setEditText(unit->address);
     }
@@ -380,14 +387,13 @@ void AccountsPayable::Combo2_Click()
 
 std::optional<QString> AccountsPayable::listedReportName(const QString &payee) const
 {
-    if (Label5->text() == categorySetup(Tenant)->payeePrompt) {
+    if (m_payeeCategory == categorySetup(Tenant)) {
         if (const auto unit = receivables::unitOfTenant(payee))
             return unit->reportName;
         return std::nullopt;
     }
-    for (const CategorySetup &c : categories())
-        if (c.payees == CategorySetup::Payees::Vendors && Label5->text() == c.payeePrompt)
-            return receivables::vendorName(platform::pickerId(payee));
+    if (m_payeeCategory && m_payeeCategory->payees == CategorySetup::Payees::Vendors)
+        return receivables::vendorName(platform::pickerId(payee));
     return std::nullopt;
 }
 
@@ -475,7 +481,7 @@ void AccountsPayable::holdPaymentGuard(QCheckBox *box, const QString &refusal)
 PayableEntry AccountsPayable::entry() const
 {
     PayableEntry e;
-    e.loadedId = Label11->text();
+    e.loadedId = loadedPayableText();
     e.category = Combo3->currentText();
     e.panelCaption = Frame1->title();
     e.payee = Combo2->currentText();
@@ -522,7 +528,7 @@ bool AccountsPayable::refused(const std::optional<EntryRefusal> &refusal)
 
 bool AccountsPayable::refuseNothingLoaded(const QString &verb)
 {
-    if (!Label11->text().isEmpty())
+    if (m_loadedPayable)
         return false;
     platform::inform(QStringLiteral("Choose the accounts payable entry to %1 from the list first.").arg(verb),
                      QString());
@@ -596,7 +602,7 @@ void AccountsPayable::Command3_Click()
     showBackDefaults(e);
     if (refused(refusal))
         return;
-    const qint64 key = Label11->text().toLongLong();
+    const qint64 key = m_loadedPayable.value_or(0);
     const bool kept = writeUnit(QStringLiteral("The accounts payable entry could not be changed."), [&] {
         if (Adodc1->changeRow(key, payableColumns(e, EntryAction::Change, platform::plat().today())) != 1)
             throw data::DbError(QStringLiteral("The entry is no longer in the database."));
@@ -619,7 +625,7 @@ void AccountsPayable::Command4_Click()
         platform::Buttons::YesNo, platform::Icon::Question, QStringLiteral("Delete Accounts Payable Entry"));
     if (answer != platform::Answer::Yes)
         return;
-    const qint64 key = Label11->text().toLongLong();
+    const qint64 key = m_loadedPayable.value_or(0);
     const bool kept = writeUnit(QStringLiteral("The accounts payable entry could not be deleted."), [&] {
         const qint64 payableId =
             data::db().scalar(QStringLiteral("SELECT PayableID FROM AccountsPayable WHERE TrackingID = ?"), {key})
@@ -650,7 +656,7 @@ void AccountsPayable::afterSearch()
     closeDatePanel();
     empty({Text6, Text7});
     Label2->setEnabled(true);
-    Label11->clear();
+    setLoadedPayable(std::nullopt);
     Command10_Click();
 }
 
@@ -666,7 +672,7 @@ void AccountsPayable::Combo5_Click()
         Combo3->setEnabled(true);
         Combo3->setEditText(QString());
         Label2->setEnabled(true);
-        Label11->clear();
+        setLoadedPayable(std::nullopt);
         return;
     }
     const ListQuery q = item ? searchQuery(*item) : categoryQuery(text);

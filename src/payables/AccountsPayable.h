@@ -38,7 +38,8 @@ class AccountsPayable : public shell::Screen {
 public:
     explicit AccountsPayable(QWidget *parent = nullptr);
 
-    // Every control with its frame, place (twips), caption, label, fixed list, input rules and design visibility.
+    // Every control with its frame, place (twips), caption, label, the AccountsPayable column a loaded row shows in
+    // it, fixed list, input rules and design visibility.
     static const platform::FormSpec &controlTable();
     // The grid layout of the list: widths by column position, Amount in money form.
     static platform::GridLayout gridLayout();
@@ -71,6 +72,10 @@ public:
 
     platform::SkipGridRowChange SkipGridRowChange;
 
+    // The payable loaded from the list (its TrackingID), none for a new one; Label11 shows it.
+    std::optional<qint64> loadedPayable() const { return m_loadedPayable; }
+    void setLoadedPayable(std::optional<qint64> key);
+
 private:
     void bindControls();
     void connectHandlers();
@@ -97,6 +102,14 @@ private:
     void afterSearch();
     void closeDatePanel();
     bool refuseSearchDate(QLineEdit *box);
+    // The chosen category's rules on the panel: its boxes enabled, its captions, its payee and unit (or expense) lists
+    // refilled with their texts kept, an unit expense unticked where the category has none; the panel shown.
+    void applyCategory();
+    QString loadedPayableText() const;
+
+    std::optional<qint64> m_loadedPayable;
+    // The category whose payee prompt Label5 shows (the last one applied), if any.
+    const CategorySetup *m_payeeCategory = nullptr;
 };
 
 } // namespace payables

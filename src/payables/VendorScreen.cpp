@@ -1,6 +1,7 @@
 #include "VendorScreen.h"
 
 #include "VendorRules.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
@@ -81,22 +82,6 @@ platform::FormSpec buildSpec()
         t.control(K::CommandButton, QStringLiteral("Command%1").arg(i + 1), form, 6000 + i * 1300, 120, 1200, 420,
                   buttons.at(i), false);
     return t.rows;
-}
-
-// The fields in the order Add and Change assign them: every bound box but the key.
-QStringList storedBoxes()
-{
-    return {QStringLiteral("Text2"), QStringLiteral("Text3"),  QStringLiteral("Text4"),  QStringLiteral("Text5"),
-            QStringLiteral("Text6"), QStringLiteral("Combo2"), QStringLiteral("Text8"),  QStringLiteral("Text9"),
-            QStringLiteral("Text10"), QStringLiteral("Text11"), QStringLiteral("Text12"), QStringLiteral("Combo1")};
-}
-
-const platform::ControlSpec &specOf(const QString &name)
-{
-    for (const platform::ControlSpec &c : VendorScreen::controlTable())
-        if (c.name == name)
-            return c;
-    throw std::logic_error(("no control " + name).toStdString());
 }
 
 } // namespace
@@ -181,9 +166,7 @@ void VendorScreen::Command1_Click()
 
 void VendorScreen::Command2_Click()
 {
-    for (QWidget *box : std::initializer_list<QWidget *>{Text1, Text2, Text3, Text4, Text5, Text6, Combo2, Text8,
-                                                         Text9, Text10, Text11, Text12, Combo1})
-        platform::setTextOf(box, QString());
+    platform::clearBound(controlTable(), controls());
 }
 
 void VendorScreen::DataGrid1_RowColChange()
@@ -193,9 +176,7 @@ void VendorScreen::DataGrid1_RowColChange()
     Command2_Click();
     if (!Adodc1->hasCurrentRow())
         return;
-    for (const platform::ControlSpec &c : controlTable())
-        if (!c.column.isEmpty())
-            platform::setTextOf(control(c.name), Adodc1->fieldText(c.column));
+    platform::loadBound(controlTable(), controls(), platform::currentRowOf(Adodc1));
     platform::recordPositionCaption(Adodc1);
 }
 
@@ -228,10 +209,9 @@ bool VendorScreen::refuseByChecks(bool adding)
 
 data::ColumnValues VendorScreen::fieldValues() const
 {
-    data::ColumnValues values;
-    for (const QString &name : storedBoxes())
-        values.append({specOf(name).column, platform::textOf(control(name))});
-    return values;
+    // Every bound box but the key, which the database gives.
+    return platform::collectBound(controlTable(), controls(),
+                                  [](const platform::ControlSpec &c) { return c.name != QLatin1String("Text1"); });
 }
 
 bool VendorScreen::write(const QString &failure, const std::function<void()> &writeRow)

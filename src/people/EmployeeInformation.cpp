@@ -3,6 +3,7 @@
 #include "EmployeeRules.h"
 #include "data/DbError.h"
 #include "data/Recordset.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -248,15 +249,30 @@ QString EmployeeInformation::tableOf(Mode m)
     return m == Mode::Owner ? QStringLiteral("PropertyOwners") : QStringLiteral("Employees");
 }
 
+const platform::FormSpec &EmployeeInformation::boundTable(Mode m)
+{
+    // The same boxes bound to the owner's columns, or to none.
+    static const platform::FormSpec owner = [] {
+        platform::FormSpec t = controlTable();
+        for (platform::ControlSpec &c : t)
+            c.column = ownerColumn(c.name);
+        return t;
+    }();
+    static const platform::FormSpec unbound = [] {
+        platform::FormSpec t = controlTable();
+        for (platform::ControlSpec &c : t)
+            c.column.clear();
+        return t;
+    }();
+    return m == Mode::Employee ? controlTable() : m == Mode::Owner ? owner : unbound;
+}
+
 QString EmployeeInformation::columnFor(Mode m, const QString &box) const
 {
-    if (m == Mode::Employee) {
-        for (const ControlSpec &c : controlTable())
-            if (c.name == box)
-                return c.column;
-        return QString();
-    }
-    return m == Mode::Owner ? ownerColumn(box) : QString();
+    for (const ControlSpec &c : boundTable(m))
+        if (c.name == box)
+            return c.column;
+    return QString();
 }
 
 // ---- Opening and the administrator check ----
@@ -338,8 +354,9 @@ void EmployeeInformation::emptyRecordBoxes()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{Check1, Text1, Text2, Text3, Text4, Text5, Text6, Text8, Text9,
                                                        Text10, Text11, Text12, Text13, Text14, Text15, Text18, Combo2,
-                                                       Combo3, Combo7, Combo9, Combo10, Combo11, Label28})
+                                                       Combo3, Combo7, Combo9, Combo10, Combo11})
         emptyBox(w);
+    setLoadedAdmin(false);
 }
 
 void EmployeeInformation::Command4_Click()
@@ -362,19 +379,18 @@ void EmployeeInformation::Combo1_Click()
             {platform::pickerId(Combo1->currentText())});
     if (rs.eof())
         return;
-    for (const ControlSpec &c : controlTable()) {
-        const QString column = columnFor(m, c.name);
-        if (column.isEmpty())
-            continue;
-        const QVariant v = rs.value(column);
-        if (c.name == QLatin1String("Check1")) {
-            const bool admin = !v.isNull() && v.toBool();
-            Check1->setChecked(admin);
-            Label28->setText(admin ? AdminMarker : QString());
-        } else if (!v.isNull()) {
-            platform::setTextOf(control(c.name), v.toString());
-        }
-    }
+    // Each box shows the mode's column; a Null leaves it empty.
+    platform::loadBound(boundTable(m), controls(), [&rs](const ControlSpec &c) -> std::optional<QVariant> {
+        const QVariant v = rs.value(c.column);
+        return v.isNull() ? std::nullopt : std::optional<QVariant>(v);
+    });
+    setLoadedAdmin(Check1->isChecked());
+}
+
+void EmployeeInformation::setLoadedAdmin(bool admin)
+{
+    m_loadedAdmin = admin;
+    Label28->setText(admin ? AdminMarker : QString());
 }
 
 // ---- Add, Change, Delete ----
@@ -386,18 +402,12 @@ qint64 EmployeeInformation::loadedId() const
 
 ColumnValues EmployeeInformation::valuesToStore(Mode m) const
 {
-    ColumnValues values;
-    for (const ControlSpec &c : controlTable()) {
-        const QString column = columnFor(m, c.name);
-        if (column.isEmpty() || c.name == QLatin1String("Text18"))
-            continue; // the key is the database's
-        if (c.name == QLatin1String("Check1"))
-            values.append({column, Check1->isChecked()});
-        else if (c.name == QLatin1String("Combo7"))
-            values.append({column, workCodeOf(Combo7->currentText())});
-        else
-            values.append({column, platform::textOf(control(c.name))});
-    }
+    // Every bound box but the key, which the database gives; the work code of the work code's item.
+    ColumnValues values = platform::collectBound(
+        boundTable(m), controls(), [](const ControlSpec &c) { return c.name != QLatin1String("Text18"); },
+        [this](const QWidget *box) {
+            return box == Combo7 ? workCodeOf(Combo7->currentText()) : platform::textOf(box);
+        });
     if (m == Mode::Employee)
         values.append({QStringLiteral("SupervisorID"), platform::pickerId(Combo3->currentText())});
     return values;
@@ -476,7 +486,7 @@ void EmployeeInformation::Command6_Click()
                           : QStringLiteral("You must select a property owner to change."),
                       QStringLiteral("Combo1"), QStringLiteral("INFORMATION!"));
     if (m == Mode::Employee) {
-        if (losesLastAdministrator(Label28->text() == AdminMarker, Check1->isChecked(), administratorCount())) {
+        if (losesLastAdministrator(m_loadedAdmin, Check1->isChecked(), administratorCount())) {
             platform::inform(QStringLiteral("This record is the only administrator and cannot be changed. You must add "
                                             "another employee with admin priveleges to change the selected entry."),
                              QString());
@@ -503,7 +513,7 @@ void EmployeeInformation::Command7_Click()
     if (m == Mode::Other)
         return;
     if (m == Mode::Employee
-        && losesLastAdministrator(Label28->text() == AdminMarker, false, administratorCount())) {
+        && losesLastAdministrator(m_loadedAdmin, false, administratorCount())) {
         platform::inform(QStringLiteral("This is the only employee administrator entered.You cannot delete the only "
                                         "administator."),
                          QString());

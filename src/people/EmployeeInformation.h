@@ -23,7 +23,7 @@ namespace people {
 // On the form: the Employee and Property Owner pictures, the instructions (Text7), Add, Change, Delete, Clear Fields
 // and the buttons behind them (never shown), the key of the loaded record (Text18, never shown), the selector
 // (Frame1; its caption is the mode), the shared boxes (Frame2), the employee-only boxes (Frame4) and the cover
-// (Frame5). Label28 holds "Admin" while the loaded employee is stored as an administrator; it is never shown.
+// (Frame5). Label28 shows "Admin" while the loaded employee is stored as an administrator; it is never shown.
 #define DOMIRA_EMPLOYEE_SCREEN_CONTROLS(X)                                                                             \
     X(QToolButton, Image5) X(QToolButton, Image9) X(QPlainTextEdit, Text7) X(QToolButton, Image1)                      \
     X(QToolButton, Image2) X(QToolButton, Image3) X(QToolButton, Image4) X(QPushButton, Command4)                      \
@@ -81,6 +81,9 @@ private:
     // Empties every box a load fills (all but the selector).
     void emptyRecordBoxes();
     static QString tableOf(Mode m);
+    // The control table with the boxes bound to the mode's columns (the owner's are ownerColumn's; none without a
+    // mode).
+    static const platform::FormSpec &boundTable(Mode m);
     QString columnFor(Mode m, const QString &box) const;
     EntryProblem entryProblem(Mode m, OwnerCommand command) const;
     // Runs one write of the mode's table. A write that fails, or finds its row gone, is reported ("could not be
@@ -92,7 +95,11 @@ private:
     void refuse(const QString &text, const QString &box, const QString &title = QString());
     qint64 loadedId() const;
 
+    // Whether the loaded employee is stored as an administrator; Label28 shows "Admin" then.
+    void setLoadedAdmin(bool admin);
+
     bool m_admin = false;      // the logged-on employee is an administrator (read at the last activation)
+    bool m_loadedAdmin = false;
     bool m_modeChosen = false; // a mode picture was clicked since the screen opened
 };
 

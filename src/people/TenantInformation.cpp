@@ -1,6 +1,7 @@
 #include "TenantInformation.h"
 
 #include "data/DbError.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/PickLists.h"
@@ -236,9 +237,7 @@ bool TenantInformation::refuseNonAdmin()
 
 void TenantInformation::clearBoxes()
 {
-    for (const ControlSpec &c : controlTable())
-        if (!c.column.isEmpty())
-            platform::setTextOf(control(c.name), QString());
+    platform::clearBound(controlTable(), controls());
 }
 
 void TenantInformation::Combo3_Click()
@@ -254,9 +253,8 @@ void TenantInformation::Combo3_Click()
     }
     if (!row)
         return;
-    for (const ControlSpec &c : controlTable())
-        if (!c.column.isEmpty())
-            platform::setTextOf(control(c.name), row->value(c.column));
+    platform::loadBound(controlTable(), controls(),
+                        [&](const ControlSpec &c) -> std::optional<QVariant> { return row->value(c.column); });
 }
 
 void TenantInformation::Command1_Click()
@@ -290,9 +288,10 @@ std::optional<TenantValues> TenantInformation::valuesToStore()
         return std::nullopt;
     }
     TenantValues values;
-    for (const ControlSpec &c : controlTable())
-        if (!c.column.isEmpty() && c.column != RenterIdColumn)
-            values.insert(c.column, platform::textOf(control(c.name)));
+    const auto boxes = platform::collectBound(controlTable(), controls(),
+                                              [](const ControlSpec &c) { return c.column != RenterIdColumn; });
+    for (const auto &[column, text] : boxes)
+        values.insert(column, text.toString());
     values.insert(Text33->property("domiraColumn").toString(), *appDate);
     return values;
 }

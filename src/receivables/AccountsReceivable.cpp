@@ -2,6 +2,7 @@
 
 #include "OverdueCharges.h"
 #include "ReceivableStore.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
 #include "platform/Guard.h"
@@ -89,8 +90,7 @@ platform::FormSpec buildTable()
     t.label(QStringLiteral("Label23"), QString(), 4860, 7560, 3000, 285, QString());
     t.label(QStringLiteral("Label14"), QString(), 8700, 7560, 2300, 285, QStringLiteral("Receivable Tracking ID"),
             false);
-    t.label(QStringLiteral("Label15"), QString(), 11040, 7560, 1200, 285, QString(), false).column =
-        QStringLiteral("ReceivableTrackingID");
+    t.label(QStringLiteral("Label15"), QString(), 11040, 7560, 1200, 285, QString(), false);
 
     // Entry frame: two rows of fields.
     t.frame(f4, QString(), 120, 7920, 14880, 2040, QString(), false);
@@ -361,15 +361,16 @@ void AccountsReceivable::emptyEntryFields(bool withPaymentDate)
     Text3->clear();
     for (QComboBox *c : {Combo4, Combo1, Combo2, Combo3, Combo5})
         c->setEditText(QString());
-    for (QLabel *l : {Label15, Label25, Label22})
+    for (QLabel *l : {Label25, Label22})
         l->clear();
+    setLoadedEntry(std::nullopt);
 }
 
 void AccountsReceivable::Command2_Click()
 {
     emptyEntryFields(false);
     Combo10->setEditText(QString());
-    Label23->clear();
+    setOverdue(false);
 }
 
 void AccountsReceivable::Command10_Click()
@@ -379,34 +380,27 @@ void AccountsReceivable::Command10_Click()
     Frame4->hide();
 }
 
+void AccountsReceivable::setLoadedEntry(std::optional<qint64> key)
+{
+    m_loadedEntry = key;
+    Label15->setText(key ? QString::number(*key) : QString());
+}
+
+void AccountsReceivable::setOverdue(bool overdue)
+{
+    m_overdue = overdue;
+    Label23->setText(overdue ? QStringLiteral("PAYMENT OVERDUE") : QString());
+}
+
 void AccountsReceivable::loadRowIntoFields()
 {
-    auto has = [this](const char *f) { return Adodc1->hasField(QString::fromLatin1(f)); };
-    auto value = [this](const char *f) { return Adodc1->value(QString::fromLatin1(f)); };
-    auto text = [&](const char *f) { return has(f) ? platform::defaultCellText(value(f)) : QString(); };
-    auto money = [&](const char *f) {
-        const QVariant v = has(f) ? value(f) : QVariant();
-        return v.isValid() ? platform::currency(v.value<Money>()) : QString();
+    platform::loadBound(controlTable(), controls(), platform::currentRowOf(Adodc1));
+    auto value = [this](const QString &column) {
+        return Adodc1->hasField(column) ? Adodc1->value(column) : QVariant();
     };
-    Combo2->setEditText(text("Tenant"));
-    txtAmount->setText(money("Amount"));
-    Combo1->setEditText(text("Unit"));
-    Text1->setText(money("Paid"));
-    Combo5->setEditText(text("ChargeType"));
-    Combo3->setEditText(text("PaymentMethod"));
-    Combo4->setEditText(text("PayNo"));
-    Text3->setPlainText(text("ChargeDescription"));
-    Text2->setText(money("LateFee"));
-    Text7->setText(platform::dateBoxText(has("DueDate") ? value("DueDate") : QVariant()));
-    Text10->setText(platform::dateBoxText(has("EntryDate") ? value("EntryDate") : QVariant()));
-    Text4->setText(money("ProRatedAmount"));
-    Combo10->setEditText(text("PayeeCategory"));
-    Check2->setChecked(has("Deposited") && value("Deposited").toBool());
-    Label25->setText(text("ReceivableDepositGroupID"));
-    Label22->setText(text("ReceivableID"));
-    Text8->setText(text("TenantReportName"));
-    Label15->setText(text("ReceivableTrackingID"));
-    Label23->setText(text("OverDue") == QLatin1String("Overdue") ? QStringLiteral("PAYMENT OVERDUE") : QString());
+    const QVariant key = value(QStringLiteral("ReceivableTrackingID"));
+    setLoadedEntry(key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong()));
+    setOverdue(platform::boundText(value(QStringLiteral("OverDue"))) == QLatin1String("Overdue"));
 }
 
 void AccountsReceivable::DataGrid1_RowColChange()
@@ -419,7 +413,7 @@ void AccountsReceivable::DataGrid1_RowColChange()
     Text3->clear();
     for (QComboBox *c : {Combo4, Combo1, Combo2, Combo3, Combo5, Combo10})
         c->setEditText(QString());
-    Label15->clear();
+    setLoadedEntry(std::nullopt);
     if (!Adodc1->hasCurrentRow())
         return;
     loadRowIntoFields();

@@ -4,6 +4,8 @@
 #include "platform/DataGrid.h"
 #include "shell/Screen.h"
 
+#include <optional>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -92,6 +94,13 @@ public:
     void Command13_Click();    // "Cancel"
     void Command14_Click();    // "Make Deposit"
 
+    // The entry loaded from the list (its ReceivableTrackingID), none while the entry is a new one; Label15 shows it.
+    std::optional<qint64> loadedEntry() const { return m_loadedEntry; }
+    void setLoadedEntry(std::optional<qint64> key);
+    // Whether the loaded entry is overdue; Label23 shows "PAYMENT OVERDUE" then.
+    bool overdue() const { return m_overdue; }
+    void setOverdue(bool overdue);
+
     // SkipGridRowChange: set just before Add and Delete write through the data control.
     platform::SkipGridRowChange skipGridRowChange;
 
@@ -127,6 +136,9 @@ private:
     // posting's), then the lists and the grid.
     void endPosting(qint64 lastRowid);
     void endDepositMode();
+
+    std::optional<qint64> m_loadedEntry;
+    bool m_overdue = false;
 };
 
 } // namespace receivables

@@ -251,7 +251,7 @@ void AccountsReceivable::Command3_Click()
 {
     if (refusedWhileDepositing())
         return;
-    if (!Label15->text().isEmpty()) {
+    if (loadedEntry()) {
         refuse(QStringLiteral("Once an accounts receivable entry has been entered, you can only change or delete "
                               "it.\nClick the Clear All Data button, to add a new entry"));
         return;
@@ -296,7 +296,7 @@ void AccountsReceivable::Command4_Click()
 {
     if (refusedWhileDepositing())
         return;
-    if (Label15->text().isEmpty())
+    if (!loadedEntry())
         return refuse(NothingLoaded);
     if (refusedPayment())
         return;
@@ -308,7 +308,7 @@ void AccountsReceivable::Command4_Click()
         return;
 
     showAmountsPlain();
-    const qint64 key = Label15->text().toLongLong();
+    const qint64 key = *loadedEntry();
     bool undone = false;
     try {
         data::ColumnValues columns = changedEntryColumns(fieldsOf(*this));
@@ -343,9 +343,9 @@ void AccountsReceivable::Command5_Click()
 {
     if (refusedWhileDepositing())
         return;
-    if (Label15->text().isEmpty())
+    if (!loadedEntry())
         return refuse(NothingLoaded);
-    const qint64 key = Label15->text().toLongLong();
+    const qint64 key = *loadedEntry();
     const QString question = QStringLiteral("Are you sure you want to delete entry No.") +
                              QString::number(Adodc1->absolutePosition()) + QStringLiteral("?");
     if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
@@ -371,7 +371,7 @@ void AccountsReceivable::Command5_Click()
     Command2_Click();
     Text8->clear();
     Label24->setEnabled(true);
-    Label15->clear();
+    setLoadedEntry(std::nullopt);
     Command10_Click();
 }
 
@@ -445,7 +445,7 @@ void AccountsReceivable::Combo6_Click()
     Text5->clear();
     Text6->clear();
     Label24->setEnabled(true);
-    Label15->clear();
+    setLoadedEntry(std::nullopt);
     Command10_Click();
 }
 
@@ -477,7 +477,7 @@ void AccountsReceivable::Command6_Click()
     Frame1->hide();
     Combo6->setEditText(QString());
     Label24->setEnabled(true);
-    Label15->clear();
+    setLoadedEntry(std::nullopt);
     Command10_Click();
 }
 

@@ -208,7 +208,7 @@ void AccountsReceivable::Combo9_Click()
 
 void AccountsReceivable::offerForDeposit()
 {
-    if (Label23->text() == QLatin1String("PAYMENT OVERDUE"))
+    if (overdue())
         return refuse(QStringLiteral("You cannot deposit a receivable that has not been paid in full."));
     if (Check2->isChecked())
         return refuse(QStringLiteral("This receivable has already been deposited."));
@@ -216,7 +216,8 @@ void AccountsReceivable::offerForDeposit()
         return refuse(
             QStringLiteral("You canot deposit a receivable you have not collected, or has not been paid in full."));
     const QString item =
-        depositSelectionItem(Text8->text(), Combo1->currentText(), Combo5->currentText(), Text1->text(), Label15->text());
+        depositSelectionItem(Text8->text(), Combo1->currentText(), Combo5->currentText(), Text1->text(),
+                             loadedEntry() ? QString::number(*loadedEntry()) : QString());
     if (!List1->findItems(item, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
         return refuse(QStringLiteral("You have already selected this receivable for deposit."));
     List1->addItem(item);

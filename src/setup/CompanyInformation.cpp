@@ -1,6 +1,7 @@
 #include "CompanyInformation.h"
 
 #include "SetupStore.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "shell/GoToMenu.h"
@@ -204,14 +205,12 @@ void CompanyInformation::Form_Load()
     // Row by row, a column's value replaces what its box shows; an empty value (a phone without a digit among
     // them) leaves the box as it is.
     for (const CompanyValues &stored : readCompanyRows()) {
-        for (const platform::ControlSpec &c : controlTable()) {
-            if (c.column.isEmpty())
-                continue;
-            QWidget *box = control(c.name);
+        platform::loadBound(controlTable(), controls(), [&](const platform::ControlSpec &c) -> std::optional<QVariant> {
             const QString value = stored.value(c.column);
-            if (isPhoneBox(box) ? holdsDigit(value) : !value.isEmpty())
-                platform::setTextOf(box, value);
-        }
+            if (isPhoneBox(control(c.name)) ? holdsDigit(value) : !value.isEmpty())
+                return value;
+            return std::nullopt;
+        });
     }
 }
 
@@ -237,9 +236,10 @@ void CompanyInformation::Command4_Click()
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change company information?")))
         return;
     CompanyValues values;
-    for (const platform::ControlSpec &c : controlTable())
-        if (!c.column.isEmpty())
-            values.insert(c.column, storedText(control(c.name)));
+    const auto boxes = platform::collectBound(controlTable(), controls(), {},
+                                              [this](const QWidget *box) { return storedText(box); });
+    for (const auto &[column, text] : boxes)
+        values.insert(column, text.toString());
     const QString failure = QStringLiteral("The company information could not be saved.");
     try {
         if (writeCompanyRows(values) == 0) {

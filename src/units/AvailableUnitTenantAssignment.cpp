@@ -199,7 +199,25 @@ void AvailableUnitTenantAssignment::installInputRules()
 
 QString AvailableUnitTenantAssignment::mode() const
 {
-    return Label52->text();
+    switch (m_mode) {
+    case UnitMode::None:
+        return NoModeCaption;
+    case UnitMode::UnitInformation:
+        return UnitInformationMode;
+    case UnitMode::TenantAssignment:
+        return TenantAssignmentMode;
+    case UnitMode::TerminateLease:
+        return TerminateLeaseMode;
+    case UnitMode::TerminatedLeases:
+        return TerminatedLeasesMode;
+    }
+    return NoModeCaption;
+}
+
+void AvailableUnitTenantAssignment::setMode(UnitMode mode)
+{
+    m_mode = mode;
+    Label52->setText(this->mode());
 }
 
 qint64 AvailableUnitTenantAssignment::unitKey() const
@@ -269,7 +287,7 @@ void AvailableUnitTenantAssignment::Properties_Click()
     // The refilled pickers show no entry; every box is emptied, the tenant's report name included.
     Command2_Click();
     m_loadedTenant.clear();
-    Label52->setText(UnitInformationMode);
+    setMode(UnitMode::UnitInformation);
     setWindowTitle(UnitModeCaption);
 
     Frame5->setEnabled(true);
@@ -290,7 +308,7 @@ void AvailableUnitTenantAssignment::Properties_Click()
 
 void AvailableUnitTenantAssignment::Assign_Click()
 {
-    Label52->setText(TenantAssignmentMode);
+    setMode(UnitMode::TenantAssignment);
     Command2_Click();
     Text42->clear();
     m_loadedTenant.clear();
@@ -313,7 +331,7 @@ void AvailableUnitTenantAssignment::Assign_Click()
 
 void AvailableUnitTenantAssignment::Terms_Click()
 {
-    Label52->setText(TerminatedLeasesMode);
+    setMode(UnitMode::TerminatedLeases);
     Command2_Click();
     Text42->clear();
     m_loadedTenant.clear();

@@ -67,7 +67,8 @@ struct UnitRow;
     X(QPushButton, Command9) X(QPushButton, Command10) X(QPushButton, Command11) X(QPushButton, Command12)              \
     X(QPushButton, Command13) X(QPushButton, Command14) X(QPushButton, cmdPic) X(QPushButton, cmdMap)
 
-// The mode captions of Label52. The design caption (one leading blank) is no mode.
+// The screen's modes, and the captions Label52 shows them by. The design caption (one leading blank) is no mode.
+enum class UnitMode { None, UnitInformation, TenantAssignment, TerminateLease, TerminatedLeases };
 inline const QString NoModeCaption = QStringLiteral(" UNIT INFORMATION");
 inline const QString UnitInformationMode = QStringLiteral("UNIT INFORMATION");
 inline const QString TenantAssignmentMode = QStringLiteral("TENANT ASSIGNMENT");
@@ -94,8 +95,10 @@ public:
     // PropertyAssessment column each box shows and stores, fixed lists, input rules, design visibility.
     static const platform::FormSpec &formSpec();
 
-    // The mode: the caption of Label52.
+    // The mode, which Label52 shows by its caption (mode()).
+    UnitMode currentMode() const { return m_mode; }
     QString mode() const;
+    void setMode(UnitMode mode);
 
     // Start and administrator view.
     void Form_Load() override;
@@ -158,6 +161,7 @@ public:
     qint64 unitKey() const;
 
 private:
+    UnitMode m_mode = UnitMode::None;
     void bindControls();
     void connectHandlers();
     void installInputRules();

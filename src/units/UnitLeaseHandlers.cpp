@@ -77,7 +77,7 @@ void closeTerminationPanel(AvailableUnitTenantAssignment &w)
     w.Frame9->hide();
     setAll({w.Image3, w.Image5, w.Image6, w.Image19}, &QWidget::setVisible, false);
     setAll({w.Image7, w.Image13, w.Image14, w.Image15, w.Image16, w.Image17, w.Image18}, &QWidget::setVisible, true);
-    w.Label52->setText(TenantAssignmentMode);
+    w.setMode(UnitMode::TenantAssignment);
 }
 
 } // namespace
@@ -165,7 +165,7 @@ void AvailableUnitTenantAssignment::Command9_Click()
     Frame9->raise();
     setAll({Command7, Command8, Command9, Text27, Label30}, &QWidget::setVisible, false);
     setAll({Image3, Image5, Image6, Image19, Image7, Image13, Image14, Image15, Image16, Image17, Image18}, &QWidget::setVisible, false);
-    Label52->setText(TerminateLeaseMode);
+    setMode(UnitMode::TerminateLease);
 }
 
 // "Cancel": the panel closes and nothing is written; what was typed stays.

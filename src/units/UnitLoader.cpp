@@ -1,4 +1,4 @@
-// The loaders of the unit screen (the unit picker and the tenant picker) and the save walk. Both walk the column
+// The loaders of the unit screen (the unit picker and the tenant picker) and the save walk. Both go by the column
 // bindings of the control table: a loader shows exactly the chosen row, the save walk reads the same boxes back.
 #include "AvailableUnitTenantAssignment.h"
 
@@ -6,6 +6,7 @@
 #include "UnitRules.h"
 #include "UnitStore.h"
 #include "data/Recordset.h"
+#include "platform/BoundControls.h"
 #include "platform/Controls.h"
 
 #include <QCheckBox>
@@ -60,23 +61,13 @@ bool isPictureColumn(const QString &column)
 
 void AvailableUnitTenantAssignment::showRow(const UnitRow &row)
 {
-    for (const platform::ControlSpec &c : formSpec()) {
-        if (c.column.isEmpty())
-            continue;
-        QWidget *w = control(c.name);
+    const auto value = [&row](const platform::ControlSpec &c) -> std::optional<QVariant> {
         const QVariant v = row.value(c.column);
-        if (auto *check = qobject_cast<QCheckBox *>(w)) {
-            check->setChecked(v.metaType().id() == QMetaType::Bool ? v.toBool() : v.toString() == QLatin1String("Yes"));
-            continue;
-        }
-        QString text = displayText(v);
-        if (text.isEmpty() && isPictureColumn(c.column))
-            text = QStringLiteral("NA");
-        if (auto *box = qobject_cast<QComboBox *>(w))
-            lists::choose(box, text);
-        else
-            platform::setTextOf(w, text);
-    }
+        if (isPictureColumn(c.column) && platform::boundText(v).isEmpty())
+            return QStringLiteral("NA");
+        return v;
+    };
+    platform::loadBound(formSpec(), controls(), value, {}, platform::BoundList::ChooseEntry);
 }
 
 void AvailableUnitTenantAssignment::releaseTenantPicker()
@@ -137,7 +128,7 @@ void AvailableUnitTenantAssignment::showLoadedRow(const UnitRow &row, const QStr
     showWarning(warning);
     if (!row.yes(QStringLiteral("LeasePurchase")))
         Frame3->hide();
-    else if (mode() != TerminateLeaseMode)
+    else if (m_mode != UnitMode::TerminateLease)
         Frame3->show();
     Image1->show();
     showPicture(Text16->text(), true);
@@ -156,11 +147,11 @@ bool AvailableUnitTenantAssignment::loadUnit(qint64 trackingId)
     const QString tenant = row->text(QStringLiteral("Tenant"));
     if (!isVacant(tenant))
         lists::choose(Combo7, tenant, idInEntry(tenant));
-    const bool warns = mode() == TenantAssignmentMode;
+    const bool warns = m_mode == UnitMode::TenantAssignment;
     showLoadedRow(*row, warns ? leaseEndWarning(Picker::Unit, row->yes(QStringLiteral("NearLeaseEnd")),
                                                 row->yes(QStringLiteral("LeaseExpired")))
                               : QString());
-    if (mode() == UnitInformationMode) {
+    if (m_mode == UnitMode::UnitInformation) {
         // The unit view does not show the prorate date.
         Text11->clear();
         Check2->setChecked(false);
@@ -188,7 +179,7 @@ void AvailableUnitTenantAssignment::loadTerminatedLease(const QVariant &termId)
 void AvailableUnitTenantAssignment::Combo8_Click()
 {
     const QVariant key = lists::chosenKey(Combo8);
-    if (mode() == TerminatedLeasesMode) {
+    if (m_mode == UnitMode::TerminatedLeases) {
         loadTerminatedLease(key);
         return;
     }
@@ -202,7 +193,7 @@ void AvailableUnitTenantAssignment::Combo8_Click()
 
 void AvailableUnitTenantAssignment::Combo7_Click()
 {
-    if (mode() == TerminatedLeasesMode) {
+    if (m_mode == UnitMode::TerminatedLeases) {
         loadTerminatedLease(lists::chosenKey(Combo7));
         return;
     }
@@ -216,7 +207,7 @@ void AvailableUnitTenantAssignment::Combo7_Click()
         return;
     }
     lists::choose(Combo8, row->text(QStringLiteral("Address")), row->value(QStringLiteral("TrackingID")));
-    const bool warns = mode() == TenantAssignmentMode;
+    const bool warns = m_mode == UnitMode::TenantAssignment;
     showLoadedRow(*row, warns ? leaseEndWarning(Picker::Tenant, row->yes(QStringLiteral("NearLeaseEnd")),
                                                 row->yes(QStringLiteral("LeaseExpired")))
                               : QString());

@@ -162,7 +162,7 @@ private slots:
         open();
         // What a new account choice clears.
         typeInto(s->Text1, QStringLiteral("5"));
-        s->Label11->setText(QStringLiteral("77"));
+        s->setLoadedEntry(77);
         app->platform.clear();
         const QString item = bankName + "-" + number + "*Check";
         choose(s->Combo1, item);

@@ -537,7 +537,7 @@ private slots:
     void loadingShowsExactlyTheTask()
     {
         samAtEntry();
-        s->Label17->setText("99");
+        s->setReviewTask(99);
         clickTask(s->ListView1, samTask1);
         QCOMPARE(text("Text2"), QStringLiteral("6/1/2024"));
         QCOMPARE(text("Text3"), QStringLiteral("7/1/2024"));
@@ -736,7 +736,9 @@ private slots:
         samAtEntry();
         clickTask(s->ListView1, samTask1);
         type(s->Text3, due);
-        if (!empty.isEmpty())
+        if (empty == "Label13") // no task chosen
+            s->setEntryTask(0);
+        else if (!empty.isEmpty())
             platform::setTextOf(s->control(empty), QString());
         const QVariantMap before = row(samTask1);
         app->platform.clear();

@@ -387,7 +387,7 @@ private slots:
         QFETCH(QString, frameCaption);
         QFETCH(QString, payeeCaption);
         load(depositAdams);
-        s->Label23->setText("PAYMENT OVERDUE");
+        s->setOverdue(true);
         choose(s->Combo10, category);
         QCOMPARE(items(s->Combo2), payees);
         QCOMPARE(items(s->Combo1), units);
@@ -537,7 +537,7 @@ private slots:
         fillTenantEntry();
         switch (step) {
         case 1: s->Frame5->show(); break;
-        case 2: s->Label15->setText("3"); break;
+        case 2: s->setLoadedEntry(3); break;
         case 3: s->Text7->clear(); break;
         case 4: s->Text7->setText("6/20/24"); break;
         case 5: s->Text10->clear(); break;
@@ -764,7 +764,7 @@ private slots:
         QFETCH(QString, focus);
         load(depositAdams);
         switch (step) {
-        case 2: s->Label15->clear(); break;
+        case 2: s->setLoadedEntry(std::nullopt); break;
         case 3: s->txtAmount->clear(); break;
         case 4: s->Combo5->setEditText(""); break;
         case 5: s->Combo4->setEditText(""); break;

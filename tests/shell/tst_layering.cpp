@@ -199,6 +199,46 @@ QString withoutLineComments(QString text)
     return text.remove(comment);
 }
 
+// The body of the loop whose header ends at `from`: the braces' contents, or the one statement.
+QString loopBody(const QString &text, int from)
+{
+    int i = from;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i < text.size() && text.at(i) == QLatin1Char('{')) {
+        int depth = 0;
+        for (int j = i; j < text.size(); ++j) {
+            if (text.at(j) == QLatin1Char('{'))
+                ++depth;
+            else if (text.at(j) == QLatin1Char('}') && --depth == 0)
+                return text.mid(i, j - i + 1);
+        }
+        return text.mid(i);
+    }
+    const int end = text.indexOf(QLatin1Char(';'), i);
+    return text.mid(i, end < 0 ? -1 : end - i + 1);
+}
+
+// The lines of the walks over a control table whose body moves a value between a box and its bound column
+// (ControlSpec::column beside a read or a write of a box or a row).
+QList<int> walksMovingValues(const QString &text)
+{
+    static const QRegularExpression walk(
+        QStringLiteral("for\\s*\\(\\s*const\\s+(?:platform::)?ControlSpec\\s*&\\s*(\\w+)\\s*:"
+                       "[^()]*(?:\\([^()]*\\)[^()]*)*\\)"));
+    static const QRegularExpression movesValues(QStringLiteral(
+        "\\b(setTextOf|textOf|setText|setPlainText|setEditText|setChecked|fieldText|value|insert|append)\\s*\\("));
+    QList<int> lines;
+    for (auto m = walk.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const QString body = loopBody(text, int(match.capturedEnd()));
+        const QRegularExpression column(QStringLiteral("\\b%1\\.column\\b").arg(match.captured(1)));
+        if (column.match(body).hasMatch() && movesValues.match(body).hasMatch())
+            lines << int(text.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestLayering : public QObject {
@@ -335,6 +375,59 @@ private slots:
             }
         }
         QVERIFY(screenFiles > 50);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+    // A screen decides nothing by what a label shows: its state is kept in members and the labels only show it, so
+    // a caption can change without changing what the screen does. A read of a label's text is allowed only where it
+    // is shown again, as listed here.
+    void screensReadNoLabelToDecide()
+    {
+        // "file: label" reads that only display the text, or that another part of the program still owns.
+        static const QStringList allowed = {
+            // The report screen finds the report to run by the caption it shows; it is keyed apart from this check.
+            QStringLiteral("reports/ReportScreen.cpp: Label47"),
+        };
+        static const QRegularExpression labelRead(QStringLiteral("\\b(Label\\d+)\\s*->\\s*text\\s*\\(\\s*\\)"));
+        const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
+        QStringList wrong;
+        for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
+            const QStringList lines = withoutLineComments(file.value()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i)
+                for (auto m = labelRead.globalMatch(lines[i]); m.hasNext();) {
+                    const QString read = file.key() + QStringLiteral(": ") + m.next().captured(1);
+                    if (!allowed.contains(read))
+                        wrong << file.key() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": reads ") +
+                                     read.section(QLatin1Char(' '), 1) + QStringLiteral("'s text");
+                }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // A row meets a screen's boxes only through the platform's bound loader and collector (platform/BoundControls):
+    // no screen walks its control table to move values between the boxes and the columns they are bound to.
+    void screensHaveNoLoaderOfTheirOwn()
+    {
+        // The check itself: it finds a walk that loads the boxes, and lets a lookup of one box's column pass.
+        QCOMPARE(walksMovingValues(QStringLiteral(
+                     "void S::load()\n{\n    for (const platform::ControlSpec &c : controlTable())\n"
+                     "        if (!c.column.isEmpty())\n"
+                     "            platform::setTextOf(control(c.name), Adodc1->fieldText(c.column));\n"
+                     "    for (const ControlSpec &c : formSpec()) {\n        if (c.column.isEmpty())\n"
+                     "            continue;\n        values.insert(c.column, textOf(control(c.name)));\n    }\n}\n")),
+                 (QList<int>{3, 6}));
+        QCOMPARE(walksMovingValues(QStringLiteral("    for (const ControlSpec &c : table) {\n"
+                                                  "        if (c.name == box)\n            return c.column;\n    }\n")),
+                 QList<int>{});
+
+        const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
+        QStringList wrong;
+        for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
+            if (file.key().startsWith(QLatin1String("platform/")))
+                continue;
+            for (int line : walksMovingValues(withoutLineComments(file.value())))
+                wrong << file.key() + QLatin1Char(':') + QString::number(line) +
+                             QStringLiteral(": moves values between boxes and columns itself");
+        }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
