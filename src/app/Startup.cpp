@@ -72,7 +72,7 @@ std::unique_ptr<MainMenu> startProgram()
         const QString moved = data::moveEarlierDatabase(plat().earlierDatabaseFolders(), folder);
         if (!moved.isEmpty())
             plat().messageBox(moved, Buttons::Ok, Icon::Information, AppTitle);
-        QDir(folder).mkpath(QStringLiteral("Pictures"));
+        data::makePrivateFolder(folder + QStringLiteral("Pictures"));
         makeReportsFolder();
         failure = openDatabase(folder);
     }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using shell::LeaseFlags;
@@ -248,6 +249,30 @@ private slots:
         QCOMPARE(app.platform.busyDepth(), 0);
         QVERIFY(app.platform.messages.isEmpty());
         QVERIFY(QDir(app.folder() + "Pictures").exists());
+    }
+
+    // Pictures/ holds the units' pictures: its owner's only, as the data folder and Reports/ are, whether the start
+    // makes it or an earlier start left it open to everyone.
+    void picturesFolderIsPrivate_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("missing") << false;
+        QTest::newRow("left open") << true;
+    }
+    void picturesFolderIsPrivate()
+    {
+        QFETCH(bool, existed);
+        testing::TestApp app;
+        const QString pictures = app.folder() + "Pictures";
+        if (existed)
+            QVERIFY(QFile::setPermissions(pictures, QFileDevice::Permissions(0x7755)));
+        else
+            QVERIFY(QDir(pictures).removeRecursively());
+        const mode_t umaskBefore = ::umask(022);
+        const auto menu = shell::startProgram();
+        ::umask(umaskBefore);
+        QVERIFY(menu);
+        QCOMPARE(testing::modeOf(pictures), 0700);
     }
 
     void emptyEmployeesGiveAnEmptyList()
