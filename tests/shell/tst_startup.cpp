@@ -1,4 +1,5 @@
 // The start: the lease-end flags of the unit rows, the log-on list, and a database that cannot be opened or read.
+#include "FileFailures.h"
 #include "TestApp.h"
 #include "data/DatabaseFile.h"
 #include "shell/LeaseFlags.h"
@@ -227,6 +228,35 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QDir::toNativeSeparators(app.databasePath())), qPrintable(text));
         QVERIFY(app.scalar("SELECT LeaseExpired FROM PropertyAssessment WHERE TrackingID = ?", {unit}).isNull());
+    }
+
+    // A data folder on a read-only file system (a backup medium, a read-only mount) cannot be made private; the
+    // program starts as with a read-only database, told once with that cause, and makes nothing there.
+    void readOnlyFileSystemGoesOn()
+    {
+        testing::TestApp app;
+        QTemporaryDir medium;
+        const QString folder = medium.path() + "/";
+        testing::SmallFileSystem fileSystem(folder, 16384);
+        if (!fileSystem.mounted())
+            QSKIP("this test may not mount a file system here");
+        QVERIFY(QFile::copy(app.databasePath(), folder + data::DatabaseFileName));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+        QVERIFY(fileSystem.makeReadOnly());
+        app.platform.setAppFolder(folder);
+        const auto menu = shell::startProgram();
+        QVERIFY(menu);
+        QVERIFY(menu->Combo1->count() > 0);
+        QCOMPARE(app.platform.messages.size(), 1);
+        const testing::Message m = app.platform.messages.first();
+        QCOMPARE(m.icon, platform::Icon::Exclamation);
+        QCOMPARE(m.text, QStringLiteral("The database %1 can be read, but changes cannot be saved: The folder %2 is on "
+                                        "a disk or mount that is read-only (a backup medium or a read-only mount). "
+                                        "Copy the folder to a writable disk to make changes.")
+                             .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName),
+                                  QDir::toNativeSeparators(folder)));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{data::DatabaseFileName});
     }
 
     // The start fills the log-on list with every employee's PickerText in alphabetical order, whatever the table's
