@@ -594,7 +594,9 @@ Transaction::~Transaction()
     try {
         m_c.rollback();
     } catch (const std::exception &e) {
-        qWarning("The %s was not rolled back: %s", qUtf8Printable(m_name), e.what());
+        // One line: the cause and the engine's text that follows it on a line of its own.
+        const QString why = QString::fromUtf8(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        qWarning("The %s was not rolled back: %s", qUtf8Printable(m_name), qUtf8Printable(why));
     } catch (...) {
         qWarning("The %s was not rolled back.", qUtf8Printable(m_name));
     }
