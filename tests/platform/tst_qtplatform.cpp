@@ -1,5 +1,5 @@
-// The desktop as the program uses it: message boxes show their text as typed, and opening a document never starts
-// a program.
+// The desktop as the program uses it: message boxes show their text as typed, opening a document never starts a
+// program, and a document that cannot be opened says why.
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 

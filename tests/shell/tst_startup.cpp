@@ -1,4 +1,5 @@
-// The start: the lease-end flags of the unit rows, the log-on list, and a database that cannot be opened or read.
+// The start: the lease-end flags of the unit rows, the log-on list, the private Pictures/ folder, a database that
+// cannot be opened or read, and one that can only be read (the file, or a folder on a read-only file system).
 #include "FileFailures.h"
 #include "TestApp.h"
 #include "data/DatabaseFile.h"
