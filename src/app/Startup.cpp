@@ -70,13 +70,17 @@ std::unique_ptr<MainMenu> startProgram()
 {
     registerProgramScreens();
     const QString folder = plat().appFolder();
-    QString failure = data::makePrivateFolder(folder);
+    bool readOnlyFolder = false;
+    QString failure = data::makePrivateFolder(folder, &readOnlyFolder);
     if (failure.isEmpty()) {
-        const QString moved = data::moveEarlierDatabase(plat().earlierDatabaseFolders(), folder);
-        if (!moved.isEmpty())
-            plat().messageBox(moved, Buttons::Ok, Icon::Information, AppTitle);
-        QDir(folder).mkpath(QStringLiteral("Pictures"));
-        makeReportsFolder();
+        // Nothing can be moved into or made in a folder on a read-only file system; its database is only read.
+        if (!readOnlyFolder) {
+            const QString moved = data::moveEarlierDatabase(plat().earlierDatabaseFolders(), folder);
+            if (!moved.isEmpty())
+                plat().messageBox(moved, Buttons::Ok, Icon::Information, AppTitle);
+            data::makePrivateFolder(folder + QStringLiteral("Pictures"));
+            makeReportsFolder();
+        }
         failure = openDatabase(folder);
     }
     std::unique_ptr<MainMenu> menu;
@@ -97,10 +101,15 @@ std::unique_ptr<MainMenu> startProgram()
         plat().messageBox(failure, Buttons::Ok, Icon::Critical, AppTitle);
         return nullptr;
     }
-    if (const QString readOnly = data::db().writeProblem(); !readOnly.isEmpty())
+    if (QString readOnly = data::db().writeProblem(); !readOnly.isEmpty()) {
+        if (readOnlyFolder)
+            readOnly = QStringLiteral("The folder %1 is on a disk or mount that is read-only (a backup medium or a "
+                                      "read-only mount). Copy the folder to a writable disk to make changes.")
+                           .arg(QDir::toNativeSeparators(folder));
         plat().messageBox(QStringLiteral("The database %1 can be read, but changes cannot be saved: %2")
                               .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName), readOnly),
                           Buttons::Ok, Icon::Exclamation, AppTitle);
+    }
     return menu;
 }
 

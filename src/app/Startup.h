@@ -11,9 +11,10 @@ class MainMenu;
 QString openDatabase(const QString &appFolder);
 
 // The start: makes the application folder private (0700), moves a database an earlier version left in a build
-// folder into it (telling the user), makes Pictures/ and Reports/, opens the database and loads the main menu (the
-// log-on list and the lease-end flags). When any of it fails, one message names the database file and the reason, nothing stays open,
-// and nullptr comes back.
+// folder into it (telling the user), makes Pictures/ and Reports/ (private too), opens the database and loads the main
+// menu (the log-on list and the lease-end flags). When any of it fails, one message names the database file and the
+// reason, nothing stays open, and nullptr comes back. A database that can be read but not written (the file, or the
+// whole folder on a read-only file system) is told once, with its cause, and the program goes on.
 std::unique_ptr<MainMenu> startProgram();
 
 // The end: closes every window of the program and the database.

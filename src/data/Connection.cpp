@@ -54,6 +54,7 @@ QString describeEngineFailure(int code, const QString &engineText)
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
         cause = QStringLiteral("Another copy of the program, or another program, is busy with the database file. "
                                "Try again in a moment.");
         break;
@@ -65,6 +66,9 @@ QString describeEngineFailure(int code, const QString &engineText)
         break;
     case SQLITE_FULL:
         cause = QStringLiteral("The disk is full. Make room on the disk, then try again.");
+        break;
+    case SQLITE_NOLFS:
+        cause = QStringLiteral("The database file has grown larger than the disk it lies on can hold.");
         break;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
@@ -78,6 +82,9 @@ QString describeEngineFailure(int code, const QString &engineText)
     case SQLITE_NOMEM:
         cause = QStringLiteral("The computer ran out of memory. Close other programs, then try again.");
         break;
+    case SQLITE_TOOBIG:
+        cause = QStringLiteral("A value is larger than the database can hold. Make it shorter, then try again.");
+        break;
     case SQLITE_CONSTRAINT:
         if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
             cause = QStringLiteral("Another entry already holds a value that must be different in every entry.");
@@ -86,7 +93,23 @@ QString describeEngineFailure(int code, const QString &engineText)
         else if (code != SQLITE_CONSTRAINT_TRIGGER) // a trigger's own text already says why
             cause = QStringLiteral("The change breaks one of the database's rules.");
         break;
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT:
+        cause = QStringLiteral("The work was stopped before it was done. Try again.");
+        break;
+    case SQLITE_SCHEMA:
+        cause = QStringLiteral("The database's tables were changed while the program was using them. Try again.");
+        break;
+    case SQLITE_ERROR:
+    case SQLITE_MISMATCH:
+        // A table or column the program names is missing, or a column holds another kind of value than it expects.
+        cause = QStringLiteral("The database file does not match this version of the program. Ask whoever supports "
+                               "the office to check that the file was made for it.");
+        break;
     default:
+        // What remains is the program's own fault in asking (a misuse, a value out of range, an internal error).
+        cause = QStringLiteral("The program asked the database for something it cannot do. Tell whoever supports "
+                               "the office what was being done and the text below.");
         break;
     }
     if (cause.isEmpty())
@@ -571,7 +594,9 @@ Transaction::~Transaction()
     try {
         m_c.rollback();
     } catch (const std::exception &e) {
-        qWarning("The %s was not rolled back: %s", qUtf8Printable(m_name), e.what());
+        // One line: the cause and the engine's text that follows it on a line of its own.
+        const QString why = QString::fromUtf8(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        qWarning("The %s was not rolled back: %s", qUtf8Printable(m_name), qUtf8Printable(why));
     } catch (...) {
         qWarning("The %s was not rolled back.", qUtf8Printable(m_name));
     }

@@ -21,8 +21,9 @@ inline constexpr const char *CaselessCollation = "CASELESS";
 
 // The text a user reads for a failure the database engine reports: the cause in plain words and what to do (another
 // copy of the program is busy with the file, the file or its folder cannot be written, the disk is full, the file is
-// damaged, ...), then the engine's own text on a last line for whoever supports the office. `code` is SQLite's
-// extended result code. Every DbError the engine causes carries this text.
+// damaged, the file does not match this version of the program, ...), then the engine's own text on a last line for
+// whoever supports the office. `code` is SQLite's extended result code; every code has its sentence but a trigger's
+// refusal, whose own text says why. Every DbError the engine causes carries this text.
 QString describeEngineFailure(int code, const QString &engineText);
 
 struct TableColumn {

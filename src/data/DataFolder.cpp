@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace data {
@@ -74,14 +77,24 @@ QString dataFolder()
     return dataFolderFor(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
 }
 
-QString makePrivateFolder(const QString &folder)
+QString makePrivateFolder(const QString &folder, bool *readOnly)
 {
+    if (readOnly)
+        *readOnly = false;
     if (!QDir().mkpath(folder))
         return QStringLiteral("The folder %1 cannot be made.").arg(shown(folder));
-    if (!QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
-        && QFileInfo(folder).ownerId() == ::geteuid())
-        return QStringLiteral("The folder %1 cannot be made private to its owner.").arg(shown(folder));
-    return QString();
+    if (::chmod(QFile::encodeName(folder).constData(), S_IRWXU) == 0)
+        return QString();
+    const int error = errno;
+    if (error == EROFS) {
+        if (readOnly)
+            *readOnly = true;
+        return QString();
+    }
+    if (QFileInfo(folder).ownerId() != ::geteuid())
+        return QString();
+    return QStringLiteral("The folder %1 cannot be made private to its owner: %2.")
+        .arg(shown(folder), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QStringList earlierDatabaseFolders(const QString &programFolder)

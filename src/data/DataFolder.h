@@ -19,9 +19,11 @@ QString dataFolderFor(const QString &xdgDataHome, const QString &home);
 // The data folder of the user running the program.
 QString dataFolder();
 
-// Makes `folder` (and its parents) when missing and gives it mode 0700. Returns "" or what went wrong. A folder of
-// another account (an office's shared folder) keeps the modes its owner gave it.
-QString makePrivateFolder(const QString &folder);
+// Makes `folder` (and its parents) when missing and gives it mode 0700. Returns "" or what went wrong, with the
+// system's reason. A folder of another account (an office's shared folder) keeps the modes its owner gave it. So does
+// a folder on a read-only file system (a read-only mount, a backup medium): nothing can be written there, which is no
+// failure here; `readOnly`, when given, tells whether it is so.
+QString makePrivateFolder(const QString &folder, bool *readOnly = nullptr);
 
 // Where an earlier version kept the database: when `programFolder` is the bin/ of a build folder (its parent holds
 // CMakeCache.txt), that folder, then build-release/bin/ and build/bin/ beside the build folder. None otherwise (an

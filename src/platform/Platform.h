@@ -29,8 +29,9 @@ public:
     virtual Answer messageBox(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                               const QString &title = QString()) = 0;
     virtual void beep() = 0;
-    // Opens a file or an http(s) address with the desktop's associated program; anything else is refused.
-    virtual bool openDocument(const QString &pathOrAddress) = 0;
+    // Opens a file or an http(s) address with the desktop's associated program; anything else is refused. When it
+    // cannot be opened, false comes back and `why`, when given, says why in plain words (no full stop).
+    virtual bool openDocument(const QString &pathOrAddress, QString *why = nullptr) = 0;
     // The open-file dialog; returns the chosen path or "" when cancelled. The filter is Qt's
     // ("Pictures (*.jpg *.bmp);;All files (*)").
     virtual QString openFileDialog(QWidget *owner, const QString &filter, const QString &title,

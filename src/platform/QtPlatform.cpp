@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -57,15 +58,29 @@ void QtPlatform::beep()
     QApplication::beep();
 }
 
-bool QtPlatform::openDocument(const QString &target)
+bool QtPlatform::openDocument(const QString &target, QString *why)
 {
-    const QString document = documentToOpen(target, appFolder());
-    if (document.isEmpty())
+    const auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    const QString document = documentToOpen(target, appFolder());
+    if (document.isEmpty()) {
+        if (isOpenableTarget(target) && !QFileInfo::exists(QDir(appFolder()).absoluteFilePath(target)))
+            return refuse(QStringLiteral("the file does not exist"));
+        return refuse(QStringLiteral("it is not a document or a web address that may be opened"));
+    }
     const QUrl address(document, QUrl::StrictMode);
-    if (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"))
-        return QDesktopServices::openUrl(address);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+    const bool web = address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
+    if (QDesktopServices::openUrl(web ? address : QUrl::fromLocalFile(document)))
+        return true;
+    // The desktop starts the program for a kind of file through xdg-open; without it nothing can be started.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return refuse(QStringLiteral("no program on this computer can open it (xdg-open, which starts the program "
+                                     "for each kind of file, is not installed). Install xdg-utils and a program for "
+                                     "this kind of file, then try again"));
+    return refuse(QStringLiteral("the desktop could not start a program for it"));
 }
 
 QString QtPlatform::openFileDialog(QWidget *owner, const QString &filter, const QString &title,

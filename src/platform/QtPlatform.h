@@ -9,7 +9,7 @@ public:
     QtPlatform();
     Answer messageBox(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
     void beep() override;
-    bool openDocument(const QString &pathOrAddress) override;
+    bool openDocument(const QString &pathOrAddress, QString *why = nullptr) override;
     QString openFileDialog(QWidget *owner, const QString &filter, const QString &title,
                            const QString &startFolder) override;
     QString saveFileDialog(QWidget *owner, const QString &filter, const QString &title,

@@ -4,6 +4,8 @@
 #include "Session.h"
 #include "platform/Platform.h"
 
+#include <QDir>
+
 namespace shell {
 
 using namespace platform;
@@ -24,7 +26,14 @@ void OpenCalculator(bool beepFirst)
 
 void OpenHelpDocument()
 {
-    plat().openDocument(plat().helpDocument());
+    const QString manual = plat().helpDocument();
+    QString why;
+    if (plat().openDocument(manual, &why))
+        return;
+    plat().beep();
+    plat().messageBox(
+        QStringLiteral("The manual %1 could not be opened: %2.").arg(QDir::toNativeSeparators(manual), why),
+        Buttons::Ok, Icon::Exclamation, QString());
 }
 
 void showMainMenu()

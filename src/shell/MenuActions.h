@@ -28,7 +28,8 @@ bool AdminGate(const QString &refusal);
 // beep unless told otherwise.
 void OpenCalculator(bool beepFirst = true);
 
-// Asks the desktop to open the help document of the application folder; reports nothing.
+// Asks the desktop to open the help document (the manual); when it cannot be opened, the user is told which file and
+// why (no program can show it, the file is missing), as the calculator's failure is told.
 void OpenHelpDocument();
 
 // Brings the main menu forward.

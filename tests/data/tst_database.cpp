@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 using data::Connection;
@@ -159,6 +160,10 @@ private slots:
         QTest::newRow("same key twice") << "unique"
                                         << "Another entry already holds a value that must be different in every "
                                            "entry." << "UNIQUE constraint failed";
+        const QString otherVersion = "The database file does not match this version of the program. Ask whoever "
+                                     "supports the office to check that the file was made for it.";
+        QTest::newRow("column missing") << "column" << otherVersion << "no such column: Nope";
+        QTest::newRow("another kind of value") << "mismatch" << otherVersion << "datatype mismatch";
     }
     void failuresInTheUsersWords()
     {
@@ -175,8 +180,12 @@ private slots:
             other.execute("BEGIN IMMEDIATE");
         } else if (problem == "full") {
             app.db().execute("PRAGMA max_page_count = " + app.db().scalar("PRAGMA page_count").toString());
-        } else {
+        } else if (problem == "unique") {
             sql = QStringLiteral("INSERT INTO Vendors (TrackingID, Vendor) VALUES (%1, 'Beta')").arg(vendor);
+        } else if (problem == "column") {
+            sql = "UPDATE Vendors SET Nope = 'Beta'";
+        } else {
+            sql = "INSERT INTO Vendors (TrackingID, Vendor) VALUES ('Beta', 'Beta')";
         }
         try {
             data::Transaction t(app.db(), QStringLiteral("vendor save"));
@@ -190,6 +199,16 @@ private slots:
             QVERIFY2(lines.last().startsWith("(" + engine), qPrintable(e.message()));
         }
         QCOMPARE(app.scalar("SELECT COUNT(*) FROM Vendors").toLongLong(), 1);
+    }
+
+    // Whatever the engine answers, the user reads a cause in plain words before the engine's own text.
+    void everyEngineCodeHasItsCause()
+    {
+        for (int code = SQLITE_ERROR; code <= SQLITE_NOTADB; ++code) {
+            const QStringList lines = data::describeEngineFailure(code, "engine words").split('\n');
+            QVERIFY2(lines.size() == 2 && lines.first().endsWith('.') && lines.last() == "(engine words)",
+                     qPrintable(QString::number(code) + ": " + lines.join('\n')));
+        }
     }
 
     void openNeverCreates()

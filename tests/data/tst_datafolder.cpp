@@ -1,5 +1,6 @@
 // Where the office's data lives: the per-user data folder, its mode, the one-time move of a database an earlier
 // version left in a build folder, and the launcher's step that builds a database only where there is none.
+#include "FileFailures.h"
 #include "TestApp.h"
 #include "data/DataFolder.h"
 #include "data/DatabaseFile.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 using testing::modeOf;
@@ -120,6 +123,39 @@ private slots:
         }
         QCOMPARE(data::makePrivateFolder(data()), QString());
         QCOMPARE(modeOf(data()), 0700);
+    }
+
+    // A folder of the user's own whose mode the system refuses to change: the failure names the system's reason.
+    void folderThatCannotBePrivateTellsWhy()
+    {
+        // The system's own folders of a running program take no mode, whoever asks.
+        const QString folder = QStringLiteral("/proc/self/fdinfo/");
+        if (::chmod(QFile::encodeName(folder).constData(), 0500) == 0 || errno != EPERM)
+            QSKIP("this system lets /proc/self/fdinfo change its mode");
+        bool readOnly = true;
+        QCOMPARE(data::makePrivateFolder(folder, &readOnly),
+                 QStringLiteral("The folder %1 cannot be made private to its owner: %2.")
+                     .arg(folder, QString::fromLocal8Bit(std::strerror(EPERM))));
+        QVERIFY(!readOnly);
+    }
+
+    // A folder on a read-only file system keeps its mode and the launcher goes on to the program, which reads the
+    // database there and tells why nothing can be saved.
+    void folderOnAReadOnlyFileSystem()
+    {
+        QVERIFY(QDir().mkpath(data()));
+        testing::SmallFileSystem fileSystem(data(), 1024);
+        if (!fileSystem.mounted())
+            QSKIP("this test may not mount a file system here");
+        write(data() + Db, "the office's rows", 0600);
+        QVERIFY(::chmod(QFile::encodeName(data()).constData(), 0755) == 0);
+        QVERIFY(fileSystem.makeReadOnly());
+        bool readOnly = false;
+        QCOMPARE(data::makePrivateFolder(data(), &readOnly), QString());
+        QVERIFY(readOnly);
+        QCOMPARE(data::prepareDataFolder(data(), QStringLiteral(DOMIRA_SOURCE_DIR "/db/"), {}), QString());
+        QCOMPARE(modeOf(data()), 0755);
+        QCOMPARE(read(data() + Db), QByteArray("the office's rows"));
     }
 
     void earlierFoldersOnlyFromABuildFolder()

@@ -1,5 +1,5 @@
-// The desktop as the program uses it: message boxes show their text as typed, and opening a document never starts
-// a program.
+// The desktop as the program uses it: message boxes show their text as typed, opening a document never starts a
+// program, and a document that cannot be opened says why.
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 
@@ -99,6 +99,34 @@ private slots:
         const QString expected =
             opened.startsWith(QLatin1Char('@')) ? QFileInfo(app() + opened.mid(1)).absoluteFilePath() : opened;
         QCOMPARE(platform::documentToOpen(target, app()), expected);
+    }
+
+    // A document that cannot be opened says why: no program can be started for it (no xdg-open on the path, as on a
+    // machine without a desktop's tools), the file is missing, or it is no document. Nothing is started.
+    void openingTellsWhy_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no program can open it")
+            << "@docs/lease.pdf"
+            << "no program on this computer can open it (xdg-open, which starts the program for each kind of file, "
+               "is not installed). Install xdg-utils and a program for this kind of file, then try again";
+        QTest::newRow("missing file") << "@missing.pdf" << "the file does not exist";
+        QTest::newRow("a program") << "@script.sh" << "it is not a document or a web address that may be opened";
+    }
+    void openingTellsWhy()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, why);
+        target.replace(QLatin1Char('@'), app());
+        QTemporaryDir emptyPath;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(emptyPath.path()));
+        QString told;
+        const bool opened = QtPlatform().openDocument(target, &told);
+        qputenv("PATH", path);
+        QVERIFY(!opened);
+        QCOMPARE(told, why);
     }
 
     // A message carrying a tenant's name shows it as typed: no bold text, no picture fetched from a file.

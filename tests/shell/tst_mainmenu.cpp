@@ -250,13 +250,31 @@ private slots:
         QVERIFY(fake().messages[0].beepBefore);
     }
 
-    // Help, About, the licence and the web link need no log-on and report nothing.
+    // Help needs no log-on. When the manual cannot be opened (no program can show it, the file is missing), the
+    // user is told which file and why, as the calculator's failure is told.
+    void helpDocument_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opened") << true;
+        QTest::newRow("no program can show it") << false;
+    }
     void helpDocument()
     {
-        fake().documentsOpen = false; // a missing document or viewer
+        QFETCH(bool, opens);
+        const QString manual = m_app->folder() + "AboutDomiraManagement.pdf";
+        fake().documentsOpen = opens;
+        fake().openFailure = "no program on this computer can open it";
         m->Manual->trigger();
-        QCOMPARE(fake().opened, QStringList(m_app->folder() + "AboutDomiraManagement.pdf"));
-        QVERIFY(fake().messages.isEmpty());
+        QCOMPARE(fake().opened, QStringList(manual));
+        if (opens) {
+            QVERIFY(fake().messages.isEmpty());
+            return;
+        }
+        const QString told = "The manual " + manual + " could not be opened: no program on this computer can open it.";
+        QCOMPARE(fake().messageTexts(), QStringList(told));
+        QCOMPARE(fake().messages[0].icon, platform::Icon::Exclamation);
+        QCOMPARE(fake().messages[0].title, platform::AppTitle);
+        QVERIFY(fake().messages[0].beepBefore);
     }
 
     void aboutWindow()

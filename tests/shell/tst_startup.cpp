@@ -1,4 +1,6 @@
-// The start: the lease-end flags of the unit rows, the log-on list, and a database that cannot be opened or read.
+// The start: the lease-end flags of the unit rows, the log-on list, the private Pictures/ folder, a database that
+// cannot be opened or read, and one that can only be read (the file, or a folder on a read-only file system).
+#include "FileFailures.h"
 #include "TestApp.h"
 #include "data/DatabaseFile.h"
 #include "shell/LeaseFlags.h"
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using shell::LeaseFlags;
@@ -245,6 +248,35 @@ private slots:
         QVERIFY(app.scalar("SELECT LeaseExpired FROM PropertyAssessment WHERE TrackingID = ?", {unit}).isNull());
     }
 
+    // A data folder on a read-only file system (a backup medium, a read-only mount) cannot be made private; the
+    // program starts as with a read-only database, told once with that cause, and makes nothing there.
+    void readOnlyFileSystemGoesOn()
+    {
+        testing::TestApp app;
+        QTemporaryDir medium;
+        const QString folder = medium.path() + "/";
+        testing::SmallFileSystem fileSystem(folder, 16384);
+        if (!fileSystem.mounted())
+            QSKIP("this test may not mount a file system here");
+        QVERIFY(QFile::copy(app.databasePath(), folder + data::DatabaseFileName));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+        QVERIFY(fileSystem.makeReadOnly());
+        app.platform.setAppFolder(folder);
+        const auto menu = shell::startProgram();
+        QVERIFY(menu);
+        QVERIFY(menu->Combo1->count() > 0);
+        QCOMPARE(app.platform.messages.size(), 1);
+        const testing::Message m = app.platform.messages.first();
+        QCOMPARE(m.icon, platform::Icon::Exclamation);
+        QCOMPARE(m.text, QStringLiteral("The database %1 can be read, but changes cannot be saved: The folder %2 is on "
+                                        "a disk or mount that is read-only (a backup medium or a read-only mount). "
+                                        "Copy the folder to a writable disk to make changes.")
+                             .arg(QDir::toNativeSeparators(folder + data::DatabaseFileName),
+                                  QDir::toNativeSeparators(folder)));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{data::DatabaseFileName});
+    }
+
     // The start fills the log-on list with every employee's PickerText in alphabetical order, whatever the table's
     // order, and leaves nobody logged on.
     void logOnList()
@@ -265,6 +297,30 @@ private slots:
         QCOMPARE(app.platform.busyDepth(), 0);
         QVERIFY(app.platform.messages.isEmpty());
         QVERIFY(QDir(app.folder() + "Pictures").exists());
+    }
+
+    // Pictures/ holds the units' pictures: its owner's only, as the data folder and Reports/ are, whether the start
+    // makes it or an earlier start left it open to everyone.
+    void picturesFolderIsPrivate_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("missing") << false;
+        QTest::newRow("left open") << true;
+    }
+    void picturesFolderIsPrivate()
+    {
+        QFETCH(bool, existed);
+        testing::TestApp app;
+        const QString pictures = app.folder() + "Pictures";
+        if (existed)
+            QVERIFY(QFile::setPermissions(pictures, QFileDevice::Permissions(0x7755)));
+        else
+            QVERIFY(QDir(pictures).removeRecursively());
+        const mode_t umaskBefore = ::umask(022);
+        const auto menu = shell::startProgram();
+        ::umask(umaskBefore);
+        QVERIFY(menu);
+        QCOMPARE(testing::modeOf(pictures), 0700);
     }
 
     void emptyEmployeesGiveAnEmptyList()

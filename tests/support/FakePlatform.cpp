@@ -37,10 +37,14 @@ void FakePlatform::beep()
     m_beepPending = true;
 }
 
-bool FakePlatform::openDocument(const QString &target)
+bool FakePlatform::openDocument(const QString &target, QString *why)
 {
     opened << target;
-    return documentsOpen && isOpenableTarget(target);
+    if (documentsOpen && isOpenableTarget(target))
+        return true;
+    if (why)
+        *why = documentsOpen ? QStringLiteral("it is neither a file nor a web address") : openFailure;
+    return false;
 }
 
 QString FakePlatform::openFileDialog(QWidget *, const QString &filter, const QString &title,

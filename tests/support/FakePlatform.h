@@ -23,7 +23,7 @@ public:
     platform::Answer messageBox(const QString &text, platform::Buttons buttons, platform::Icon icon,
                                 const QString &title) override;
     void beep() override;
-    bool openDocument(const QString &pathOrAddress) override;
+    bool openDocument(const QString &pathOrAddress, QString *why = nullptr) override;
     QString openFileDialog(QWidget *owner, const QString &filter, const QString &title,
                            const QString &startFolder) override;
     QString saveFileDialog(QWidget *owner, const QString &filter, const QString &title,
@@ -60,6 +60,8 @@ public:
     QStringList earlierFolders;
     bool calculatorInstalled = true;
     bool documentsOpen = true;
+    // Why a document does not open (what openDocument tells when documentsOpen is false).
+    QString openFailure = QStringLiteral("no program on this computer can open it");
     // Called while a message box is "shown", before it returns its answer.
     std::function<void(const Message &)> onMessage;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Files that cannot be written, made for a test: a size limit on the files this process writes (every system), and a
-// small full file system mounted over a folder (only where the test may mount one; the mount is the process's own).
+// small full or read-only file system mounted over a folder (only where the test may mount one; the mount is the
+// process's own).
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -55,6 +56,11 @@ public:
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
     bool mounted() const { return m_mounted; }
+    // Makes it read-only, as a read-only mount or a backup medium is: every change in it then fails (EROFS).
+    bool makeReadOnly() const
+    {
+        return m_mounted && ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     // Fills what room is left with one file.
     void fill() const
     {

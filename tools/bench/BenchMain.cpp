@@ -53,7 +53,7 @@ public:
         return platform::Answer::Yes;
     }
     void beep() override { }
-    bool openDocument(const QString&) override { return false; }
+    bool openDocument(const QString&, QString*) override { return false; }
     QString openFileDialog(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     bool startCalculator() override { return false; }
     QDate today() override { return bench::BenchToday; }
