@@ -143,9 +143,7 @@ void MainMenu::buildMenu()
 
 void MainMenu::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_MAIN_MENU_CONTROLS)
 #define DOMIRA_BIND_MENU(Type, name) name = findChild<Type *>(QStringLiteral(#name));
     DOMIRA_MAIN_MENU_MENUS(DOMIRA_BIND_MENU)
 #undef DOMIRA_BIND_MENU
