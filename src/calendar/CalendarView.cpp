@@ -300,7 +300,8 @@ void CalendarView::Image8_Click()
             if (Adodc1->deleteRow(leadingNumber(Text1->text())) == 0)
                 throw data::DbError(QStringLiteral("It is no longer in the calendar."));
         };
-        const bool deleted = writeOrReport(QStringLiteral("The event could not be deleted."), remove, SkipGridRowChange);
+        const bool deleted =
+            writeOrReport(QStringLiteral("The event could not be deleted."), remove, SkipGridRowChange);
         SkipGridRowChange.absorb();
         if (!deleted)
             return;

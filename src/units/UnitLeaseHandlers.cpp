@@ -147,7 +147,8 @@ void AvailableUnitTenantAssignment::Command9_Click()
     Frame9->show();
     Frame9->raise();
     platform::setShown({Command7, Command8, Command9, Text27, Label30}, false);
-    platform::setShown({Image3, Image5, Image6, Image19, Image7, Image13, Image14, Image15, Image16, Image17, Image18}, false);
+    platform::setShown({Image3, Image5, Image6, Image19, Image7, Image13, Image14, Image15, Image16, Image17, Image18},
+                       false);
     Label52->setText(TerminateLeaseMode);
 }
 

@@ -135,7 +135,8 @@ private slots:
         QTest::newRow("a database failure")
             << "db:The disk is full." << "The vendor could not be added.\n\nThe disk is full.";
         QTest::newRow("the row is gone")
-            << "db:It is no longer in the calendar." << "The vendor could not be added.\n\nIt is no longer in the calendar.";
+            << "db:It is no longer in the calendar."
+            << "The vendor could not be added.\n\nIt is no longer in the calendar.";
         QTest::newRow("any other failure") << "other:bad value" << "The vendor could not be added.\n\nbad value";
     }
     void writeOrReport()
