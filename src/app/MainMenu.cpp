@@ -151,8 +151,7 @@ void MainMenu::bindControls()
 
 void MainMenu::connectHandlers()
 {
-    connect(Command1, &QPushButton::clicked, this, guard(&MainMenu::Command1_Click));
-    connect(Image3, &QToolButton::clicked, this, guard(&MainMenu::Image3_Click));
+    connectClicks<MainMenu>({{Command1, &MainMenu::Command1_Click}, {Image3, &MainMenu::Image3_Click}});
     connect(Combo1, &QComboBox::activated, this, guard(&MainMenu::Combo1_Click));
     // A typed key on the Log-on button and a click on the web link come through eventFilter.
     Command1->installEventFilter(this);

@@ -215,19 +215,13 @@ void EmployeeInformation::bindControls()
 
 void EmployeeInformation::connectHandlers()
 {
-    auto on = [this](QAbstractButton *b, void (EmployeeInformation::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this, guard(handler));
-    };
-    on(Image1, &EmployeeInformation::Image1_Click);
-    on(Image2, &EmployeeInformation::Image2_Click);
-    on(Image3, &EmployeeInformation::Image3_Click);
-    on(Image4, &EmployeeInformation::Image4_Click);
-    on(Image5, &EmployeeInformation::Image5_Click);
-    on(Image9, &EmployeeInformation::Image9_Click);
-    on(Command4, &EmployeeInformation::Command4_Click);
-    on(Command5, &EmployeeInformation::Command5_Click);
-    on(Command6, &EmployeeInformation::Command6_Click);
-    on(Command7, &EmployeeInformation::Command7_Click);
+    connectClicks<EmployeeInformation>({
+        {Image1, &EmployeeInformation::Image1_Click},     {Image2, &EmployeeInformation::Image2_Click},
+        {Image3, &EmployeeInformation::Image3_Click},     {Image4, &EmployeeInformation::Image4_Click},
+        {Image5, &EmployeeInformation::Image5_Click},     {Image9, &EmployeeInformation::Image9_Click},
+        {Command4, &EmployeeInformation::Command4_Click}, {Command5, &EmployeeInformation::Command5_Click},
+        {Command6, &EmployeeInformation::Command6_Click}, {Command7, &EmployeeInformation::Command7_Click},
+    });
     connect(Combo1, &QComboBox::activated, this, guard(&EmployeeInformation::Combo1_Click));
 }
 
