@@ -143,9 +143,7 @@ void MainMenu::buildMenu()
 
 void MainMenu::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_MAIN_MENU_CONTROLS)
 #define DOMIRA_BIND_MENU(Type, name) name = findChild<Type *>(QStringLiteral(#name));
     DOMIRA_MAIN_MENU_MENUS(DOMIRA_BIND_MENU)
 #undef DOMIRA_BIND_MENU
@@ -153,8 +151,7 @@ void MainMenu::bindControls()
 
 void MainMenu::connectHandlers()
 {
-    connect(Command1, &QPushButton::clicked, this, guard(&MainMenu::Command1_Click));
-    connect(Image3, &QToolButton::clicked, this, guard(&MainMenu::Image3_Click));
+    connectClicks<MainMenu>({{Command1, &MainMenu::Command1_Click}, {Image3, &MainMenu::Image3_Click}});
     connect(Combo1, &QComboBox::activated, this, guard(&MainMenu::Combo1_Click));
     // A typed key on the Log-on button and a click on the web link come through eventFilter.
     Command1->installEventFilter(this);

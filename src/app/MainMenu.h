@@ -67,11 +67,9 @@ public:
 
     // The log-on panel; hidden state: who is logged on (Label3, "_" for nobody) and the wrong-password count (Text3);
     // the greeting after a log-on (Label4) and the web link (Label14).
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_MAIN_MENU_CONTROLS(DOMIRA_DECLARE_CONTROL)
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_MAIN_MENU_CONTROLS)
     // The menu.
-    DOMIRA_MAIN_MENU_MENUS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_MAIN_MENU_MENUS)
 
 protected:
     void closeEvent(QCloseEvent *e) override;

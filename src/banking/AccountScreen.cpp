@@ -2,7 +2,6 @@
 
 #include "platform/BoundControls.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
 
@@ -40,20 +39,6 @@ bool refuseWithoutLoadedRow(const QString &heldKey, const QString &refusal)
     return true;
 }
 
-bool addRowReported(platform::DataControl *control, platform::SkipGridRowChange &skip,
-                    const data::ColumnValues &values, const QString &failure)
-{
-    skip.set();
-    try {
-        control->addRow(values);
-    } catch (const data::DbError &e) {
-        skip.absorb();
-        platform::reportFailure(failure, e.message());
-        return false;
-    }
-    return true;
-}
-
 AccountScreen::AccountScreen(const QString &className, const QString &caption, const AccountScreenKind &kind,
                              const platform::FormSpec &table, int widthTwips, int heightTwips, QWidget *parent)
     : shell::Screen(className, caption, parent), m_table(table), m_kind(kind)
@@ -71,24 +56,19 @@ AccountScreen::AccountScreen(const QString &className, const QString &caption, c
 
 void AccountScreen::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_ACCOUNT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_ACCOUNT_SCREEN_CONTROLS)
     bind(m_tracking, m_kind.trackingBox);
 }
 
 void AccountScreen::connectHandlers()
 {
-    using Handler = void (AccountScreen::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<AccountScreen>({
         {Image1, &AccountScreen::Command1_Click},   {Image2, &AccountScreen::Command2_Click},
         {Image3, &AccountScreen::Command3_Click},   {Image4, &AccountScreen::Command5_Click},
         {Command1, &AccountScreen::Command1_Click}, {Command2, &AccountScreen::Command2_Click},
         {Command3, &AccountScreen::Command3_Click}, {Command4, &AccountScreen::Command4_Click},
         {Command5, &AccountScreen::Command5_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
     connect(Adodc1, &platform::DataControl::rowChanged, this, guard(&AccountScreen::DataGrid1_RowColChange));
 }
 
@@ -127,10 +107,8 @@ void AccountScreen::DataGrid1_RowColChange()
 bool AccountScreen::refusesRequired()
 {
     for (const RequiredBox &r : m_kind.required) {
-        QWidget *box = control(r.box);
-        if (platform::textOf(box).isEmpty()) {
-            platform::inform(r.refusal, QString());
-            box->setFocus(Qt::OtherFocusReason);
+        if (platform::textOf(control(r.box)).isEmpty()) {
+            refuse({r.refusal, QString(), r.box});
             return true;
         }
     }
@@ -148,13 +126,16 @@ data::ColumnValues AccountScreen::rowValues() const
 
 void AccountScreen::Command1_Click()
 {
-    if (!m_tracking->text().isEmpty()) {
-        platform::inform(m_kind.reAddRefusal, QString());
-        return;
-    }
+    if (!m_tracking->text().isEmpty())
+        return refuse({m_kind.reAddRefusal, QString(), QString()});
     if (refusesRequired() || !platform::confirmYesNo(m_kind.addQuestion))
         return;
-    if (addRowReported(Adodc1, SkipGridRowChange, rowValues(), m_kind.saveFailed))
+    const data::ColumnValues values = rowValues();
+    const auto add = [&] {
+        SkipGridRowChange.set();
+        Adodc1->addRow(values);
+    };
+    if (writeOrReport(m_kind.saveFailed, add, SkipGridRowChange))
         Command5_Click();
 }
 
@@ -164,14 +145,12 @@ void AccountScreen::Command2_Click()
         || !platform::confirmYesNo(m_kind.changeQuestion))
         return;
     const QVariant key = QVariant::fromValue<qlonglong>(m_tracking->text().toLongLong());
-    try {
+    const auto change = [&] {
         if (Adodc1->changeRow(key, rowValues()) == 0)
             throw data::DbError(QStringLiteral("The row is no longer in the table."));
-    } catch (const data::DbError &e) {
-        platform::reportFailure(m_kind.saveFailed, e.message());
-        return;
-    }
-    Command5_Click();
+    };
+    if (writeOrReport(m_kind.saveFailed, change))
+        Command5_Click();
 }
 
 void AccountScreen::Command3_Click()

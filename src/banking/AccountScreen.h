@@ -30,11 +30,6 @@ bool deleteRecordPrompt(platform::DataControl *control, platform::SkipGridRowCha
 // Change and Delete with no row loaded (the key holder `heldKey` empty): refuses with the message; true when refused.
 bool refuseWithoutLoadedRow(const QString &heldKey, const QString &refusal);
 
-// Adds a row through the data control, the add's row change absorbed by `skip`. A row the database refuses is
-// reported as `failure` with the reason (the fields stay as they are); returns whether it was added.
-bool addRowReported(platform::DataControl *control, platform::SkipGridRowChange &skip,
-                    const data::ColumnValues &values, const QString &failure);
-
 struct AccountScreenKind {
     QString table;       // BankInformation, CreditAccounts
     QString listSource;  // the grid's SELECT
@@ -61,9 +56,7 @@ struct AccountScreenKind {
 class AccountScreen : public shell::Screen {
     Q_OBJECT
 public:
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_ACCOUNT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_ACCOUNT_SCREEN_CONTROLS)
 
     void Form_Load() override;     // the data control takes the shared connection
     void Form_Activate() override; // fills the type list, then Load Data

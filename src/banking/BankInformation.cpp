@@ -110,9 +110,7 @@ BankInformation::BankInformation(QWidget *parent)
 
 void BankInformation::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_BANK_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_BANK_SCREEN_CONTROLS)
 }
 
 } // namespace banking

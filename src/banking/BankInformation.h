@@ -20,9 +20,7 @@ class BankInformation : public AccountScreen {
 public:
     explicit BankInformation(QWidget *parent = nullptr);
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_BANK_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_BANK_SCREEN_CONTROLS)
 
     // The control table: kinds, places, captions, and the BankInformation column of each box.
     static const platform::FormSpec &controlTable();

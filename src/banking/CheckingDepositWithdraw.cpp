@@ -6,7 +6,6 @@
 #include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
 #include "shell/SharedRoutines.h"
@@ -162,15 +161,12 @@ CheckingDepositWithdraw::CheckingDepositWithdraw(QWidget *parent)
 
 void CheckingDepositWithdraw::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_REGISTER_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_REGISTER_SCREEN_CONTROLS)
 }
 
 void CheckingDepositWithdraw::connectHandlers()
 {
-    using Handler = void (CheckingDepositWithdraw::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<CheckingDepositWithdraw>({
         {Image1, &CheckingDepositWithdraw::Command1_Click},   {Image2, &CheckingDepositWithdraw::Command2_Click},
         {Image3, &CheckingDepositWithdraw::Command3_Click},   {Image4, &CheckingDepositWithdraw::Command5_Click},
         {Image5, &CheckingDepositWithdraw::Command6_Click},   {Image6, &CheckingDepositWithdraw::Command7_Click},
@@ -178,9 +174,7 @@ void CheckingDepositWithdraw::connectHandlers()
         {Command3, &CheckingDepositWithdraw::Command3_Click}, {Command4, &CheckingDepositWithdraw::Command4_Click},
         {Command5, &CheckingDepositWithdraw::Command5_Click}, {Command6, &CheckingDepositWithdraw::Command6_Click},
         {Command7, &CheckingDepositWithdraw::Command7_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
     // A list's handler runs when the user chooses an entry, not when code sets its text.
     connect(Combo1, &QComboBox::activated, this, guard(&CheckingDepositWithdraw::Combo1_Click));
     connect(Combo2, &QComboBox::activated, this, guard(&CheckingDepositWithdraw::Combo2_Click));
@@ -432,7 +426,11 @@ void CheckingDepositWithdraw::Command1_Click()
     const auto values = entryValues(true);
     if (!values || !confirmEntry())
         return;
-    if (!addRowReported(Adodc1, SkipGridRowChange, *values, QStringLiteral("The entry could not be added.")))
+    const auto add = [&] {
+        SkipGridRowChange.set();
+        Adodc1->addRow(*values);
+    };
+    if (!writeOrReport(QStringLiteral("The entry could not be added."), add, SkipGridRowChange))
         return;
     Form_Activate();
     Command5_Click();
@@ -452,15 +450,12 @@ void CheckingDepositWithdraw::Command2_Click()
         Command8_Click(*values);
         return;
     }
-    try {
+    const auto change = [&] {
         if (Adodc1->changeRow(QVariant::fromValue<qlonglong>(m_loadedEntry.value_or(0)), *values) == 0)
             throw data::DbError(QStringLiteral("The entry is no longer in the register."));
-    } catch (const data::DbError &e) {
-        SkipGridRowChange.absorb();
-        platform::reportFailure(QStringLiteral("The entry could not be changed."), e.message());
-        return;
-    }
-    Command5_Click();
+    };
+    if (writeOrReport(QStringLiteral("The entry could not be changed."), change, SkipGridRowChange))
+        Command5_Click();
 }
 
 void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEntry)
@@ -484,24 +479,23 @@ void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEn
         if (column == QLatin1String("OpeningBalance"))
             opening = value.value<Money>();
     const QVariant key = QVariant::fromValue<qlonglong>(m_loadedEntry.value_or(0));
-    try {
+    const auto change = [&] {
         data::Transaction unit(data::db(), QStringLiteral("opening balance change"));
         if (Adodc1->changeRow(key, openingEntry) == 0)
             throw data::DbError(QStringLiteral("The entry is no longer in the register."));
         resetOpeningBalance(accountNo, opening);
         unit.commit();
-    } catch (const data::DbError &e) {
+    };
+    const auto showStored = [&] {
         SkipGridRowChange.absorb();
         try {
             Adodc1->reloadRow(key); // the grid shows the entry as it is stored again
         } catch (const data::DbError &) {
         }
-        platform::reportFailure(QStringLiteral("The opening entry could not be changed; no row of the account was "
-                                               "changed."),
-                                e.message());
-        return;
-    }
-    Form_Activate(); // the fields keep the changed entry
+    };
+    if (writeOrReport(QStringLiteral("The opening entry could not be changed; no row of the account was changed."),
+                      change, showStored))
+        Form_Activate(); // the fields keep the changed entry
 }
 
 void CheckingDepositWithdraw::Command3_Click()

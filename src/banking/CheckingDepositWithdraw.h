@@ -38,9 +38,7 @@ class CheckingDepositWithdraw : public shell::Screen {
 public:
     explicit CheckingDepositWithdraw(QWidget *parent = nullptr);
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_REGISTER_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_REGISTER_SCREEN_CONTROLS)
 
     static const platform::FormSpec &controlTable();
 

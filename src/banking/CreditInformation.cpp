@@ -105,9 +105,7 @@ CreditInformation::CreditInformation(QWidget *parent)
 
 void CreditInformation::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_CREDIT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_CREDIT_SCREEN_CONTROLS)
 }
 
 } // namespace banking

@@ -19,9 +19,7 @@ class CreditInformation : public AccountScreen {
 public:
     explicit CreditInformation(QWidget *parent = nullptr);
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_CREDIT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_CREDIT_SCREEN_CONTROLS)
 
     // The control table: kinds, places, captions, and the CreditAccounts column of each box.
     static const platform::FormSpec &controlTable();

@@ -4,6 +4,8 @@
 
 namespace calendar {
 
+using platform::Refusal;
+
 namespace {
 
 const QString DateForm = QStringLiteral("''m/d/yyyy'' or ''mm/dd/yyyy''");

@@ -41,7 +41,7 @@ enum class EventWrite { Add, Change };
 
 // The checks of Add and Change in their order; the first that fails decides. Empty means the untrimmed text is
 // empty (blanks are text).
-std::optional<Refusal> checkEvent(EventWrite write, const EventBoxes &b);
+std::optional<platform::Refusal> checkEvent(EventWrite write, const EventBoxes &b);
 
 // Whether the logged-on employee may list, write and report the events of the picker's text (Combo2, blanks around
 // it ignored): an administrator anybody's and "All Employees", anyone else only his own line, nobody logged on

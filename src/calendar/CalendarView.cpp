@@ -3,6 +3,7 @@
 #include "EventSchedule.h"
 
 #include "data/Connection.h"
+#include "data/DbError.h"
 #include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int FormWidth = 11520;
 constexpr int FormHeight = 9900;
 
-const QString ErrorTitle = QStringLiteral("Error");
 
 // Whether the logged-on employee may act for the picker's text.
 std::optional<bool> mayActFor(const QString &pick)
@@ -68,21 +68,16 @@ CalendarView::CalendarView(QWidget *parent) : shell::Screen(QStringLiteral("Cale
 
 void CalendarView::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_CALENDAR_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_CALENDAR_SCREEN_CONTROLS)
 }
 
 void CalendarView::connectHandlers()
 {
-    using Handler = void (CalendarView::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<CalendarView>({
         {Image1, &CalendarView::Image1_Click}, {Image7, &CalendarView::Image7_Click},
         {Image9, &CalendarView::Image9_Click}, {Image8, &CalendarView::Image8_Click},
         {Image10, &CalendarView::Image10_Click}, {Image5, &CalendarView::Image5_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
 
     // A picker's handler runs when the user chooses an entry, not when code sets its text.
     connect(Combo2, &QComboBox::activated, this, guard(&CalendarView::Combo2_Click));
@@ -90,6 +85,7 @@ void CalendarView::connectHandlers()
     connect(Adodc1, &platform::DataControl::rowChanged, this, guard(&CalendarView::DataGrid1_RowColChange));
     connect(Calendar1, &QCalendarWidget::clicked, this, guard(&CalendarView::Calendar1_DateClick));
 
+    using Handler = void (CalendarView::*)();
     const QList<std::pair<QLineEdit *, Handler>> doubleClicks = {{Text3, &CalendarView::Text3_DblClick},
                                                                  {Text4, &CalendarView::Text4_DblClick}};
     for (const auto &[box, handler] : doubleClicks)
@@ -180,12 +176,6 @@ void CalendarView::requeryEvents()
     listEvents({Adodc1->recordSource(), Adodc1->recordSourceParameters()}, dayWidths(), false);
 }
 
-void CalendarView::reportWriteError(const QString &what, const QString &why)
-{
-    platform::plat().messageBox(what + QStringLiteral(" : ") + why, platform::Buttons::Ok, platform::Icon::Exclamation,
-                                ErrorTitle);
-}
-
 void CalendarView::Image10_Click()
 {
     Text3->clear();
@@ -238,45 +228,36 @@ void CalendarView::Image1_Click()
     Text2->setText(shell::FileNameFromPath(chosen));
     if (!platform::confirmYesNo(QStringLiteral("Do you want to make this your favorite picture?")))
         return;
-    try {
+    const auto store = [&] {
         if (!storeFavoritePictureName(Text2->text()))
-            platform::reportFailure(QStringLiteral("The favorite picture could not be stored."),
-                                    QStringLiteral("The settings row is missing."));
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The favorite picture could not be stored."),
-                                QString::fromUtf8(e.what()));
-    }
+            throw data::DbError(QStringLiteral("The settings row is missing."));
+    };
+    writeOrReport(QStringLiteral("The favorite picture could not be stored."), store);
     showFavoritePicture();
 }
 
 void CalendarView::Image7_Click()
 {
-    if (const auto refusal = checkEvent(EventWrite::Add, eventBoxes())) {
-        refuse(*refusal);
+    if (refused(checkEvent(EventWrite::Add, eventBoxes())))
         return;
-    }
     if (!mayActForOrRefuse(Combo2->currentText()))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add this event?")))
         return;
-    SkipGridRowChange.set();
-    try {
+    const auto add = [&] {
+        SkipGridRowChange.set();
         Adodc1->addRow(eventRow(typedEvent()));
-    } catch (const std::exception &e) {
-        SkipGridRowChange.absorb();
-        reportWriteError(QStringLiteral("The event could not be added"), QString::fromUtf8(e.what()));
+    };
+    if (!writeOrReport(QStringLiteral("The event could not be added."), add, SkipGridRowChange))
         return;
-    }
     SkipGridRowChange.absorb();
     requeryEvents();
 }
 
 void CalendarView::Image9_Click()
 {
-    if (const auto refusal = checkEvent(EventWrite::Change, eventBoxes())) {
-        refuse(*refusal);
+    if (refused(checkEvent(EventWrite::Change, eventBoxes())))
         return;
-    }
     if (leadingNumber(Text1->text()) <= 0) {
         platform::inform(QStringLiteral("You must select an event to change."));
         return;
@@ -288,17 +269,12 @@ void CalendarView::Image9_Click()
     EventValues changed = typedEvent();
     if (changed.employee.trimmed() == AllEmployees)
         changed.employee = LoadedEmployee; // the event stays its own employee's
-    try {
-        if (Adodc1->changeRow(leadingNumber(Text1->text()), eventRow(changed)) == 0) {
-            reportWriteError(QStringLiteral("The event could not be changed"),
-                             QStringLiteral("It is no longer in the calendar."));
-            return;
-        }
-    } catch (const std::exception &e) {
-        reportWriteError(QStringLiteral("The event could not be changed"), QString::fromUtf8(e.what()));
-        return;
-    }
-    requeryEvents();
+    const auto change = [&] {
+        if (Adodc1->changeRow(leadingNumber(Text1->text()), eventRow(changed)) == 0)
+            throw data::DbError(QStringLiteral("It is no longer in the calendar."));
+    };
+    if (writeOrReport(QStringLiteral("The event could not be changed."), change))
+        requeryEvents();
 }
 
 void CalendarView::Image8_Click()
@@ -323,19 +299,16 @@ void CalendarView::Image8_Click()
     if (platform::plat().messageBox(QStringLiteral("Are you sure you want to delete this event?"),
                                     platform::Buttons::YesNo, platform::Icon::Question,
                                     QStringLiteral("Delete Event")) == platform::Answer::Yes) {
-        SkipGridRowChange.set();
-        QString failure;
-        try {
+        const auto remove = [&] {
+            SkipGridRowChange.set();
             if (Adodc1->deleteRow(leadingNumber(Text1->text())) == 0)
-                failure = QStringLiteral("It is no longer in the calendar.");
-        } catch (const std::exception &e) {
-            failure = QString::fromUtf8(e.what());
-        }
+                throw data::DbError(QStringLiteral("It is no longer in the calendar."));
+        };
+        const bool deleted =
+            writeOrReport(QStringLiteral("The event could not be deleted."), remove, SkipGridRowChange);
         SkipGridRowChange.absorb();
-        if (!failure.isEmpty()) {
-            platform::reportFailure(QStringLiteral("The event could not be deleted."), failure);
+        if (!deleted)
             return;
-        }
     }
     Image10_Click();
 }
@@ -401,13 +374,6 @@ void CalendarView::Image5_Click()
     send.deleteFiles = false; // the schedule stays in Reports/
     send.filesWritten = made.exported;
     reports::EmailReportFile(send);
-}
-
-void CalendarView::refuse(const Refusal &r)
-{
-    platform::inform(r.text, r.title, r.beep);
-    if (QWidget *box = control(r.focus))
-        box->setFocus(Qt::OtherFocusReason);
 }
 
 bool CalendarView::mayActForOrRefuse(const QString &pick)

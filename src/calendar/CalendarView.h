@@ -58,9 +58,7 @@ public:
     // The employee of the event loaded into the fields: a Change keeps it while "All Employees" is chosen.
     QString LoadedEmployee;
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_CALENDAR_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_CALENDAR_SCREEN_CONTROLS)
 
     // The grid's column widths (twips) after a user pick, and after a day click or a write.
     static const QVector<int> &pickWidths();
@@ -72,7 +70,6 @@ private:
     // Shows the favourite picture named in the settings row, or nothing.
     void showFavoritePicture();
     // Shows a refusal of Add or Change and moves the focus as it says.
-    void refuse(const Refusal &r);
     // The access refusal of a pick, a day and a write.
     // Whether the logged-on employee may act for the pick; "Admin access only." when not, and nothing more when
     // the database could not be read (that is told by the check).
@@ -85,7 +82,6 @@ private:
     // After a write: the same query again, with the widths of a day click, and the fields emptied.
     void requeryEvents();
     // A failed Add or Change: the reason, under "Error"; the fields stay as typed.
-    void reportWriteError(const QString &what, const QString &why);
 };
 
 } // namespace calendar

@@ -5,6 +5,8 @@
 
 namespace calendar {
 
+using platform::Refusal;
+
 namespace {
 
 Refusal info(const QString &text, const QString &focus)

@@ -1,6 +1,8 @@
 #pragma once
 // The rules of the task screen that stand on their own: reading ids from picker lines and from the log-on label,
 // who may open or write a task list, the checks of Add and of both Changes, and the task text a list shows.
+#include "platform/Refusal.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -21,16 +23,6 @@ qint64 lineId(const QString &line);
 // nobody matches.
 bool isLoggedOnAs(const QString &label3, qint64 employeeId);
 
-// A refused entry: the message, its title ("" for the application title), the box that gets the focus and
-// whether that box is emptied first.
-struct Refusal {
-    QString text;
-    QString title;
-    QString focus;
-    bool emptyFocus = false;
-    bool beep = true; // whether a beep comes before the message
-};
-
 // What Add and the supervisor's Change read of the Task Entry View.
 struct EntryBoxes {
     bool taskChosen = false; // Label13 names a task
@@ -45,10 +37,10 @@ struct EntryBoxes {
 
 // Add's checks in their order; the first that fails decides. An employee who is not on the chosen supervisor's
 // staff counts as no employee. A due date before `today` is refused.
-std::optional<Refusal> checkAdd(const EntryBoxes &b, bool employeeOnStaff, const QDate &today);
+std::optional<platform::Refusal> checkAdd(const EntryBoxes &b, bool employeeOnStaff, const QDate &today);
 
 // The supervisor's Change: its checks in their order, an empty employee refused after the task test.
-std::optional<Refusal> checkSupervisorChange(const EntryBoxes &b);
+std::optional<platform::Refusal> checkSupervisorChange(const EntryBoxes &b);
 
 // What the employee's Change reads of the Employee Review/Update view.
 struct ReplyBoxes {
@@ -59,7 +51,7 @@ struct ReplyBoxes {
 };
 
 // The employee's Change: the completion date (when given), the employee, then the chosen task.
-std::optional<Refusal> checkEmployeeChange(const ReplyBoxes &b);
+std::optional<platform::Refusal> checkEmployeeChange(const ReplyBoxes &b);
 
 // The Task column of the lists: the whole text below 100 characters, else its first 100.
 QString taskCell(const QString &task);

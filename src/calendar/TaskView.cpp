@@ -2,10 +2,10 @@
 
 #include "TaskRecords.h"
 #include "data/Caseless.h"
+#include "data/DbError.h"
 #include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
 #include "shell/Session.h"
@@ -54,12 +54,6 @@ public:
     }
 };
 
-void emptyBoxes(std::initializer_list<QWidget *> boxes)
-{
-    for (QWidget *w : boxes)
-        platform::setTextOf(w, QString());
-}
-
 QString today()
 {
     return platform::shortDate(platform::plat().today());
@@ -69,17 +63,10 @@ QString today()
 // task was changed.
 bool taskChanged(const std::function<bool()> &change)
 {
-    bool changed = false;
-    try {
-        changed = change();
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The task could not be changed."), QString::fromUtf8(e.what()));
-        return false;
-    }
-    if (!changed)
-        platform::reportFailure(QStringLiteral("The task could not be changed."),
-                                QStringLiteral("It is no longer in the task list."));
-    return changed;
+    return shell::Screen::writeOrReport(QStringLiteral("The task could not be changed."), [&] {
+        if (!change())
+            throw data::DbError(QStringLiteral("It is no longer in the task list."));
+    });
 }
 
 } // namespace
@@ -119,26 +106,22 @@ TaskView::TaskView(QWidget *parent) : shell::Screen(QStringLiteral("TaskView"), 
 
 void TaskView::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_TASK_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_TASK_SCREEN_CONTROLS)
 }
 
 void TaskView::connectHandlers()
 {
-    using Handler = void (TaskView::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<TaskView>({
         {Image4, &TaskView::EmployeeMode_Click}, {Image6, &TaskView::EntryMode_Click},
         {Image1, &TaskView::Command3_Click},     {Image2, &TaskView::Command4_Click},
         {Image3, &TaskView::Command5_Click},     {Image5, &TaskView::Command4_Click},
         {Image7, &TaskView::Image7_Click},       {Command3, &TaskView::Command3_Click},
         {Command4, &TaskView::Command4_Click},   {Command5, &TaskView::Command5_Click},
         {Command6, &TaskView::Command6_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
 
     // The menu items of the two views: on the bar, never shown; the pictures run them.
+    using Handler = void (TaskView::*)();
     const QList<std::pair<QString, Handler>> items = {{QStringLiteral("EntryMode"), &TaskView::EntryMode_Click},
                                                       {QStringLiteral("EmployeeMode"), &TaskView::EmployeeMode_Click}};
     for (const auto &[name, handler] : items)
@@ -294,7 +277,7 @@ void TaskView::ListView2_Click()
 {
     if (ListView2->topLevelItemCount() == 0)
         return;
-    emptyBoxes({Combo6, Combo8, Text6, Text7, Text8, Text10, Text12, Text15, Text16});
+    platform::emptyTexts({Combo6, Combo8, Text6, Text7, Text8, Text10, Text12, Text15, Text16});
     setReviewTask(0);
     const QTreeWidgetItem *row = ListView2->selectedItems().value(0);
     const qint64 id = leadingNumber(row ? row->text(0) : QString());
@@ -313,10 +296,8 @@ void TaskView::Command3_Click()
     const qint64 employee = lineId(b.employee);
     const bool onStaff = !b.taskChosen && !b.employee.isEmpty() && isOnStaff(employee, supervisor);
     const QDate day = platform::plat().today();
-    if (const auto refusal = checkAdd(b, onStaff, day)) {
-        refuse(*refusal);
+    if (refused(checkAdd(b, onStaff, day)))
         return;
-    }
     if (!isLoggedOnAs(shell::label3Caption(), supervisor)) {
         denyAccess();
         return;
@@ -334,12 +315,8 @@ void TaskView::Command3_Click()
     t.status = Combo3->currentText();
     t.unit = b.unit;
     t.task = b.task;
-    try {
-        addTask(t);
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The task could not be added."), QString::fromUtf8(e.what()));
+    if (!writeOrReport(QStringLiteral("The task could not be added."), [&] { addTask(t); }))
         return;
-    }
     emptyEntryBoxes();
     Combo1_Click();
 }
@@ -364,10 +341,8 @@ void TaskView::employeeChange()
     b.employee = Combo5->currentText();
     b.taskChosen = m_reviewTask > 0;
     b.fourDigitYear = Check1->isChecked();
-    if (const auto refusal = checkEmployeeChange(b)) {
-        refuse(*refusal);
+    if (refused(checkEmployeeChange(b)))
         return;
-    }
     const qint64 employee = lineId(b.employee);
     const qint64 task = m_reviewTask;
     const auto owners = taskOwners(task);
@@ -388,10 +363,8 @@ void TaskView::employeeChange()
 void TaskView::supervisorChange()
 {
     const EntryBoxes b = entryBoxes();
-    if (const auto refusal = checkSupervisorChange(b)) {
-        refuse(*refusal);
+    if (refused(checkSupervisorChange(b)))
         return;
-    }
     const qint64 supervisor = lineId(b.supervisor);
     const qint64 task = m_entryTask;
     const auto owners = taskOwners(task);
@@ -426,12 +399,8 @@ void TaskView::Command5_Click()
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete this task entry?"),
                                 QStringLiteral("WARNING")))
         return;
-    try {
-        deleteTask(task);
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The task could not be deleted."), QString::fromUtf8(e.what()));
+    if (!writeOrReport(QStringLiteral("The task could not be deleted."), [&] { deleteTask(task); }))
         return;
-    }
     Combo1_Click();
     Image7_Click();
 }
@@ -439,20 +408,9 @@ void TaskView::Command5_Click()
 void TaskView::Image7_Click()
 {
     emptyEntryBoxes();
-    emptyBoxes({Text16});
+    platform::emptyTexts({Text16});
     Text2->setText(today());
     setEntryTask(0);
-}
-
-void TaskView::refuse(const Refusal &r)
-{
-    platform::inform(r.text, r.title);
-    QWidget *box = control(r.focus);
-    if (!box)
-        return;
-    if (r.emptyFocus)
-        platform::setTextOf(box, QString());
-    box->setFocus(Qt::OtherFocusReason);
 }
 
 void TaskView::denyAccess()
@@ -476,7 +434,7 @@ EntryBoxes TaskView::entryBoxes() const
 
 void TaskView::emptyEntryBoxes()
 {
-    emptyBoxes({Combo2, Combo3, Combo4, Combo7, Combo9, Text1, Text2, Text3, Text11, Text13, Text14});
+    platform::emptyTexts({Combo2, Combo3, Combo4, Combo7, Combo9, Text1, Text2, Text3, Text11, Text13, Text14});
 }
 
 void TaskView::showTask(const QString &frame, const QHash<QString, QString> &columns)

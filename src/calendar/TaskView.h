@@ -94,9 +94,7 @@ public:
     qint64 reviewTask() const { return m_reviewTask; }
     void setReviewTask(qint64 task);
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_TASK_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_TASK_SCREEN_CONTROLS)
 
 private:
     void bindControls();
@@ -104,7 +102,6 @@ private:
     void employeeChange();
     void supervisorChange();
     // Shows a refusal and moves the focus as it says.
-    void refuse(const Refusal &r);
     // The access refusal of the lists and the writes: a beep and "Access Denied. ..." (OK, "INFORMATION!").
     void denyAccess();
     EntryBoxes entryBoxes() const;

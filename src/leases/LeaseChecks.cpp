@@ -67,9 +67,9 @@ Check graceGiven(const ScreenTexts &s)
 }
 
 // A refusal that empties both pickers and the screen, so the user picks tenant and unit again.
-Refusal startOver(const QString &text)
+LeaseRefusal startOver(const QString &text)
 {
-    Refusal r = refuse(text, QString());
+    LeaseRefusal r = refuse(text, QString());
     r.clearScreen = true;
     return r;
 }
@@ -117,7 +117,7 @@ Check petComplete(const ScreenTexts &s)
         return std::nullopt;
     for (const char *box : {"Text13", "Text14", "Text17", "Text43", "Text44"}) {
         if (t(s, box).isEmpty()) {
-            Refusal r;
+            LeaseRefusal r;
             r.text = QStringLiteral("A pet deposit amount has been enterd, but all the pet information fields have "
                                     "not been completed. Either remove teh pet deposit amount or complete all the pet "
                                     "fields.");
@@ -139,9 +139,10 @@ Check unitHeldByTenant(const ScreenTexts &s, data::Connection &c, bool reload, c
         return refuse(QLatin1String(noUnit), QLatin1String(noUnitFocus));
     if (!r.isNull(QStringLiteral("Tenant")) && r.text(QStringLiteral("Tenant")) == t(s, "Combo7"))
         return std::nullopt;
-    Refusal refusal = refuse(QStringLiteral("This unit is assigned to ") + r.text(QStringLiteral("TenantReportName"))
-                                 + QStringLiteral(" not the tenant you have selected."),
-                             reload ? QString() : QStringLiteral("Combo7"));
+    LeaseRefusal refusal =
+        refuse(QStringLiteral("This unit is assigned to ") + r.text(QStringLiteral("TenantReportName"))
+                   + QStringLiteral(" not the tenant you have selected."),
+               reload ? QString() : QStringLiteral("Combo7"));
     refusal.reloadUnit = reload;
     return refusal;
 }

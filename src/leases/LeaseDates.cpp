@@ -12,9 +12,9 @@ namespace {
 const QString DateFormatHint = QStringLiteral(" Use m/d/yyyy or mm/dd/yyyy only.");
 
 // A date refusal: shown under the application title, the box emptied and focused.
-Refusal dateRefusal(const QString &text, const QString &box)
+LeaseRefusal dateRefusal(const QString &text, const QString &box)
 {
-    Refusal r;
+    LeaseRefusal r;
     r.text = text;
     r.title = QString();
     r.focus = box;

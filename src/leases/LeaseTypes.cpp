@@ -10,10 +10,11 @@ QVariant valueOf(const RowValues &row, const QString &column)
     return QVariant();
 }
 
-Refusal refuse(const QString &text, const QString &focus)
+LeaseRefusal refuse(const QString &text, const QString &focus)
 {
-    Refusal r;
+    LeaseRefusal r;
     r.text = text;
+    r.title = QStringLiteral("INFORMATION!");
     r.focus = focus;
     return r;
 }

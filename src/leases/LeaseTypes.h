@@ -1,6 +1,8 @@
 #pragma once
 // What the lease work passes around: the texts of the unit screen, column values of a row to write, and a refusal
 // that the screen shows.
+#include "platform/Refusal.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -27,19 +29,14 @@ using RowValues = QVector<ColumnValue>;
 // The value of a column of a row (an invalid QVariant when the row does not carry the column).
 QVariant valueOf(const RowValues &row, const QString &column);
 
-// A refusal of a lease command: the message, and what the screen does with the focus and the boxes.
-struct Refusal {
-    QString text;
-    QString title = QStringLiteral("INFORMATION!"); // "" shows the application title
-    QString focus;            // the control that takes the focus ("" for none)
-    bool emptyFocus = false;  // the focused box is emptied first
-    bool beep = true;
+// A refusal of a lease command: the screen shows it as any refusal, then does what the lease asks of it next.
+struct LeaseRefusal : platform::Refusal {
     bool clearScreen = false; // both pickers emptied and "Clear All Data"
     bool reloadUnit = false;  // the unit chosen in the unit picker is loaded again, as stored
 };
-using Check = std::optional<Refusal>;
+using Check = std::optional<LeaseRefusal>;
 
 // A refusal titled "INFORMATION!" that puts the focus on a control.
-Refusal refuse(const QString &text, const QString &focus);
+LeaseRefusal refuse(const QString &text, const QString &focus);
 
 } // namespace leases

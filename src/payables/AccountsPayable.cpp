@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 #include "receivables/ReceivableStore.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "setup/LookupLists.h"
 #include "shell/GoToMenu.h"
@@ -139,12 +138,6 @@ platform::FormSpec buildSpec()
     return t.rows;
 }
 
-void empty(std::initializer_list<QWidget *> boxes)
-{
-    for (QWidget *w : boxes)
-        platform::setTextOf(w, QString());
-}
-
 } // namespace
 
 const platform::FormSpec &AccountsPayable::controlTable()
@@ -186,15 +179,12 @@ AccountsPayable::AccountsPayable(QWidget *parent)
 
 void AccountsPayable::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_PAYABLES_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_PAYABLES_SCREEN_CONTROLS)
 }
 
 void AccountsPayable::connectHandlers()
 {
-    using Handler = void (AccountsPayable::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<AccountsPayable>({
         {Image1, &AccountsPayable::Command2_Click},    {Image2, &AccountsPayable::Command3_Click},
         {Image3, &AccountsPayable::Command4_Click},    {Image4, &AccountsPayable::Command8_Click},
         {Image5, &AccountsPayable::Command7_Click},    {Image6, &AccountsPayable::Command6_Click},
@@ -202,11 +192,10 @@ void AccountsPayable::connectHandlers()
         {Command4, &AccountsPayable::Command4_Click},  {Command8, &AccountsPayable::Command8_Click},
         {Command7, &AccountsPayable::Command7_Click},  {Command6, &AccountsPayable::Command6_Click},
         {Command10, &AccountsPayable::Command10_Click}, {Command1, &AccountsPayable::Command1_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
 
     // A picker's handler runs when the user chooses an entry, not when code sets its text.
+    using Handler = void (AccountsPayable::*)();
     const QList<std::pair<QComboBox *, Handler>> choices = {
         {Combo3, &AccountsPayable::Combo3_Click}, {Combo2, &AccountsPayable::Combo2_Click},
         {Combo4, &AccountsPayable::Combo4_Click}, {Combo6, &AccountsPayable::Combo6_Click},
@@ -282,7 +271,7 @@ void AccountsPayable::DataGrid1_RowColChange()
     if (SkipGridRowChange.absorb())
         return;
     Label15->clear();
-    empty({Text1, Text2, Text3, Text4, Text5, Text8, Combo1, Combo2, Combo4, Combo6});
+    platform::emptyTexts({Text1, Text2, Text3, Text4, Text5, Text8, Combo1, Combo2, Combo4, Combo6});
     for (QCheckBox *box : {Check1, Check2, Check3})
         box->setChecked(false);
     if (!Adodc1->hasCurrentRow())
@@ -320,7 +309,7 @@ QString AccountsPayable::loadedPayableText() const
 
 void AccountsPayable::Command6_Click()
 {
-    empty({Text1, Text2, Text3, Text4, Text5, Text8, Text9, Combo1, Combo2, Combo3, Combo4, Combo6});
+    platform::emptyTexts({Text1, Text2, Text3, Text4, Text5, Text8, Text9, Combo1, Combo2, Combo3, Combo4, Combo6});
     for (QCheckBox *box : {Check1, Check2, Check3})
         box->setChecked(false);
     setLoadedPayable(std::nullopt);
@@ -515,17 +504,6 @@ void AccountsPayable::showBackDefaults(const PayableEntry &e)
         Text2->setPlainText(e.remarks);
 }
 
-bool AccountsPayable::refused(const std::optional<EntryRefusal> &refusal)
-{
-    if (!refusal)
-        return false;
-    if (!refusal->text.isEmpty())
-        platform::inform(refusal->text, refusal->title);
-    if (QWidget *box = control(refusal->focus))
-        box->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
 bool AccountsPayable::refuseNothingLoaded(const QString &verb)
 {
     if (m_loadedPayable)
@@ -537,15 +515,13 @@ bool AccountsPayable::refuseNothingLoaded(const QString &verb)
 
 bool AccountsPayable::writeUnit(const QString &failure, const std::function<void()> &writes)
 {
-    try {
+    const auto unit = [&] {
         data::Transaction unit(data::db(), QStringLiteral("accounts payable entry"));
         writes();
         unit.commit();
+    };
+    if (writeOrReport(failure, unit, [this] { SkipGridRowChange.absorb(); }))
         return true;
-    } catch (const data::DbError &e) {
-        SkipGridRowChange.absorb();
-        platform::reportFailure(failure, e.message());
-    }
     // The grid may show what was rolled back: show what is stored. A refresh loads nothing into the panel.
     try {
         Adodc1->refresh();
@@ -654,7 +630,7 @@ void AccountsPayable::afterSearch()
 {
     applyLayout();
     closeDatePanel();
-    empty({Text6, Text7});
+    platform::emptyTexts({Text6, Text7});
     Label2->setEnabled(true);
     setLoadedPayable(std::nullopt);
     Command10_Click();
@@ -667,7 +643,7 @@ void AccountsPayable::Combo5_Click()
     if (item && item->kind == SearchItem::Kind::All) {
         Command1_Click();
         closeDatePanel();
-        empty({Text6, Text7});
+        platform::emptyTexts({Text6, Text7});
         Frame1->setVisible(false);
         Combo3->setEnabled(true);
         Combo3->setEditText(QString());
@@ -714,7 +690,7 @@ void AccountsPayable::Command8_Click()
 void AccountsPayable::Command7_Click()
 {
     closeDatePanel();
-    empty({Combo5, Text6, Text7});
+    platform::emptyTexts({Combo5, Text6, Text7});
 }
 
 } // namespace payables

@@ -66,9 +66,7 @@ public:
     void Command8_Click(); // Search over the date range
     void Command7_Click(); // Cancel the date range
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_PAYABLES_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_PAYABLES_SCREEN_CONTROLS)
 
     platform::SkipGridRowChange SkipGridRowChange;
 
@@ -91,7 +89,6 @@ private:
     std::optional<QString> listedReportName(const QString &payee) const;
     void showBackDefaults(const PayableEntry &e);
     // Shows a refusal of the checks (a beep, no icon) and moves the focus; false when there was none.
-    bool refused(const std::optional<EntryRefusal> &refusal);
     bool refuseNothingLoaded(const QString &verb);
     // Runs one transaction of writes; a failure is reported, the grid shows what is stored again and the panel keeps
     // its fields. Returns whether it was kept.

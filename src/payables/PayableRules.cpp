@@ -149,12 +149,12 @@ bool isShortDateText(const QString &text)
     return d && platform::shortDate(*d) == text;
 }
 
-std::optional<EntryRefusal> checkEntry(PayableEntry &e, EntryAction action, const AskYes &askYes)
+std::optional<platform::Refusal> checkEntry(PayableEntry &e, EntryAction action, const AskYes &askYes)
 {
     const bool adding = action == EntryAction::Add;
     const QString info = QStringLiteral("INFORMATION!");
     auto refuse = [](const QString &text, const QString &focus, const QString &title = QString()) {
-        return EntryRefusal{text, title, focus};
+        return platform::Refusal{text, title, focus};
     };
 
     if (adding && !e.loadedId.isEmpty())
@@ -181,7 +181,7 @@ std::optional<EntryRefusal> checkEntry(PayableEntry &e, EntryAction action, cons
                       QStringLiteral("Text1"), info);
     if (e.amount.isEmpty()) {
         if (!askYes(QStringLiteral("Amount paid must be entered. Do you want me to enter $0.00?")))
-            return EntryRefusal{QString(), QString(), QStringLiteral("Text3")};
+            return platform::Refusal{QString(), QString(), QStringLiteral("Text3")};
         e.amount = QStringLiteral("$0.00");
     }
     if (!platform::parseMoney(e.amount))
@@ -202,13 +202,13 @@ std::optional<EntryRefusal> checkEntry(PayableEntry &e, EntryAction action, cons
     }
     if (e.remarks.isEmpty()) {
         if (askYes(QStringLiteral("Remarks section is missing payment information. Do you want to add remarks.?")))
-            return EntryRefusal{QString(), QString(), QStringLiteral("Text2")};
+            return platform::Refusal{QString(), QString(), QStringLiteral("Text2")};
         e.remarks = QStringLiteral("NA");
     }
     const QString confirm = adding ? QStringLiteral("Are you sure you want to add accounts payable entry to database?")
                                    : QStringLiteral("Are you sure you want to change this accounts payable entry?");
     if (!askYes(confirm))
-        return EntryRefusal{};
+        return platform::Refusal{};
     return std::nullopt;
 }
 

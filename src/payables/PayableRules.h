@@ -4,6 +4,7 @@
 #include "banking/Register.h"
 #include "data/Money.h"
 #include "data/RowWriter.h"
+#include "platform/Refusal.h"
 
 #include <QDate>
 #include <QMetaType>
@@ -108,12 +109,6 @@ inline const QString NoOpeningBalanceText =
 
 enum class EntryAction { Add, Change };
 
-struct EntryRefusal {
-    QString text;
-    QString title; // "" shows the application title
-    QString focus; // the control that takes the focus; "" leaves it
-};
-
 // Asks a Yes/No question (beep, no icon, "CONFIRMATION!"); true for Yes.
 using AskYes = std::function<bool(const QString &question)>;
 
@@ -121,7 +116,7 @@ using AskYes = std::function<bool(const QString &question)>;
 // tick, "NA") or send the user back, and the final confirmation. The defaults stay in `entry` when a later check
 // stops. Returns the refusal that stops, or nothing when the entry is to be written; a No to the confirmation is a
 // refusal without text.
-std::optional<EntryRefusal> checkEntry(PayableEntry &entry, EntryAction action, const AskYes &askYes);
+std::optional<platform::Refusal> checkEntry(PayableEntry &entry, EntryAction action, const AskYes &askYes);
 
 // Whether a payment-date text is written exactly as "Short Date" writes its date.
 bool isShortDateText(const QString &text);

@@ -16,16 +16,16 @@ const QStringList &vendorStates()
     return states;
 }
 
-std::optional<VendorRefusal> checkVendor(const VendorBoxes &boxes, bool adding)
+std::optional<platform::Refusal> checkVendor(const VendorBoxes &boxes, bool adding)
 {
     if (adding && !boxes.trackingId.isEmpty())
-        return VendorRefusal{ReAddVendorText, QString()};
+        return platform::Refusal{ReAddVendorText, QString(), QString()};
     if (boxes.vendor.isEmpty())
-        return VendorRefusal{QStringLiteral("Enter vendor."), QStringLiteral("Text2")};
+        return platform::Refusal{QStringLiteral("Enter vendor."), QString(), QStringLiteral("Text2")};
     if (boxes.contact.isEmpty())
-        return VendorRefusal{QStringLiteral("Enter contact."), QStringLiteral("Text4")};
+        return platform::Refusal{QStringLiteral("Enter contact."), QString(), QStringLiteral("Text4")};
     if (boxes.phone1.isEmpty())
-        return VendorRefusal{QStringLiteral("Enter phone 1."), QStringLiteral("Text9")};
+        return platform::Refusal{QStringLiteral("Enter phone 1."), QString(), QStringLiteral("Text9")};
     return std::nullopt;
 }
 

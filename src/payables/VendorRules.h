@@ -1,5 +1,7 @@
 #pragma once
 // What the vendor screen decides on its own: its state list and the checks of Add and Change.
+#include "platform/Refusal.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,12 +11,6 @@ namespace payables {
 // The vendor screen's state list: one blank and the postal code of each state, district, territory and freely
 // associated state, in the order of their full names (" AL" ... " WY"). Stored rows keep the leading blank.
 const QStringList &vendorStates();
-
-// A refusal of the vendor screen: an OK message without icon under the application title, after a beep.
-struct VendorRefusal {
-    QString text;
-    QString focus; // the box that takes the focus; "" leaves it where it is
-};
 
 // The boxes the checks read.
 struct VendorBoxes {
@@ -29,6 +25,7 @@ inline const QString ReAddVendorText =
                    "add new vendor.");
 
 // Add's checks (with the re-add guard) or Change's; only emptiness counts, a single blank is a value.
-std::optional<VendorRefusal> checkVendor(const VendorBoxes &boxes, bool adding);
+// A refusal is an OK message without icon under the application title, after a beep.
+std::optional<platform::Refusal> checkVendor(const VendorBoxes &boxes, bool adding);
 
 } // namespace payables

@@ -3,7 +3,6 @@
 #include "VendorRules.h"
 #include "platform/BoundControls.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "setup/LookupLists.h"
 #include "shell/GoToMenu.h"
@@ -115,23 +114,18 @@ VendorScreen::VendorScreen(QWidget *parent)
 
 void VendorScreen::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_VENDOR_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_VENDOR_SCREEN_CONTROLS)
 }
 
 void VendorScreen::connectHandlers()
 {
-    using Handler = void (VendorScreen::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<VendorScreen>({
         {Image1, &VendorScreen::Command2_Click},   {Image2, &VendorScreen::Command3_Click},
         {Image3, &VendorScreen::Command4_Click},   {Image4, &VendorScreen::Command5_Click},
         {Command1, &VendorScreen::Command1_Click}, {Command2, &VendorScreen::Command2_Click},
         {Command3, &VendorScreen::Command3_Click}, {Command4, &VendorScreen::Command4_Click},
         {Command5, &VendorScreen::Command5_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
     connect(Adodc1, &platform::DataControl::rowChanged, this, guard(&VendorScreen::DataGrid1_RowColChange));
 }
 
@@ -198,13 +192,7 @@ bool VendorScreen::refuseNothingLoaded(const QString &verb)
 
 bool VendorScreen::refuseByChecks(bool adding)
 {
-    const auto refusal = checkVendor({Text1->text(), Text2->text(), Text4->text(), Text9->text()}, adding);
-    if (!refusal)
-        return false;
-    platform::inform(refusal->text, QString());
-    if (QWidget *box = control(refusal->focus))
-        box->setFocus(Qt::OtherFocusReason);
-    return true;
+    return refused(checkVendor({Text1->text(), Text2->text(), Text4->text(), Text9->text()}, adding));
 }
 
 data::ColumnValues VendorScreen::fieldValues() const
@@ -214,18 +202,6 @@ data::ColumnValues VendorScreen::fieldValues() const
                                   [](const platform::ControlSpec &c) { return c.name != QLatin1String("Text1"); });
 }
 
-bool VendorScreen::write(const QString &failure, const std::function<void()> &writeRow)
-{
-    try {
-        writeRow();
-        return true;
-    } catch (const data::DbError &e) {
-        SkipGridRowChange.absorb();
-        platform::reportFailure(failure, e.message());
-    }
-    return false;
-}
-
 void VendorScreen::Command3_Click()
 {
     if (refuseNonAdmin() || refuseByChecks(true))
@@ -233,10 +209,11 @@ void VendorScreen::Command3_Click()
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add a vendor entry to database?")))
         return;
     const data::ColumnValues values = fieldValues();
-    if (write(QStringLiteral("The vendor could not be added."), [&] {
-            SkipGridRowChange.set();
-            Adodc1->addRow(values);
-        }))
+    const auto add = [&] {
+        SkipGridRowChange.set();
+        Adodc1->addRow(values);
+    };
+    if (writeOrReport(QStringLiteral("The vendor could not be added."), add, SkipGridRowChange))
         Command2_Click();
 }
 
@@ -248,10 +225,11 @@ void VendorScreen::Command4_Click()
         return;
     const qint64 key = Text1->text().toLongLong();
     const data::ColumnValues values = fieldValues();
-    if (write(QStringLiteral("The vendor could not be changed."), [&] {
-            if (Adodc1->changeRow(key, values) != 1)
-                throw data::DbError(QStringLiteral("The vendor is no longer in the database."));
-        }))
+    const auto change = [&] {
+        if (Adodc1->changeRow(key, values) != 1)
+            throw data::DbError(QStringLiteral("The vendor is no longer in the database."));
+    };
+    if (writeOrReport(QStringLiteral("The vendor could not be changed."), change, SkipGridRowChange))
         Command2_Click();
 }
 
@@ -264,11 +242,12 @@ void VendorScreen::Command5_Click()
         platform::Icon::Question, QStringLiteral("Delete Record"));
     if (answer == platform::Answer::Yes) {
         const qint64 key = Text1->text().toLongLong();
-        if (!write(QStringLiteral("The vendor could not be deleted."), [&] {
-                SkipGridRowChange.set();
-                if (Adodc1->deleteRow(key) != 1)
-                    throw data::DbError(QStringLiteral("The vendor is no longer in the database."));
-            }))
+        const auto remove = [&] {
+            SkipGridRowChange.set();
+            if (Adodc1->deleteRow(key) != 1)
+                throw data::DbError(QStringLiteral("The vendor is no longer in the database."));
+        };
+        if (!writeOrReport(QStringLiteral("The vendor could not be deleted."), remove, SkipGridRowChange))
             return;
     }
     Command2_Click();

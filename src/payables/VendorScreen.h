@@ -42,9 +42,7 @@ public:
     void Command5_Click(); // Delete
     void DataGrid1_RowColChange();
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_VENDOR_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_VENDOR_SCREEN_CONTROLS)
 
     platform::SkipGridRowChange SkipGridRowChange;
 
@@ -56,8 +54,6 @@ private:
     bool refuseNothingLoaded(const QString &verb);
     bool refuseByChecks(bool adding);
     data::ColumnValues fieldValues() const;
-    // Runs a write; a failure is reported and the fields stay. Returns whether it was done.
-    bool write(const QString &failure, const std::function<void()> &writeRow);
 };
 
 } // namespace payables

@@ -6,7 +6,6 @@
 #include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "platform/PickLists.h"
 #include "platform/Platform.h"
 #include "shell/GoToMenu.h"
@@ -212,26 +211,18 @@ EmployeeInformation::EmployeeInformation(QWidget *parent)
 
 void EmployeeInformation::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_EMPLOYEE_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_EMPLOYEE_SCREEN_CONTROLS)
 }
 
 void EmployeeInformation::connectHandlers()
 {
-    auto on = [this](QAbstractButton *b, void (EmployeeInformation::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this, guard(handler));
-    };
-    on(Image1, &EmployeeInformation::Image1_Click);
-    on(Image2, &EmployeeInformation::Image2_Click);
-    on(Image3, &EmployeeInformation::Image3_Click);
-    on(Image4, &EmployeeInformation::Image4_Click);
-    on(Image5, &EmployeeInformation::Image5_Click);
-    on(Image9, &EmployeeInformation::Image9_Click);
-    on(Command4, &EmployeeInformation::Command4_Click);
-    on(Command5, &EmployeeInformation::Command5_Click);
-    on(Command6, &EmployeeInformation::Command6_Click);
-    on(Command7, &EmployeeInformation::Command7_Click);
+    connectClicks<EmployeeInformation>({
+        {Image1, &EmployeeInformation::Image1_Click},     {Image2, &EmployeeInformation::Image2_Click},
+        {Image3, &EmployeeInformation::Image3_Click},     {Image4, &EmployeeInformation::Image4_Click},
+        {Image5, &EmployeeInformation::Image5_Click},     {Image9, &EmployeeInformation::Image9_Click},
+        {Command4, &EmployeeInformation::Command4_Click}, {Command5, &EmployeeInformation::Command5_Click},
+        {Command6, &EmployeeInformation::Command6_Click}, {Command7, &EmployeeInformation::Command7_Click},
+    });
     connect(Combo1, &QComboBox::activated, this, guard(&EmployeeInformation::Combo1_Click));
 }
 
@@ -413,13 +404,6 @@ ColumnValues EmployeeInformation::valuesToStore(Mode m) const
     return values;
 }
 
-void EmployeeInformation::refuse(const QString &text, const QString &box, const QString &title)
-{
-    platform::inform(text, title);
-    if (QWidget *w = control(box))
-        w->setFocus(Qt::OtherFocusReason);
-}
-
 EntryProblem EmployeeInformation::entryProblem(Mode m, OwnerCommand command) const
 {
     if (m == Mode::Owner)
@@ -432,15 +416,12 @@ bool EmployeeInformation::store(Mode m, const QString &done, const std::function
 {
     const QString failure = m == Mode::Employee ? QStringLiteral("The employee could not be %1.").arg(done)
                                                 : QStringLiteral("The property owner could not be %1.").arg(done);
-    try {
-        if (!write()) {
-            platform::reportFailure(failure, QStringLiteral("It is no longer in the database."));
-            return false;
-        }
-    } catch (const data::DbError &e) {
-        platform::reportFailure(failure, e.message());
+    const auto stored = [&] {
+        if (!write())
+            throw data::DbError(QStringLiteral("It is no longer in the database."));
+    };
+    if (!writeOrReport(failure, stored))
         return false;
-    }
     if (m == Mode::Employee)
         shell::refreshLogOnList(); // an added employee can log on at once
     // The screen starts afresh in its mode, with the lists read again.
@@ -463,7 +444,7 @@ void EmployeeInformation::Command5_Click()
         return;
     const EntryProblem p = entryProblem(m, OwnerCommand::Add);
     if (!p.ok())
-        return refuse(p.message, p.box);
+        return refuse({p.message, QString(), p.box});
     if (!platform::confirmYesNo(m == Mode::Employee
                                     ? QStringLiteral("Are you sure you want to add an employee?")
                                     : QStringLiteral("Are you sure you want to add a property owner entry?")))
@@ -481,10 +462,10 @@ void EmployeeInformation::Command6_Click()
         return;
     const qint64 id = loadedId();
     if (id == 0)
-        return refuse(m == Mode::Employee
-                          ? QStringLiteral("You must select an employee before changing Employee Information.")
-                          : QStringLiteral("You must select a property owner to change."),
-                      QStringLiteral("Combo1"), QStringLiteral("INFORMATION!"));
+        return refuse({m == Mode::Employee
+                           ? QStringLiteral("You must select an employee before changing Employee Information.")
+                           : QStringLiteral("You must select a property owner to change."),
+                       QStringLiteral("INFORMATION!"), QStringLiteral("Combo1")});
     if (m == Mode::Employee) {
         if (losesLastAdministrator(m_loadedAdmin, Check1->isChecked(), administratorCount())) {
             platform::inform(QStringLiteral("This record is the only administrator and cannot be changed. You must add "
@@ -494,11 +475,11 @@ void EmployeeInformation::Command6_Click()
             return;
         }
         if (isTestEntry(Combo3->currentText()))
-            return refuse(QStringLiteral("The test entry cannot be changed."), QStringLiteral("Text1"));
+            return refuse({QStringLiteral("The test entry cannot be changed."), QString(), QStringLiteral("Text1")});
     }
     const EntryProblem p = entryProblem(m, OwnerCommand::Change);
     if (!p.ok())
-        return refuse(p.message, p.box);
+        return refuse({p.message, QString(), p.box});
     if (!platform::confirmYesNo(m == Mode::Employee
                                     ? QStringLiteral("Are you sure you want to change employee information?")
                                     : QStringLiteral("Are you sure you want to change property owner information?")))
@@ -522,10 +503,10 @@ void EmployeeInformation::Command7_Click()
     }
     const qint64 id = loadedId();
     if (Combo1->currentText().isEmpty() || id == 0)
-        return refuse(m == Mode::Employee
-                          ? QStringLiteral("You must select an employee before deleting Employee Information.")
-                          : QStringLiteral("You must select a property owner to delete."),
-                      QStringLiteral("Combo1"), QStringLiteral("INFORMATION!"));
+        return refuse({m == Mode::Employee
+                           ? QStringLiteral("You must select an employee before deleting Employee Information.")
+                           : QStringLiteral("You must select a property owner to delete."),
+                       QStringLiteral("INFORMATION!"), QStringLiteral("Combo1")});
     if (!platform::confirmYesNo(m == Mode::Employee
                                     ? QStringLiteral("Are you sure you want to delete Employee Information?")
                                     : QStringLiteral("Are you sure you want to delete property owner?"),

@@ -69,9 +69,7 @@ public:
     void Image3_Click();
     void Image4_Click();
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_EMPLOYEE_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_EMPLOYEE_SCREEN_CONTROLS)
 
 private:
     void bindControls();
@@ -91,8 +89,6 @@ private:
     bool store(Mode m, const QString &done, const std::function<bool()> &write);
     // What the boxes store in the mode's table, in the order of the control table.
     ColumnValues valuesToStore(Mode m) const;
-    // Shows a refused entry and puts the focus back into its box.
-    void refuse(const QString &text, const QString &box, const QString &title = QString());
     qint64 loadedId() const;
 
     // Whether the loaded employee is stored as an administrator; Label28 shows "Admin" then.

@@ -188,22 +188,17 @@ TenantInformation::TenantInformation(QWidget *parent)
 
 void TenantInformation::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_TENANT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_TENANT_SCREEN_CONTROLS)
 }
 
 void TenantInformation::connectHandlers()
 {
-    using Handler = void (TenantInformation::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<TenantInformation>({
         {Command1, &TenantInformation::Command1_Click}, {Command2, &TenantInformation::Command2_Click},
         {Command3, &TenantInformation::Command3_Click}, {Command4, &TenantInformation::Command4_Click},
         {Image2, &TenantInformation::Image2_Click},     {Image3, &TenantInformation::Image3_Click},
         {Image4, &TenantInformation::Image4_Click},     {Image5, &TenantInformation::Image5_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
     connect(Combo3, &QComboBox::activated, this, guard(&TenantInformation::Combo3_Click));
 }
 
@@ -306,15 +301,12 @@ bool TenantInformation::refuseNothingLoaded(const QString &verb)
 
 void TenantInformation::write(const QString &failure, const std::function<bool()> &writeRow)
 {
-    try {
-        if (!writeRow()) {
-            platform::reportFailure(failure, QStringLiteral("The tenant is no longer in the database."));
-            return;
-        }
-    } catch (const data::DbError &e) {
-        platform::reportFailure(failure, e.message());
+    const auto stored = [&] {
+        if (!writeRow())
+            throw data::DbError(QStringLiteral("The tenant is no longer in the database."));
+    };
+    if (!writeOrReport(failure, stored))
         return;
-    }
     Form_Load();
     Command1_Click();
 }

@@ -51,9 +51,7 @@ public:
     void Image4_Click();
     void Image5_Click();
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_TENANT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_TENANT_SCREEN_CONTROLS)
 
 private:
     void bindControls();

@@ -499,4 +499,22 @@ void setTextOf(QWidget *w, const QString &text)
     }
 }
 
+void emptyTexts(const QList<QWidget *> &boxes)
+{
+    for (QWidget *w : boxes)
+        setTextOf(w, QString());
+}
+
+void setShown(const QList<QWidget *> &widgets, bool shown)
+{
+    for (QWidget *w : widgets)
+        w->setVisible(shown);
+}
+
+void setEnabledAll(const QList<QWidget *> &widgets, bool enabled)
+{
+    for (QWidget *w : widgets)
+        w->setEnabled(enabled);
+}
+
 } // namespace platform

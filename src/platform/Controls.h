@@ -4,8 +4,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
-
+#include <QList>
 #include <functional>
 
 class QComboBox;
@@ -83,6 +82,12 @@ void onClick(QWidget *w, std::function<void()> handler, std::function<void()> on
 // Text of any box the screens use (line edit, text area, combo box, label, check box as "1"/"0").
 QString textOf(const QWidget *w);
 void setTextOf(QWidget *w, const QString &text);
+// Empties each box as setTextOf does (a list keeps its entries, a check box is unticked).
+void emptyTexts(const QList<QWidget *> &boxes);
+// Shows or hides each widget.
+void setShown(const QList<QWidget *> &widgets, bool shown);
+// Enables or disables each widget.
+void setEnabledAll(const QList<QWidget *> &widgets, bool enabled);
 
 // Lets `rule` see every event of `watched` first (a double click, a release in a list); true swallows the event.
 // The rule lives as long as the object.

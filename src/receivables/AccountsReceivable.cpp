@@ -5,7 +5,6 @@
 #include "platform/BoundControls.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "setup/LookupLists.h"
 #include "shell/GoToMenu.h"
 #include "shell/SharedRoutines.h"
@@ -258,9 +257,7 @@ AccountsReceivable::AccountsReceivable(QWidget *parent)
 
 void AccountsReceivable::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_RECEIVABLES_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_RECEIVABLES_SCREEN_CONTROLS)
     // The menus come with the Go To bar; they stay hidden, as the top row's pictures run the same operations.
     Post = findChild<QMenu *>(QStringLiteral("Post"));
     All = findChild<QAction *>(QStringLiteral("All"));
@@ -272,8 +269,7 @@ void AccountsReceivable::bindControls()
 
 void AccountsReceivable::connectHandlers()
 {
-    using Handler = void (AccountsReceivable::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<AccountsReceivable>({
         {Image1, &AccountsReceivable::Command3_Click},    {Image2, &AccountsReceivable::Command4_Click},
         {Image3, &AccountsReceivable::Command5_Click},    {Image4, &AccountsReceivable::Command6_Click},
         {Image5, &AccountsReceivable::Command7_Click},    {Image6, &AccountsReceivable::Command2_Click},
@@ -287,15 +283,14 @@ void AccountsReceivable::connectHandlers()
         {Image9, &AccountsReceivable::Command13_Click},   {Command8, &AccountsReceivable::Command8_Click},
         {Command9, &AccountsReceivable::Command9_Click},  {Command13, &AccountsReceivable::Command13_Click},
         {Command14, &AccountsReceivable::Command14_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
     connect(Combo10, &QComboBox::activated, this, guard(&AccountsReceivable::Combo10_Click));
     connect(Combo2, &QComboBox::activated, this, guard(&AccountsReceivable::Combo2_Click));
     connect(Combo3, &QComboBox::activated, this, guard(&AccountsReceivable::Combo3_Click));
     connect(Combo5, &QComboBox::activated, this, guard(&AccountsReceivable::Combo5_Click));
     connect(Combo6, &QComboBox::activated, this, guard(&AccountsReceivable::Combo6_Click));
     connect(Combo7, &QComboBox::activated, this, guard(&AccountsReceivable::Combo7_Click));
+    using Handler = void (AccountsReceivable::*)();
     const QList<std::pair<QAction *, Handler>> menus = {
         {All, &AccountsReceivable::All_Click},
         {One, &AccountsReceivable::One_Click},
@@ -315,13 +310,9 @@ void AccountsReceivable::connectHandlers()
 void AccountsReceivable::Form_Load()
 {
     Adodc1->setConnection(&data::db());
-    try {
-        RefreshOverdueCharges();
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The overdue state of the receivable entries could not be brought up "
-                                               "to date; the entries are shown as they were stored."),
-                                QString::fromUtf8(e.what()));
-    }
+    writeOrReport(QStringLiteral("The overdue state of the receivable entries could not be brought up to date; the "
+                                 "entries are shown as they were stored."),
+                  [] { RefreshOverdueCharges(); });
     Form_Activate();
 }
 

@@ -112,16 +112,15 @@ public:
     QAction *Space = nullptr;
     QAction *Space2 = nullptr;
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_RECEIVABLES_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_RECEIVABLES_SCREEN_CONTROLS)
 
 private:
     void bindControls(); // the controls, and the menus the Go To bar brought
     void connectHandlers();
     void fillLists();
     void emptyEntryFields(bool withPaymentDate);
-    // Refusals of Add, Change and Delete: a beep, the message with the application title, the focus.
+    // Refusals of Add, Change and Delete as the screen base shows them (the message with the application title, the
+    // focus), the busy pointer reset unless told otherwise.
     void refuse(const QString &text, QWidget *focus = nullptr, bool resetPointer = true);
     bool refusedWhileDepositing();
     bool remarksDeclined(); // the remarks question: true when the user wants to add remarks

@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 #include "platform/FormBuilder.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "setup/LookupLists.h"
 #include "shell/SharedRoutines.h"
 
@@ -45,10 +44,7 @@ bool badDate(const QString &text, bool fourDigitYear)
 
 void AccountsReceivable::refuse(const QString &text, QWidget *focus, bool resetPointer)
 {
-    plat().beep();
-    plat().messageBox(text, platform::Buttons::Ok, platform::Icon::None, QString());
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    shell::Screen::refuse({text, QString(), focus ? focus->objectName() : QString()});
     if (resetPointer)
         plat().setBusy(false);
 }
@@ -271,8 +267,7 @@ void AccountsReceivable::Command3_Click()
         return;
     }
     showAmountsPlain();
-    try {
-        // Whatever fails here (the report-name lookup too), the boxes show their amounts as currency again.
+    const auto add = [&] {
         const EntryFields entry = fieldsOf(*this);
         QString reportName;
         if (entry.chargeType != QLatin1String("Monthly Rent")) {
@@ -281,13 +276,14 @@ void AccountsReceivable::Command3_Click()
         }
         skipGridRowChange.set();
         Adodc1->addRow(addedEntryColumns(entry, plat().today(), reportName));
-    } catch (const std::exception &e) {
+    };
+    // Whatever fails (the report-name lookup too), the boxes show their amounts as currency again.
+    const auto putBack = [this] {
         skipGridRowChange.absorb();
         showAmountsAsCurrency();
-        platform::reportFailure(QStringLiteral("The receivable entry could not be added; nothing was saved."),
-                                QString::fromUtf8(e.what()));
+    };
+    if (!writeOrReport(QStringLiteral("The receivable entry could not be added; nothing was saved."), add, putBack))
         return;
-    }
     showAmountsAsCurrency();
     Form_Load();
 }
@@ -310,7 +306,7 @@ void AccountsReceivable::Command4_Click()
     showAmountsPlain();
     const qint64 key = *loadedEntry();
     bool undone = false;
-    try {
+    const auto change = [&] {
         data::ColumnValues columns = changedEntryColumns(fieldsOf(*this));
         if (!Adodc1->hasField(QStringLiteral("PayeeCategory"))) // a search list: the stored category stays
             columns.removeIf([](const auto &c) { return c.first == QLatin1String("PayeeCategory"); });
@@ -323,13 +319,14 @@ void AccountsReceivable::Command4_Click()
             undone = true;
         }
         unit.commit();
-    } catch (const std::exception &e) {
+    };
+    const auto showStored = [&] {
         Adodc1->reloadRow(key);
         showAmountsAsCurrency();
-        platform::reportFailure(QStringLiteral("The receivable entry could not be changed; nothing was saved."),
-                                QString::fromUtf8(e.what()));
+    };
+    if (!writeOrReport(QStringLiteral("The receivable entry could not be changed; nothing was saved."), change,
+                       showStored))
         return;
-    }
     showAmountsAsCurrency();
     if (undone)
         refuse(QStringLiteral("THE PREVIOUS BANK DEPOSIT FOR THIS RECEIVABLE ENTRY HAS BEEN DELETED. DON'T FORGET TO "
@@ -351,20 +348,21 @@ void AccountsReceivable::Command5_Click()
     if (plat().messageBox(question, platform::Buttons::YesNo, platform::Icon::Question,
                           QStringLiteral("Delete Accounts Receivable Entry")) == platform::Answer::Yes) {
         skipGridRowChange.set();
-        try {
+        const auto remove = [&] {
             data::Transaction unit(data::db(), QStringLiteral("receivable entry deletion"));
             const qint64 depositId = storedDepositId(key);
             Adodc1->deleteRow(key);
             if (depositId > 0)
                 undoDeposit(depositId, false);
             unit.commit();
-        } catch (const std::exception &e) {
+        };
+        const auto showStored = [this] {
             skipGridRowChange.absorb();
             guard(&AccountsReceivable::Command1_Click)();
-            platform::reportFailure(QStringLiteral("The receivable entry could not be deleted; nothing was changed."),
-                                    QString::fromUtf8(e.what()));
+        };
+        if (!writeOrReport(QStringLiteral("The receivable entry could not be deleted; nothing was changed."), remove,
+                           showStored))
             return;
-        }
     }
     Form_Activate();
     Command1_Click();

@@ -9,7 +9,6 @@
 #include "data/Connection.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,11 +41,9 @@ qint64 lastReceivableRowid()
     }
 }
 
-void setShown(const QList<QWidget *> &widgets, bool shown)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(shown);
-}
+using platform::setShown;
+
+const QString RentNotPosted = QStringLiteral("The rent could not be posted; nothing was saved.");
 
 } // namespace
 
@@ -81,13 +78,9 @@ void AccountsReceivable::endPosting(qint64 lastRowid)
     setShown({DataGrid1, Frame4, Adodc1, Combo6, Label6, Label14, Label15, Label23}, true);
     Command9_Click();
     // The posting changed no entry but its own: the others' states were brought up to date when the screen loaded.
-    try {
-        RefreshOverdueCharges(data::db(), std::nullopt, plat().today(), lastRowid);
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The overdue state of the receivable entries could not be brought up "
-                                               "to date; the entries are shown as they were stored."),
-                                QString::fromUtf8(e.what()));
-    }
+    writeOrReport(QStringLiteral("The overdue state of the receivable entries could not be brought up to date; the "
+                                 "entries are shown as they were stored."),
+                  [&] { RefreshOverdueCharges(data::db(), std::nullopt, plat().today(), lastRowid); });
     Form_Activate();
 }
 
@@ -101,13 +94,8 @@ void AccountsReceivable::Combo8_Click()
     const QString tenant = Combo8->currentText();
     const qint64 lastRowid = lastReceivableRowid();
     OneTenantPosting result;
-    try {
-        result = postRentForTenant(tenant, plat().today());
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The rent could not be posted; nothing was saved."),
-                                QString::fromUtf8(e.what()));
+    if (!writeOrReport(RentNotPosted, [&] { result = postRentForTenant(tenant, plat().today()); }))
         return;
-    }
     if (result.outcome == OneTenantPosting::AlreadyPosted) {
         refuse(QStringLiteral("Rent is posted for ") + result.reportName + QStringLiteral("."));
         Command9_Click();
@@ -133,13 +121,8 @@ void AccountsReceivable::Command8_Click()
     }
     const qint64 lastRowid = lastReceivableRowid();
     AllTenantsPosting result;
-    try {
-        result = postRentForAllTenants(plat().today());
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The rent could not be posted; nothing was saved."),
-                                QString::fromUtf8(e.what()));
+    if (!writeOrReport(RentNotPosted, [&] { result = postRentForAllTenants(plat().today()); }))
         return;
-    }
     const QString passedOver =
         result.passedOver.isEmpty()
             ? QString()
@@ -256,13 +239,9 @@ void AccountsReceivable::Command14_Click()
     QVector<qint64> ids;
     for (int i = 0; i < List1->count(); ++i)
         ids << trackingIdOfSelection(List1->item(i)->text());
-    try {
-        depositReceipts(ids, *account, today);
-    } catch (const std::exception &e) {
-        platform::reportFailure(QStringLiteral("The deposit could not be made; nothing was saved."),
-                                QString::fromUtf8(e.what()));
+    if (!writeOrReport(QStringLiteral("The deposit could not be made; nothing was saved."),
+                       [&] { depositReceipts(ids, *account, today); }))
         return;
-    }
     endDepositMode();
     Form_Activate();
 }

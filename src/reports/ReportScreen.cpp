@@ -268,9 +268,7 @@ ReportScreen::~ReportScreen() = default;
 
 void ReportScreen::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_REPORT_SCREEN_CONTROLS)
     // The report forms bind theirs; their panel's Cancel is the screen's.
     m_forms = std::make_unique<ReportForms>(this, [this] { Command5_Click(); });
 }

@@ -129,9 +129,7 @@ public:
     static const QList<PeriodCheck> &entityChecks();
     static const QList<DateCheck> &entityDateChecks();
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_REPORT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_REPORT_SCREEN_CONTROLS)
 
     // Report labels.
     void Label6_Click();

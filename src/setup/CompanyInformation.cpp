@@ -1,9 +1,9 @@
 #include "CompanyInformation.h"
 
 #include "SetupStore.h"
+#include "data/DbError.h"
 #include "platform/BoundControls.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
 #include "shell/GoToMenu.h"
 
 #include <QComboBox>
@@ -162,21 +162,16 @@ CompanyInformation::CompanyInformation(QWidget *parent)
 
 void CompanyInformation::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_COMPANY_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_COMPANY_SCREEN_CONTROLS)
 }
 
 void CompanyInformation::connectHandlers()
 {
-    using Handler = void (CompanyInformation::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<CompanyInformation>({
         {Image2, &CompanyInformation::Image2_Click},     {Image4, &CompanyInformation::Image4_Click},
         {Image5, &CompanyInformation::Image5_Click},     {Command4, &CompanyInformation::Command4_Click},
         {Command1, &CompanyInformation::Command1_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
 }
 
 QString CompanyInformation::phoneText(const QLineEdit *box)
@@ -241,16 +236,12 @@ void CompanyInformation::Command4_Click()
     for (const auto &[column, text] : boxes)
         values.insert(column, text.toString());
     const QString failure = QStringLiteral("The company information could not be saved.");
-    try {
-        if (writeCompanyRows(values) == 0) {
-            platform::reportFailure(failure, QStringLiteral("The database holds no company information row."));
-            return;
-        }
-    } catch (const data::DbError &e) {
-        platform::reportFailure(failure, e.message());
-        return;
-    }
-    Form_Load();
+    const auto save = [&] {
+        if (writeCompanyRows(values) == 0)
+            throw data::DbError(QStringLiteral("The database holds no company information row."));
+    };
+    if (writeOrReport(failure, save))
+        Form_Load();
 }
 
 void CompanyInformation::Image2_Click() { Command4_Click(); }

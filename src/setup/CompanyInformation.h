@@ -33,9 +33,7 @@ class CompanyInformation : public shell::Screen {
 public:
     explicit CompanyInformation(QWidget *parent = nullptr);
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_COMPANY_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_COMPANY_SCREEN_CONTROLS)
 
     // The control table: kinds, frames, places, captions, and the CompanyInformation column of each box.
     static const platform::FormSpec &controlTable();

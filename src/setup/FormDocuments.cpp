@@ -4,7 +4,6 @@
 #include "data/Caseless.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "shell/GoToMenu.h"
 #include "shell/SharedRoutines.h"
 
@@ -84,22 +83,17 @@ FormDocuments::FormDocuments(QWidget *parent)
 
 void FormDocuments::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_FORMS_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_FORMS_SCREEN_CONTROLS)
 }
 
 void FormDocuments::connectHandlers()
 {
-    using Handler = void (FormDocuments::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<FormDocuments>({
         {Image1, &FormDocuments::Image1_Click},
         {Image2, &FormDocuments::Image2_Click},
         {Command1, &FormDocuments::Command1_Click},
         {Command4, &FormDocuments::Command4_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
     // A line chosen with the mouse or the arrow keys; a click on the line already chosen chooses it again. The
     // focus coming into the list chooses nothing.
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
@@ -175,12 +169,9 @@ void FormDocuments::Command1_Click()
     }
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add a form to the database?")))
         return;
-    try {
-        addForm(Text4->text(), Text5->text() + Text3->text() + Text5->text());
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The form could not be added; nothing was saved."), e.message());
+    const auto add = [&] { addForm(Text4->text(), Text5->text() + Text3->text() + Text5->text()); };
+    if (!writeOrReport(QStringLiteral("The form could not be added; nothing was saved."), add))
         return;
-    }
     Text3->clear();
     Text4->clear();
     Form_Load();
@@ -196,13 +187,12 @@ void FormDocuments::Command4_Click()
         return;
     bool isNumber = false;
     const qint64 id = Text6->text().trimmed().toLongLong(&isNumber);
-    try {
+    const auto remove = [&] {
         if (isNumber)
             deleteForm(id); // an id no row has deletes nothing
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The form could not be deleted; nothing was changed."), e.message());
+    };
+    if (!writeOrReport(QStringLiteral("The form could not be deleted; nothing was changed."), remove))
         return;
-    }
     Text3->clear();
     Text4->clear();
     Text6->clear();

@@ -24,9 +24,7 @@ class FormDocuments : public shell::Screen {
 public:
     explicit FormDocuments(QWidget *parent = nullptr);
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_FORMS_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_FORMS_SCREEN_CONTROLS)
 
     static const platform::FormSpec &controlTable();
 

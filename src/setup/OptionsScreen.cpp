@@ -1,8 +1,8 @@
 #include "OptionsScreen.h"
 
 #include "SetupStore.h"
+#include "data/DbError.h"
 #include "platform/Controls.h"
-#include "platform/Guard.h"
 #include "platform/PickLists.h"
 #include "shell/GoToMenu.h"
 
@@ -140,9 +140,7 @@ OptionsScreen::OptionsScreen(QWidget *parent)
 
 void OptionsScreen::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_OPTIONS_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_OPTIONS_SCREEN_CONTROLS)
 }
 
 void OptionsScreen::connectHandlers()
@@ -156,14 +154,12 @@ void OptionsScreen::connectHandlers()
     };
     for (const auto &[label, handler] : labels)
         new ClickRule(label, guard(handler));
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<OptionsScreen>({
         {Image6, &OptionsScreen::Image6_Click},     {Image7, &OptionsScreen::Image7_Click},
         {Image3, &OptionsScreen::Image3_Click},     {Image2, &OptionsScreen::Image2_Click},
         {Command1, &OptionsScreen::Command1_Click}, {Command3, &OptionsScreen::Command3_Click},
         {Command4, &OptionsScreen::Command4_Click}, {Command5, &OptionsScreen::Command5_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
 }
 
 void OptionsScreen::Form_Load()
@@ -230,13 +226,9 @@ void OptionsScreen::Command1_Click()
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add this Category?")))
         return;
-    try {
-        addLookupValue(*list, Combo1->currentText());
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The category could not be added; nothing was saved."), e.message());
-        return;
-    }
-    Frame1->hide();
+    if (writeOrReport(QStringLiteral("The category could not be added; nothing was saved."),
+                      [&] { addLookupValue(*list, Combo1->currentText()); }))
+        Frame1->hide();
 }
 
 void OptionsScreen::Command3_Click()
@@ -248,14 +240,10 @@ void OptionsScreen::Command3_Click()
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete this Category type?")))
         return;
-    try {
-        deleteLookupValue(*list, Combo1->currentText()); // a value the list lacks changes nothing, silently
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The category could not be deleted; nothing was changed."),
-                                e.message());
-        return;
-    }
-    Frame1->hide();
+    // A value the list lacks changes nothing, silently.
+    if (writeOrReport(QStringLiteral("The category could not be deleted; nothing was changed."),
+                      [&] { deleteLookupValue(*list, Combo1->currentText()); }))
+        Frame1->hide();
 }
 
 void OptionsScreen::Command4_Click()
@@ -276,12 +264,10 @@ void OptionsScreen::Command5_Click()
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to overwrite email setttings?")))
         return;
     const QString failure = QStringLiteral("The e-mail settings could not be saved.");
-    try {
+    writeOrReport(failure, [&] {
         if (!writeEmailSettings({Text3->text(), Text4->text()}))
-            platform::reportFailure(failure, QStringLiteral("The database holds no e-mail settings row."));
-    } catch (const data::DbError &e) {
-        platform::reportFailure(failure, e.message());
-    }
+            throw data::DbError(QStringLiteral("The database holds no e-mail settings row."));
+    });
 }
 
 void OptionsScreen::Image6_Click() { Command1_Click(); }

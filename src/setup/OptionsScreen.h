@@ -57,9 +57,7 @@ public:
     void Image3_Click();
     void Image2_Click();
 
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_OPTIONS_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_OPTIONS_SCREEN_CONTROLS)
 
 private:
     void bindControls();

@@ -1,5 +1,7 @@
 #include "Screen.h"
 
+#include "platform/Controls.h"
+#include "platform/DataGrid.h"
 #include "platform/Guard.h"
 
 #include <QEvent>
@@ -61,6 +63,46 @@ void Screen::missingControl(const QString &name) const
     throw std::logic_error(QStringLiteral("%1: the control table has no control %2 of the bound class")
                                .arg(objectName(), name)
                                .toStdString());
+}
+
+void Screen::refuse(const platform::Refusal &refusal)
+{
+    if (!refusal.text.isEmpty())
+        platform::inform(refusal.text, refusal.title, refusal.beep);
+    QWidget *box = refusal.focus.isEmpty() ? nullptr : control(refusal.focus);
+    if (!box)
+        return;
+    if (refusal.emptyFocus)
+        platform::setTextOf(box, QString());
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+bool Screen::refused(const std::optional<platform::Refusal> &refusal)
+{
+    if (!refusal)
+        return false;
+    refuse(*refusal);
+    return true;
+}
+
+bool Screen::writeOrReport(const QString &failure, const std::function<void()> &write,
+                           const std::function<void()> &beforeReport)
+{
+    try {
+        write();
+        return true;
+    } catch (const std::exception &e) {
+        if (beforeReport)
+            beforeReport();
+        platform::reportFailure(failure, QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+bool Screen::writeOrReport(const QString &failure, const std::function<void()> &write,
+                           platform::SkipGridRowChange &skip)
+{
+    return writeOrReport(failure, write, [&skip] { skip.absorb(); });
 }
 
 void Screen::activateFromOtherWindow()

@@ -3,10 +3,29 @@
 // handlers the registry runs.
 #include "platform/FormBuilder.h"
 #include "platform/Guard.h"
+#include "platform/Refusal.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+namespace platform {
+class SkipGridRowChange;
+}
+
+// A screen's header declares a member for every control of its X-macro list:
+//     DOMIRA_DECLARE_CONTROLS(DOMIRA_VENDOR_SCREEN_CONTROLS)
+// and its bindControls() points them at the built controls: DOMIRA_BIND_CONTROLS(DOMIRA_VENDOR_SCREEN_CONTROLS).
+#define DOMIRA_SCREEN_DECLARE_CONTROL(Type, name) Type *name = nullptr;
+#define DOMIRA_DECLARE_CONTROLS(LIST) LIST(DOMIRA_SCREEN_DECLARE_CONTROL)
+#define DOMIRA_SCREEN_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
+#define DOMIRA_BIND_CONTROLS(LIST) LIST(DOMIRA_SCREEN_BIND_CONTROL)
 
 namespace shell {
 
@@ -50,6 +69,31 @@ public:
     {
         return [handler] { platform::guarded(handler); };
     }
+    // Connects each button's click to its member handler through guard():
+    //     connectClicks<VendorScreen>({{Image1, &VendorScreen::Command2_Click}, {Command1, ...}});
+    template <class S> using Clicks = std::initializer_list<std::pair<QAbstractButton *, void (S::*)()>>;
+    template <class S> void connectClicks(Clicks<S> clicks)
+    {
+        for (const auto &[button, handler] : clicks)
+            connect(button, &QAbstractButton::clicked, this, guard(handler));
+    }
+
+    // The one way a screen refuses a command: the beep (unless the refusal has none), the message (OK, no icon,
+    // the refusal's title; none when its text is empty), then the focus goes to the refusal's control, emptied
+    // first when it asks.
+    void refuse(const platform::Refusal &refusal);
+    // Refuses when a check gave a refusal; true when it did, so the handler stops.
+    bool refused(const std::optional<platform::Refusal> &refusal);
+
+    // The one way a screen writes and reports: runs `write`; when it throws, runs `beforeReport` (what the screen
+    // puts back: a grid's skipped row change, a row shown again) and tells the user `failure` (what could not be
+    // done) and why, in the one failure message (platform::reportFailure). True when the write went through.
+    // A write that finds its row gone throws data::DbError with the reason the user reads.
+    static bool writeOrReport(const QString &failure, const std::function<void()> &write,
+                              const std::function<void()> &beforeReport = {});
+    // The same for a write through the screen's data control: a failure clears the skipped row change first.
+    static bool writeOrReport(const QString &failure, const std::function<void()> &write,
+                              platform::SkipGridRowChange &skip);
 
     // The area the controls are laid on.
     QWidget *formArea() const { return m_area; }

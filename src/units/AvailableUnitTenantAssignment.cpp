@@ -42,23 +42,9 @@ const QString InstructionText = QStringLiteral(
     "     * View terminated leases\n"
     "     * Delete terminated leases");
 
-void setShown(std::initializer_list<QWidget *> widgets, bool shown)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(shown);
-}
-
-void setEnabledAll(std::initializer_list<QWidget *> widgets, bool enabled)
-{
-    for (QWidget *w : widgets)
-        w->setEnabled(enabled);
-}
-
-void emptyTexts(std::initializer_list<QWidget *> widgets)
-{
-    for (QWidget *w : widgets)
-        platform::setTextOf(w, QString());
-}
+using platform::emptyTexts;
+using platform::setEnabledAll;
+using platform::setShown;
 
 } // namespace
 
@@ -106,15 +92,12 @@ AvailableUnitTenantAssignment::AvailableUnitTenantAssignment(QWidget *parent)
 
 void AvailableUnitTenantAssignment::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) bind(name, QStringLiteral(#name));
-    DOMIRA_UNIT_SCREEN_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_UNIT_SCREEN_CONTROLS)
 }
 
 void AvailableUnitTenantAssignment::connectHandlers()
 {
-    using Handler = void (AvailableUnitTenantAssignment::*)();
-    const QList<std::pair<QAbstractButton *, Handler>> clicks = {
+    connectClicks<AvailableUnitTenantAssignment>({
         // The pictures.
         {Image16, &AvailableUnitTenantAssignment::Image16_Click},
         {Image17, &AvailableUnitTenantAssignment::Image17_Click},
@@ -151,9 +134,7 @@ void AvailableUnitTenantAssignment::connectHandlers()
         {Command14, &AvailableUnitTenantAssignment::Command14_Click},
         {cmdPic, &AvailableUnitTenantAssignment::cmdPic_Click},
         {cmdMap, &AvailableUnitTenantAssignment::cmdMap_Click},
-    };
-    for (const auto &[button, handler] : clicks)
-        connect(button, &QAbstractButton::clicked, this, guard(handler));
+    });
 
     // A picker's choice is the user's: it runs on activation, not when code sets the text.
     connect(Combo8, &QComboBox::activated, this, guard(&AvailableUnitTenantAssignment::Combo8_Click));

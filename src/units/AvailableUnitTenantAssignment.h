@@ -87,9 +87,7 @@ public:
     explicit AvailableUnitTenantAssignment(QWidget *parent = nullptr);
 
     // The controls, by their names.
-#define DOMIRA_DECLARE_CONTROL(Type, name) Type *name = nullptr;
-    DOMIRA_UNIT_SCREEN_CONTROLS(DOMIRA_DECLARE_CONTROL)
-#undef DOMIRA_DECLARE_CONTROL
+    DOMIRA_DECLARE_CONTROLS(DOMIRA_UNIT_SCREEN_CONTROLS)
 
     // The control table the screen is built from: kinds, frames, positions, captions, labels, the
     // PropertyAssessment column each box shows and stores, fixed lists, input rules, design visibility.

@@ -26,8 +26,7 @@ bool AvailableUnitTenantAssignment::refuseWhenMissing(const QWidget *box, const 
 {
     if (!platform::textOf(box).isEmpty())
         return false;
-    platform::inform(message, Information, beep);
-    focus->setFocus(Qt::OtherFocusReason);
+    refuse({message, Information, focus->objectName(), false, beep});
     return true;
 }
 
@@ -84,13 +83,8 @@ void AvailableUnitTenantAssignment::Command1_Click()
     if (!values || !platform::confirmYesNo(QStringLiteral("Are you sure you want to add this unit?")))
         return;
     values->insert(QStringLiteral("Tenant"), QStringLiteral("Open"));
-    try {
-        insertUnit(*values);
-    } catch (const data::DbError &e) {
-        platform::reportFailure(failure, e.message());
-        return;
-    }
-    reloadAndClear();
+    if (writeOrReport(failure, [&] { insertUnit(*values); }))
+        reloadAndClear();
 }
 
 // ---- Change Unit Entry ----
@@ -107,16 +101,12 @@ void AvailableUnitTenantAssignment::Command5_Click()
     for (const QString &picture : {QStringLiteral("Pic"), QStringLiteral("MapQuest")})
         if (values->value(picture).toString().isEmpty())
             values->insert(picture, QStringLiteral("NA"));
-    try {
-        if (!updateUnit(unitKey(), *values)) {
-            platform::reportFailure(failure, QStringLiteral("The unit is no longer in the database."));
-            return;
-        }
-    } catch (const data::DbError &e) {
-        platform::reportFailure(failure, e.message());
-        return;
-    }
-    reloadAndClear();
+    const auto change = [&] {
+        if (!updateUnit(unitKey(), *values))
+            throw data::DbError(QStringLiteral("The unit is no longer in the database."));
+    };
+    if (writeOrReport(failure, change))
+        reloadAndClear();
 }
 
 // ---- Delete Unit ----
@@ -130,31 +120,30 @@ void AvailableUnitTenantAssignment::Command6_Click()
     }
     const QString failure = QStringLiteral("The unit could not be deleted.");
     const QString gone = QStringLiteral("The unit is no longer in the database.");
-    try {
-        const std::optional<QString> tenant = unitTenant(unitKey());
-        if (!tenant) {
-            platform::reportFailure(failure, gone);
-            return;
-        }
-        if (!isVacant(*tenant)) {
-            platform::inform(QStringLiteral(
-                "This unit is assigned to a tenant. First terminate tenant form unit, then you can delete unit\n"
-                "Follow these steps:\n"
-                "#1). click  ''Add/Change/Remove Tenant Assignment''  and terminate tenant from unit.\n"
-                "#2). click ''Add/Change/Delete a Unit'' and delete the unit."));
-            return;
-        }
-        if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete this unit entry?")))
-            return;
-        if (!deleteUnit(unitKey())) {
-            platform::reportFailure(failure, gone);
-            return;
-        }
-    } catch (const data::DbError &e) {
-        platform::reportFailure(failure, e.message());
+    std::optional<QString> tenant;
+    const auto readTenant = [&] {
+        tenant = unitTenant(unitKey());
+        if (!tenant)
+            throw data::DbError(gone);
+    };
+    if (!writeOrReport(failure, readTenant))
+        return;
+    if (!isVacant(*tenant)) {
+        platform::inform(QStringLiteral(
+            "This unit is assigned to a tenant. First terminate tenant form unit, then you can delete unit\n"
+            "Follow these steps:\n"
+            "#1). click  ''Add/Change/Remove Tenant Assignment''  and terminate tenant from unit.\n"
+            "#2). click ''Add/Change/Delete a Unit'' and delete the unit."));
         return;
     }
-    reloadAndClear();
+    if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete this unit entry?")))
+        return;
+    const auto remove = [&] {
+        if (!deleteUnit(unitKey()))
+            throw data::DbError(gone);
+    };
+    if (writeOrReport(failure, remove))
+        reloadAndClear();
 }
 
 // ---- Pictures and map images ----

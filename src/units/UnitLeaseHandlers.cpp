@@ -9,7 +9,6 @@
 #include "platform/Controls.h"
 #include "platform/FormBuilder.h"
 #include "platform/Formats.h"
-#include "platform/Guard.h"
 #include "platform/PickLists.h"
 
 #include <QCheckBox>
@@ -42,19 +41,12 @@ void emptyPicker(QComboBox *box)
     box->setEditText(QString());
 }
 
-// Sets one property (shown, enabled) of several controls.
-void setAll(std::initializer_list<QWidget *> widgets, void (QWidget::*set)(bool), bool on)
-{
-    for (QWidget *w : widgets)
-        (w->*set)(on);
-}
-
-// Shows a refusal and does what it asks of the screen; false when there is none.
-bool refused(AvailableUnitTenantAssignment &screen, const Check &check)
+// Shows a lease refusal as any refusal, then does what it asks of the screen next; false when there is none.
+bool leaseRefused(AvailableUnitTenantAssignment &screen, const Check &check)
 {
     if (!check)
         return false;
-    platform::inform(check->text, check->title, check->beep);
+    screen.refuse(*check);
     if (check->clearScreen) {
         emptyPicker(screen.Combo7);
         emptyPicker(screen.Combo8);
@@ -62,21 +54,16 @@ bool refused(AvailableUnitTenantAssignment &screen, const Check &check)
     }
     if (check->reloadUnit)
         screen.Combo8_Click();
-    if (QWidget *box = check->focus.isEmpty() ? nullptr : screen.control(check->focus)) {
-        if (check->emptyFocus)
-            platform::setTextOf(box, QString());
-        box->setFocus(Qt::OtherFocusReason);
-    }
     return true;
 }
 
 // Leaves the termination panel for the tenant-assignment mode's frames and pictures.
 void closeTerminationPanel(AvailableUnitTenantAssignment &w)
 {
-    setAll({w.Frame2, w.Frame3, w.Frame6, w.Frame7, w.Frame8}, &QWidget::setVisible, true);
+    platform::setShown({w.Frame2, w.Frame3, w.Frame6, w.Frame7, w.Frame8}, true);
     w.Frame9->hide();
-    setAll({w.Image3, w.Image5, w.Image6, w.Image19}, &QWidget::setVisible, false);
-    setAll({w.Image7, w.Image13, w.Image14, w.Image15, w.Image16, w.Image17, w.Image18}, &QWidget::setVisible, true);
+    platform::setShown({w.Image3, w.Image5, w.Image6, w.Image19}, false);
+    platform::setShown({w.Image7, w.Image13, w.Image14, w.Image15, w.Image16, w.Image17, w.Image18}, true);
     w.setMode(UnitMode::TenantAssignment);
 }
 
@@ -87,21 +74,21 @@ void closeTerminationPanel(AvailableUnitTenantAssignment &w)
 void AvailableUnitTenantAssignment::Command7_Click()
 {
     ScreenTexts s = screenTexts(*this);
-    if (refused(*this, checkAssignmentParties(s)))
+    if (leaseRefused(*this, checkAssignmentParties(s)))
         return;
     const Parties parties = lookUpParties(platform::pickerId(Combo20->currentText()), tenantIdOf(s));
     if (parties.renterFound) {
         Text41->setText(parties.renterReportName);
         s.insert(QStringLiteral("Text41"), parties.renterReportName);
     }
-    if (refused(*this, checkAssignmentTerms(s)))
+    if (leaseRefused(*this, checkAssignmentTerms(s)))
         return;
     const DatesOutcome dates = checkLeaseDates(s);
     if (dates.endDate) {
         Text1->setText(*dates.endDate);
         s.insert(QStringLiteral("Text1"), *dates.endDate);
     }
-    if (refused(*this, dates.refusal) || platform::refusedUnreadableAmount(formSpec(), controls()))
+    if (leaseRefused(*this, dates.refusal) || platform::refusedUnreadableAmount(formSpec(), controls()))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to assign this tenant to selected unit?")))
         return;
@@ -112,18 +99,16 @@ void AvailableUnitTenantAssignment::Command7_Click()
     for (const FeeCharge &charge : offeredCharges(s))
         if (platform::confirmYesNo(charge.question))
             accepted << charge;
-    try {
+    const auto assign = [&] {
         writeAssignment(assignment(s, columnBoxes(), parties, accepted, platform::plat().today()));
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The tenant could not be assigned to the unit; nothing was saved."),
-                                e.message());
+    };
+    if (!writeOrReport(QStringLiteral("The tenant could not be assigned to the unit; nothing was saved."), assign))
         return;
-    }
 
     for (QLineEdit *box : {Text6, Text38, Text39, Text4, Text33, Text3, Text5, Text34})
         box->setText(platform::currencyOnLostFocus(box->text()));
     Text11->setText(platform::shortDateOnLostFocus(Text11->text()));
-    setAll({Combo1, Label62, Text1, Label3, Text2, Label1, Text11, Check2}, &QWidget::setEnabled, false);
+    platform::setEnabledAll({Combo1, Label62, Text1, Label3, Text2, Label1, Text11, Check2}, false);
 }
 
 // The deposits and fees are offered by "Assign Tenant to a Unit" itself, so that they are stored with the lease;
@@ -135,36 +120,35 @@ void AvailableUnitTenantAssignment::Command14_Click() {}
 void AvailableUnitTenantAssignment::Command8_Click()
 {
     const ScreenTexts s = screenTexts(*this);
-    if (refused(*this, checkChangeParties(s)))
+    if (leaseRefused(*this, checkChangeParties(s)))
         return;
     const Parties parties = lookUpParties(platform::pickerId(Combo20->currentText()), tenantIdOf(s));
-    if (refused(*this, checkChangeTerms(s)) || platform::refusedUnreadableAmount(formSpec(), controls()))
+    if (leaseRefused(*this, checkChangeTerms(s)) || platform::refusedUnreadableAmount(formSpec(), controls()))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to assign this tenant to selected unit?")))
         return;
-    try {
+    const auto change = [&] {
         writeChange(unitIdOf(s), Combo7->currentText(), unitLeaseColumns(s, columnBoxes(), parties));
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The tenant assignment could not be changed; nothing was saved."),
-                                e.message());
-    }
+    };
+    writeOrReport(QStringLiteral("The tenant assignment could not be changed; nothing was saved."), change);
 }
 
 // ---- Terminate Tenant From a Unit: the termination panel ----
 
 void AvailableUnitTenantAssignment::Command9_Click()
 {
-    if (refused(*this, checkTerminationPanel(screenTexts(*this), m_loadedTenant)))
+    if (leaseRefused(*this, checkTerminationPanel(screenTexts(*this), m_loadedTenant)))
         return;
     platform::setItems(Combo6,
                        platform::readPickList(QStringLiteral("termination types"), [] { return terminationTypes(); }),
                        {}, platform::ListText::Empty);
 
-    setAll({Frame2, Frame3, Frame6, Frame7, Frame8}, &QWidget::setVisible, false);
+    platform::setShown({Frame2, Frame3, Frame6, Frame7, Frame8}, false);
     Frame9->show();
     Frame9->raise();
-    setAll({Command7, Command8, Command9, Text27, Label30}, &QWidget::setVisible, false);
-    setAll({Image3, Image5, Image6, Image19, Image7, Image13, Image14, Image15, Image16, Image17, Image18}, &QWidget::setVisible, false);
+    platform::setShown({Command7, Command8, Command9, Text27, Label30}, false);
+    platform::setShown({Image3, Image5, Image6, Image19, Image7, Image13, Image14, Image15, Image16, Image17, Image18},
+                       false);
     setMode(UnitMode::TerminateLease);
 }
 
@@ -178,23 +162,20 @@ void AvailableUnitTenantAssignment::Command11_Click()
 void AvailableUnitTenantAssignment::Command10_Click()
 {
     const ScreenTexts s = screenTexts(*this);
-    if (refused(*this, checkTermination(s)) || platform::refusedUnreadableAmount(formSpec(), controls()))
+    if (leaseRefused(*this, checkTermination(s)) || platform::refusedUnreadableAmount(formSpec(), controls()))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to terminate this tenant?"))) {
-        setAll({Command7, Command8, Command9}, &QWidget::setVisible, true);
+        platform::setShown({Command7, Command8, Command9}, true);
         Assign_Click();
         Command2_Click();
         closeTerminationPanel(*this);
         return;
     }
-    try {
-        writeTermination(termination(s, columnBoxes(), platform::plat().today()));
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The lease could not be terminated; nothing was saved."), e.message());
+    const auto terminate = [&] { writeTermination(termination(s, columnBoxes(), platform::plat().today())); };
+    if (!writeOrReport(QStringLiteral("The lease could not be terminated; nothing was saved."), terminate))
         return;
-    }
     Check2->setChecked(false);
-    setAll({Combo1, Label62, Text2, Label1, Text11, Check2}, &QWidget::setEnabled, true);
+    platform::setEnabledAll({Combo1, Label62, Text2, Label1, Text11, Check2}, true);
     Form_Load();
     Command2_Click();
     Assign_Click();
@@ -204,19 +185,16 @@ void AvailableUnitTenantAssignment::Command10_Click()
 
 void AvailableUnitTenantAssignment::Command12_Click()
 {
-    if (refused(*this, checkTerminatedLeaseDeletion(screenTexts(*this))))
+    if (leaseRefused(*this, checkTerminatedLeaseDeletion(screenTexts(*this))))
         return;
     platform::plat().beep();
     if (!platform::confirmYesNo(QStringLiteral("If you delete this terminated lease record it will no record of this "
                                                "tenant lease. Continue?")))
         return;
     bool deleted = false;
-    try {
-        deleted = deleteTerminatedLease(boxId(Text42->text()));
-    } catch (const data::DbError &e) {
-        platform::reportFailure(QStringLiteral("The terminated lease could not be deleted."), e.message());
+    const auto remove = [&] { deleted = deleteTerminatedLease(boxId(Text42->text())); };
+    if (!writeOrReport(QStringLiteral("The terminated lease could not be deleted."), remove))
         return;
-    }
     if (!deleted) {
         platform::inform(QStringLiteral("This terminated lease record is no longer there; nothing was deleted."));
         return;

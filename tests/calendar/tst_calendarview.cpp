@@ -478,9 +478,11 @@ private slots:
         QTest::mouseClick(s->Image7, Qt::LeftButton);
         QCOMPARE(events(), before);
         QCOMPARE(app->platform.messages.size(), 2);
-        QCOMPARE(app->platform.messages[1].title, QStringLiteral("Error"));
+        // The one failure message: what could not be done, then why.
+        QCOMPARE(app->platform.messages[1].title, QStringLiteral("INFORMATION!"));
         QCOMPARE(app->platform.messages[1].icon, platform::Icon::Exclamation);
-        QVERIFY(!app->platform.messages[1].beepBefore);
+        QVERIFY(app->platform.messages[1].beepBefore);
+        QVERIFY(app->platform.messages[1].text.startsWith(QStringLiteral("The event could not be added.\n\n")));
         QVERIFY(app->platform.messages[1].text.contains(QStringLiteral("disk full")));
         QCOMPARE(s->Text4->text(), QStringLiteral("1/5/2025"));
         QCOMPARE(s->Text3->text(), QStringLiteral("09:30 AM"));
@@ -528,7 +530,8 @@ private slots:
         type(s->Combo1, "Lost?");
         app->platform.clear();
         QTest::mouseClick(s->Image9, Qt::LeftButton);
-        QCOMPARE(app->platform.messages.last().title, QStringLiteral("Error"));
+        QCOMPARE(app->platform.messages.last().title, QStringLiteral("INFORMATION!"));
+        QVERIFY(app->platform.messages.last().text.startsWith(QStringLiteral("The event could not be changed.\n\n")));
         QCOMPARE(s->Combo1->currentText(), QStringLiteral("Lost?"));
         QCOMPARE(row(annMidnight).value("Event").toString(), QStringLiteral("Server check"));
     }

@@ -345,6 +345,9 @@ private slots:
                 wrong << it.key() + QStringLiteral(": no DOMIRA_..._CONTROLS(X) in ") + it.value();
             if (!text.contains(QLatin1String("void bindControls();")))
                 wrong << it.key() + QStringLiteral(": no bindControls() in ") + it.value();
+            if (!text.contains(QLatin1String("DOMIRA_DECLARE_CONTROLS(")))
+                wrong << it.key() + QStringLiteral(": controls not declared with DOMIRA_DECLARE_CONTROLS in ")
+                             + it.value();
         }
 
         // The framework that runs the handlers: the guard itself, the screen base and the screen registry.
@@ -428,6 +431,24 @@ private slots:
                 wrong << file.key() + QLatin1Char(':') + QString::number(line) +
                              QStringLiteral(": moves values between boxes and columns itself");
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // A refusal has one type, platform::Refusal, which every rule returns and the screen base shows; a part may add
+    // what its screen does next by deriving from it, never declare a refusal of its own.
+    void screensShareOneRefusal()
+    {
+        const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
+        static const QRegularExpression ownRefusal(
+            QStringLiteral("\\bstruct\\s+(\\w*Refusal)\\b(?!\\s*:\\s*(public\\s+)?platform::Refusal\\b)\\s*[:{]"));
+        QStringList wrong;
+        for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
+            if (file.key() == QLatin1String("platform/Refusal.h"))
+                continue;
+            for (auto m = ownRefusal.globalMatch(withoutLineComments(file.value())); m.hasNext();)
+                wrong << file.key() + QStringLiteral(": declares its own ") + m.next().captured(1);
+        }
+        QVERIFY(sources.value(QStringLiteral("platform/Refusal.h")).contains(QLatin1String("struct Refusal {")));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
