@@ -337,6 +337,28 @@ private slots:
         QVERIFY(screenFiles > 50);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
+
+    // The report screen keeps the report it runs in a typed member: no file of reports/ reads a label's text back
+    // to decide what to do (the labels only show captions).
+    void reportScreenReadsNoLabelText()
+    {
+        const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
+        static const QRegularExpression labelText(QStringLiteral("\\bLabel\\d+\\s*->\\s*text\\s*\\("));
+        QStringList wrong;
+        int files = 0;
+        for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
+            if (!file.key().startsWith(QLatin1String("reports/")))
+                continue;
+            ++files;
+            const QStringList lines = withoutLineComments(file.value()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i)
+                if (labelText.match(lines[i]).hasMatch())
+                    wrong << file.key() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ") +
+                                 lines[i].trimmed();
+        }
+        QVERIFY(files > 10);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLayering)
