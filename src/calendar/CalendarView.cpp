@@ -10,7 +10,7 @@
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ReportPreview.h"
-#include "reports/ReportMail.h"
+#include "reports/ReportOffer.h"
 #include "setup/LookupLists.h"
 #include "shell/GoToMenu.h"
 #include "shell/Session.h"
@@ -341,39 +341,28 @@ void CalendarView::Image5_Click()
                                        : QStringLiteral("Event Schedule as of "))
                             + platform::shortDate(platform::plat().today());
     const EventQuery query = scheduleOf(user);
-    platform::ReportRequest request;
-    request.source = query.sql;
-    request.params = query.params;
-    request.prepare = [caption](platform::ReportTemplate &t) {
+    reports::ReportOffer schedule;
+    schedule.request.source = query.sql;
+    schedule.request.params = query.params;
+    schedule.request.prepare = [caption](platform::ReportTemplate &t) {
         t.setCaption(QStringLiteral("Section4"), QStringLiteral("Label1"), caption);
     };
-    request.exportFile = true;
-    platform::ReportOutcome made;
-    try {
-        made = platform::produceReport(eventScheduleTemplate(), request);
-    } catch (const std::exception &e) {
-        // Nothing of an earlier run stays on show as if it were this one.
-        if (platform::ReportPreview *earlier = platform::ReportPreview::window(eventScheduleTemplate().name))
-            earlier->close();
-        platform::reportFailure(QStringLiteral("The event schedule could not be made."), QString::fromUtf8(e.what()));
-        return;
-    }
-
+    schedule.request.exportFile = true;
     const QString title = QStringLiteral("Event Schedule");
     mail.subject = title;
     mail.body = title;
-    reports::MailRequest send;
-    send.recipient = recipient;
-    send.settings = mail;
-    send.attachments = {made.exportPath};
-    send.question = QStringLiteral("Do you want to email this event Schedule?");
-    send.sentText = QStringLiteral("Event schedule sent!");
-    send.failedText = made.exported ? QStringLiteral("Unable to email the event schedule. Please check email addresses "
-                                                     "and outgoing SMTP server name.")
-                                    : made.exportError + QStringLiteral("\nUnable to email report.");
-    send.deleteFiles = false; // the schedule stays in Reports/
-    send.filesWritten = made.exported;
-    reports::EmailReportFile(send);
+    schedule.mail.recipient = recipient;
+    schedule.mail.settings = mail;
+    schedule.mail.question = QStringLiteral("Do you want to email this event Schedule?");
+    schedule.mail.sentText = QStringLiteral("Event schedule sent!");
+    schedule.mail.failedText =
+        QStringLiteral("Unable to email the event schedule. Please check email addresses and outgoing SMTP server name.");
+    schedule.mail.deleteFiles = false; // the schedule stays in Reports/
+    // A schedule that cannot be made takes its earlier preview away; an export that failed is named in the mail's
+    // failure.
+    schedule.cannotMakeText = QStringLiteral("The event schedule could not be made.");
+    schedule.failedExportLine = QStringLiteral("Unable to email report.");
+    reports::produceAndOffer(eventScheduleTemplate(), schedule);
 }
 
 bool CalendarView::mayActForOrRefuse(const QString &pick)

@@ -26,57 +26,6 @@ ReportRun cashFlowRun(const CashFlowTotals &totals, const QString &title, const 
     return run;
 }
 
-ReportRun unitCashFlow(const QString &unit, const Period &p)
-{
-    return cashFlowRun(FillCashFlow(p.year, unit), QStringLiteral("Unit Cash Flow By Unit for ") + p.year,
-                       QStringLiteral("ExpenseIncome, Unit, PaymentDate, rowid"));
-}
-
-ReportRun tenantStatement(const QString &tenant, const Period &p)
-{
-    return {QStringLiteral("TenantStatement"),
-            QStringLiteral("SELECT * FROM AccountsReceivable WHERE DueDateYear = ? AND Tenant = ? ORDER BY rowid"),
-            {p.year, tenant},
-            QStringLiteral("Section4"),
-            QStringLiteral("Label1"),
-            QStringLiteral("Tenant Statement for ") + p.year};
-}
-
-ReportRun unitExpenses(const QString &unit, const Period &p)
-{
-    return buildPeriodRun({"AccountsPayable", "ChargeAgainstUnit = 'Yes' AND Paid = 'Yes' AND Unit = ? AND ",
-                           "PaymentYear", "PaymentDate", "PaymentDate", "UnitExpense", "rptHeader", "lblPerson",
-                           "Unit Expense by Unit for  ", "Unit Expense by Unit from ", {unit}},
-                          p);
-}
-
-ReportRun vendorPayments(const QString &vendor, const Period &p)
-{
-    return buildPeriodRun({"AccountsPayable", "Payee = ? AND ", "PaymentYear", "PaymentDate", "PaymentDate",
-                           "AccountPayable", "rptHeader", "lblPerson", "Vendor Payment By Vendor for ",
-                           "Vendor Payment By Vendor from ", {vendor}},
-                          p);
-}
-
-ReportRun tenantNotes(const QString &tenant, const Period &)
-{
-    return {QStringLiteral("TenantNotes"),
-            QStringLiteral("SELECT * FROM PropertyAssessment WHERE Tenant = ? AND TenantNotes <> '' ORDER BY rowid"),
-            {tenant},
-            QStringLiteral("Section4"),
-            QStringLiteral("Label1"),
-            QStringLiteral("Tenant Notes by Tenant as of ") + today()};
-}
-
-ReportRun companyExpenses(const QString &category, const Period &p)
-{
-    return buildPeriodRun({"AccountsPayable", "ExpenseType = ? AND PayeeCategory = 'Company Expense' AND Paid = 'Yes' AND ",
-                           "PaymentYear", "PaymentDate", "", "UnitExpense", "rptHeader", "lblPerson",
-                           "Company Expense Report by Company Expense Type for ",
-                           "Company Expense Report by Company Expense Type from ", {category}},
-                          p);
-}
-
 // The overdue charges listed, refreshed first; the footer is the "Balance Due" column's sum over the same rows.
 ReportRun balanceRun(const std::optional<QString> &tenant, const QString &title)
 {
@@ -99,33 +48,62 @@ ReportRun balanceRun(const std::optional<QString> &tenant, const QString &title)
     return run;
 }
 
-ReportRun tenantBalance(const QString &tenant, const Period &)
-{
-    return balanceRun(tenant, QStringLiteral("OutStanding Tenant Balance By Tenant as of ") + today());
-}
-
 } // namespace
 
-const QList<EntityDispatch> &entityDispatchTable()
+ReportRun unitCashFlowByUnit(const QString &unit, const Period &p)
 {
-    static const QList<EntityDispatch> table = {
-        {"Select Unit For Cash Flow Report", unitCashFlow, true, PanelAfter::UnitCashFlow},
-        {"Select Tenant For Tenant Statement", tenantStatement, true, PanelAfter::RangeLayout},
-        {"Select Unit for Unit Expense Report.", unitExpenses, true, PanelAfter::Nothing},
-        {"Select Vendor for Vendor Payment Report.", vendorPayments, true, PanelAfter::Nothing},
-        {"Select Tenant for Tenant Notes Report", tenantNotes, false, PanelAfter::Nothing},
-        {"Company Expense by Company Expense Type.", companyExpenses, true, PanelAfter::Nothing},
-        {"Select Tenant for Oustanding Balance Report", tenantBalance, false, PanelAfter::EmptyYear},
-    };
-    return table;
+    return cashFlowRun(FillCashFlow(p.year, unit), QStringLiteral("Unit Cash Flow By Unit for ") + p.year,
+                       QStringLiteral("ExpenseIncome, Unit, PaymentDate, rowid"));
 }
 
-const EntityDispatch *entityDispatch(const QString &caption)
+ReportRun tenantStatement(const QString &tenant, const Period &p)
 {
-    for (const EntityDispatch &d : entityDispatchTable())
-        if (d.caption == caption)
-            return &d;
-    return nullptr;
+    return {QStringLiteral("TenantStatement"),
+            QStringLiteral("SELECT * FROM AccountsReceivable WHERE DueDateYear = ? AND Tenant = ? ORDER BY rowid"),
+            {p.year, tenant},
+            QStringLiteral("Section4"),
+            QStringLiteral("Label1"),
+            QStringLiteral("Tenant Statement for ") + p.year};
+}
+
+ReportRun unitExpensesByUnit(const QString &unit, const Period &p)
+{
+    return buildPeriodRun({"AccountsPayable", "ChargeAgainstUnit = 'Yes' AND Paid = 'Yes' AND Unit = ? AND ",
+                           "PaymentYear", "PaymentDate", "PaymentDate", "UnitExpense", "rptHeader", "lblPerson",
+                           "Unit Expense by Unit for  ", "Unit Expense by Unit from ", {unit}},
+                          p);
+}
+
+ReportRun vendorPaymentsByVendor(const QString &vendor, const Period &p)
+{
+    return buildPeriodRun({"AccountsPayable", "Payee = ? AND ", "PaymentYear", "PaymentDate", "PaymentDate",
+                           "AccountPayable", "rptHeader", "lblPerson", "Vendor Payment By Vendor for ",
+                           "Vendor Payment By Vendor from ", {vendor}},
+                          p);
+}
+
+ReportRun tenantNotesByTenant(const QString &tenant, const Period &)
+{
+    return {QStringLiteral("TenantNotes"),
+            QStringLiteral("SELECT * FROM PropertyAssessment WHERE Tenant = ? AND TenantNotes <> '' ORDER BY rowid"),
+            {tenant},
+            QStringLiteral("Section4"),
+            QStringLiteral("Label1"),
+            QStringLiteral("Tenant Notes by Tenant as of ") + today()};
+}
+
+ReportRun companyExpensesByType(const QString &category, const Period &p)
+{
+    return buildPeriodRun({"AccountsPayable", "ExpenseType = ? AND PayeeCategory = 'Company Expense' AND Paid = 'Yes' AND ",
+                           "PaymentYear", "PaymentDate", "", "UnitExpense", "rptHeader", "lblPerson",
+                           "Company Expense Report by Company Expense Type for ",
+                           "Company Expense Report by Company Expense Type from ", {category}},
+                          p);
+}
+
+ReportRun tenantBalanceByTenant(const QString &tenant, const Period &)
+{
+    return balanceRun(tenant, QStringLiteral("OutStanding Tenant Balance By Tenant as of ") + today());
 }
 
 ReportRun totalUnitCashFlow(const Period &p)

@@ -17,16 +17,14 @@ enum class PanelAfter {
 // that fails, and nothing of it stays.
 using EntityBranch = ReportRun (*)(const QString &entity, const Period &p);
 
-struct EntityDispatch {
-    QString caption;
-    EntityBranch branch;
-    bool takesPeriod;     // false: the presence and year checks are skipped
-    PanelAfter after;
-};
-
-// The branch of a Label47 caption, compared exactly; nullptr for none.
-const EntityDispatch *entityDispatch(const QString &caption);
-const QList<EntityDispatch> &entityDispatchTable();
+// The branches of the by-entity reports; the report screen's table gives each report its own.
+ReportRun unitCashFlowByUnit(const QString &unit, const Period &p);
+ReportRun tenantStatement(const QString &tenant, const Period &p);
+ReportRun unitExpensesByUnit(const QString &unit, const Period &p);
+ReportRun vendorPaymentsByVendor(const QString &vendor, const Period &p);
+ReportRun tenantNotesByTenant(const QString &tenant, const Period &p);
+ReportRun companyExpensesByType(const QString &category, const Period &p);
+ReportRun tenantBalanceByTenant(const QString &tenant, const Period &p);
 
 // The total unit cash flow ("Total Unit Cash Flow Report" of Create Report): fills the work rows for every unit.
 ReportRun totalUnitCashFlow(const Period &p);

@@ -1,6 +1,5 @@
 #include "PeriodReports.h"
 
-#include "EntityReports.h"
 #include "data/DateText.h"
 
 namespace reports {
@@ -31,121 +30,75 @@ ReportRun buildPeriodRun(const PeriodSpec &b, const Period &p)
     return run;
 }
 
-namespace {
-
-ReportRun build(const PeriodSpec &b, const Period &p)
-{
-    return buildPeriodRun(b, p);
-}
-
 ReportRun maintenanceTasks(const Period &p)
 {
-    return build({"TaskManager", "", "EntryYear", "EntryDate", "SupervisorName, EmployeeName", "TaskMaintenance",
-                  "Section4", "Label1", "Maintenance Task Report for ", "Maintenance Task Report from "},
-                 p);
+    return buildPeriodRun({"TaskManager", "", "EntryYear", "EntryDate", "SupervisorName, EmployeeName",
+                           "TaskMaintenance", "Section4", "Label1", "Maintenance Task Report for ",
+                           "Maintenance Task Report from "},
+                          p);
 }
 
 ReportRun bankDeposits(const Period &p)
 {
     // The range form keeps table order; the year form sorts by the transaction date.
-    return build({"BankDepostWithDraw", "DepositAmount > 0 AND ", "EntryYear", "TransactionDate",
-                  p.year.isEmpty() ? "" : "TransactionDate", "DepositWithdraw", "Section4", "Label8",
-                  "Bank Deposit Report for ", "Bank Deposit Report for "},
-                 p);
+    return buildPeriodRun({"BankDepostWithDraw", "DepositAmount > 0 AND ", "EntryYear", "TransactionDate",
+                           p.year.isEmpty() ? "" : "TransactionDate", "DepositWithdraw", "Section4", "Label8",
+                           "Bank Deposit Report for ", "Bank Deposit Report for "},
+                          p);
 }
 
 ReportRun bankWithdrawals(const Period &p)
 {
-    return build({"BankDepostWithDraw", "WithdrawAmount > 0 AND ", "EntryYear", "TransactionDate",
-                  p.year.isEmpty() ? "" : "TransactionDate", "DepositWithdraw", "Section4", "Label8",
-                  "Bank Withdrawal Report for ", "Bank Withdrawal Report from "},
-                 p);
+    return buildPeriodRun({"BankDepostWithDraw", "WithdrawAmount > 0 AND ", "EntryYear", "TransactionDate",
+                           p.year.isEmpty() ? "" : "TransactionDate", "DepositWithdraw", "Section4", "Label8",
+                           "Bank Withdrawal Report for ", "Bank Withdrawal Report from "},
+                          p);
 }
 
-ReportRun checks(const Period &p)
+ReportRun checking(const Period &p)
 {
-    return build({"AccountsPayable", "Type = 'Check' AND ", "PaymentYear", "PaymentDate", "PaymentDate", "Checking",
-                  "Section4", "Label1", "Checking Report for ", "Checking Report from "},
-                 p);
+    return buildPeriodRun({"AccountsPayable", "Type = 'Check' AND ", "PaymentYear", "PaymentDate", "PaymentDate",
+                           "Checking", "Section4", "Label1", "Checking Report for ", "Checking Report from "},
+                          p);
 }
 
-ReportRun vendorPayments(const Period &p)
+ReportRun totalVendorPayments(const Period &p)
 {
-    return build({"AccountsPayable", "PayeeCategory = 'Vendor' AND ", "PaymentYear", "PaymentDate", "PaymentDate",
-                  "AccountPayable", "rptHeader", "lblPerson", "Total Vendor Payment for ",
-                  "Total Vendor Payment from "},
-                 p);
+    return buildPeriodRun({"AccountsPayable", "PayeeCategory = 'Vendor' AND ", "PaymentYear", "PaymentDate",
+                           "PaymentDate", "AccountPayable", "rptHeader", "lblPerson", "Total Vendor Payment for ",
+                           "Total Vendor Payment from "},
+                          p);
 }
 
 ReportRun accountsPayable(const Period &p)
 {
-    return build({"AccountsPayable", "", "PaymentYear", "", "Payee, PaymentDate", "AccountPayable", "rptHeader",
-                  "lblPerson", "Accounts Payable for ", ""},
-                 p);
+    return buildPeriodRun({"AccountsPayable", "", "PaymentYear", "", "Payee, PaymentDate", "AccountPayable",
+                           "rptHeader", "lblPerson", "Accounts Payable for ", ""},
+                          p);
 }
 
 ReportRun accountsReceivable(const Period &p)
 {
-    return build({"AccountsReceivable", "", "DueDateYear", "", "Tenant, DueDate", "AccntReceivables", "Section4",
-                  "lblPerson", "Accounts Receivable for ", ""},
-                 p);
+    return buildPeriodRun({"AccountsReceivable", "", "DueDateYear", "", "Tenant, DueDate", "AccntReceivables",
+                           "Section4", "lblPerson", "Accounts Receivable for ", ""},
+                          p);
 }
 
-ReportRun companyExpenses(const Period &p)
+ReportRun totalCompanyExpenses(const Period &p)
 {
     // The year form keeps table order; the range form sorts by the payment date.
-    return build({"AccountsPayable", "PayeeCategory = 'Company Expense' AND Paid = 'Yes' AND ", "PaymentYear",
-                  "PaymentDate", p.year.isEmpty() ? "PaymentDate" : "", "UnitExpense", "rptHeader", "lblPerson",
-                  "Company Expense for ", "Company Expense from "},
-                 p);
+    return buildPeriodRun({"AccountsPayable", "PayeeCategory = 'Company Expense' AND Paid = 'Yes' AND ",
+                           "PaymentYear", "PaymentDate", p.year.isEmpty() ? "PaymentDate" : "", "UnitExpense",
+                           "rptHeader", "lblPerson", "Company Expense for ", "Company Expense from "},
+                          p);
 }
 
-ReportRun unitExpenses(const Period &p)
+ReportRun totalUnitExpenses(const Period &p)
 {
-    return build({"AccountsPayable", "ChargeAgainstUnit = 'Yes' AND Paid = 'Yes' AND ", "PaymentYear",
-                  "PaymentDate", "PaymentDate", "UnitExpense", "rptHeader", "lblPerson", "Total Unit Expense for ",
-                  "Total Unit Expense from "},
-                 p);
-}
-
-struct Dispatch {
-    QString caption;
-    PeriodBranch branch;
-};
-
-const QList<Dispatch> &dispatchTable()
-{
-    static const QList<Dispatch> table = {
-        {"Maintenance Task Report.", maintenanceTasks},
-        {"Bank Deposit Report.", bankDeposits},
-        {"Bank Withdrawal Report.", bankWithdrawals},
-        {"Checking Report.", checks},
-        {"Total Vendor Payment Report", vendorPayments},
-        {"Accounts Payable Report", accountsPayable},
-        {"Accounts Receivable Report", accountsReceivable},
-        {"(Total) Company Expense Report.", companyExpenses},
-        {"Total Unit Expens Report.", unitExpenses},
-        {"Total Unit Cash Flow Report", totalUnitCashFlow},
-    };
-    return table;
-}
-
-} // namespace
-
-PeriodBranch periodBranch(const QString &caption)
-{
-    for (const Dispatch &d : dispatchTable())
-        if (d.caption == caption)
-            return d.branch;
-    return nullptr;
-}
-
-QStringList periodCaptions()
-{
-    QStringList out;
-    for (const Dispatch &d : dispatchTable())
-        out << d.caption;
-    return out;
+    return buildPeriodRun({"AccountsPayable", "ChargeAgainstUnit = 'Yes' AND Paid = 'Yes' AND ", "PaymentYear",
+                           "PaymentDate", "PaymentDate", "UnitExpense", "rptHeader", "lblPerson",
+                           "Total Unit Expense for ", "Total Unit Expense from "},
+                          p);
 }
 
 } // namespace reports

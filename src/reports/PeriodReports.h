@@ -36,10 +36,17 @@ struct ReportRun {
 // their year form). The range covers both days whole: rows of the end day count with or without a time.
 using PeriodBranch = ReportRun (*)(const Period &);
 
-// The branch of a Label47 caption, compared exactly; none for a caption without a branch.
-PeriodBranch periodBranch(const QString &caption);
-// The captions of the dispatch table, in its order.
-QStringList periodCaptions();
+// The branches of the period reports; the report screen's table gives each report its own. The total unit cash
+// flow's is with the by-entity reports.
+ReportRun maintenanceTasks(const Period &p);
+ReportRun bankDeposits(const Period &p);
+ReportRun bankWithdrawals(const Period &p);
+ReportRun checking(const Period &p);
+ReportRun totalVendorPayments(const Period &p);
+ReportRun accountsPayable(const Period &p);
+ReportRun accountsReceivable(const Period &p);
+ReportRun totalCompanyExpenses(const Period &p);
+ReportRun totalUnitExpenses(const Period &p);
 
 // One branch's two forms: the table, a fixed condition ("" or "... AND ", with its own parameters), the year
 // column, the date column ("" for the year-only reports), the order ("" keeps table order), the template and its

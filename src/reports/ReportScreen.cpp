@@ -1,7 +1,7 @@
 #include "ReportScreen.h"
 
 #include "ReportForms.h"
-
+#include "ReportOffer.h"
 #include "ReportTemplates.h"
 #include "platform/Controls.h"
 #include "platform/Formats.h"
@@ -35,14 +35,6 @@ namespace {
 
 const QString SelectOnlyText = QStringLiteral("You cannot enter data in this field; you can select only.");
 
-QStringList frames(std::initializer_list<const char *> names)
-{
-    QStringList out;
-    for (const char *n : names)
-        out << QString::fromLatin1(n);
-    return out;
-}
-
 platform::FormSpec buildTable()
 {
     platform::FormTable t;
@@ -53,12 +45,13 @@ platform::FormSpec buildTable()
     // The report list, and the unit-report list over it.
     t.frame(f1, QString(), 120, 120, 4200, 6960, QStringLiteral("Reports"));
     const QList<ReportLabel> &labels = ReportScreen::reportLabels();
-    for (int i = 0; i < 24; ++i)
+    const qsizetype units = qsizetype(FirstUnitReport);
+    for (qsizetype i = 0; i < units; ++i)
         t.label(labels.at(i).label, f1, 240, 300 + i * 270, 3840, 255, labels.at(i).caption);
     t.frame(f5, QString(), 120, 120, 4200, 6960, QStringLiteral("Click a Unit Report to Run"), false);
     t.picture(QStringLiteral("Image2"), f5, 240, 330, 1000, 375, QStringLiteral("Close"));
-    for (int i = 24; i < labels.size(); ++i)
-        t.label(labels.at(i).label, f5, 240, 900 + (i - 24) * 330, 3840, 255, labels.at(i).caption);
+    for (qsizetype i = units; i < labels.size(); ++i)
+        t.label(labels.at(i).label, f5, 240, 900 + (i - units) * 330, 3840, 255, labels.at(i).caption);
 
     // The printable documents' lists and panels; the documents add their selector labels to Frame3.
     t.frame(f3, QString(), 4440, 120, 4440, 4980, QStringLiteral("Report Forms"));
@@ -135,97 +128,20 @@ const platform::FormSpec &ReportScreen::controlTable()
 
 const QList<ReportLabel> &ReportScreen::reportLabels()
 {
-    static const QList<ReportLabel> labels = {
-        {"Label6", "Unit Reports", false, ""},
-        {"Label55", "Accounts Payable", false, "Accounts Payable Report"},
-        {"Label56", "Account Receivable", false, "Accounts Receivable Report"},
-        {"Label41", "Banking Deposit", true, "Bank Deposit Report."},
-        {"Label42", "Banking Withdrawal", true, "Bank Withdrawal Report."},
-        {"Label1", "Checking", true, "Checking Report."},
-        {"Label30", "(Total) Company Expense", true, "(Total) Company Expense Report."},
-        {"Label31", "Company Expense (By Category)", true, "Company Expense by Company Expense Type."},
-        {"Label39", "Expired Lease", false, ""},
-        {"Label34", "Lease Ending", false, ""},
-        {"Label43", "Maintenance Task", false, "Maintenance Task Report."},
-        {"Label26", "(Total) OutStanding Tenant Balance ", false, ""},
-        {"Label13", "OutStanding Tenant Balance  (By Tenant)", false, "Select Tenant for Oustanding Balance Report"},
-        {"Label2", "Tenant List", false, ""},
-        {"Label14", "(Total) Tenant Notes", false, ""},
-        {"Label29", "Tenant Notes (By Tenant)", false, "Select Tenant for Tenant Notes Report"},
-        {"Label36", "Tenant Statement", false, "Select Tenant For Tenant Statement"},
-        {"Label32", "(Total ) Unit Cash Flow", true, "Total Unit Cash Flow Report"},
-        {"Label33", "Unit Cash Flow (By Unit)", true, "Select Unit For Cash Flow Report"},
-        {"Label3", "(Total) Unit Expense", false, "Total Unit Expens Report."},
-        {"Label40", "Unit Expense (By Unit)", true, "Select Unit for Unit Expense Report."},
-        {"Label4", "Vendor List", false, ""},
-        {"Label5", "(Total) Vendor Payment", false, "Total Vendor Payment Report"},
-        {"Label7", "Vendor Payment (By Vendor)", false, "Select Vendor for Vendor Payment Report."},
-        // Frame5
-        {"Label54", "Available Units", false, ""},
-        {"Label51", "Co-op Units", false, ""},
-        {"Label52", "Land Contract Units", false, ""},
-        {"Label50", "Lease Purchase Units", false, ""},
-        {"Label53", "Lease Units ", false, ""},
-    };
-    return labels;
+    // The names the rows use.
+    constexpr bool Admin = true, Anyone = false;
+    using enum Show;
+    using enum ReportList;
+#define DOMIRA_REPORT_ROW(id, label, caption, admin, action) {ReportId::id, #label, caption, admin, action},
+    static const QList<ReportLabel> rows = {DOMIRA_REPORTS(DOMIRA_REPORT_ROW)};
+#undef DOMIRA_REPORT_ROW
+    return rows;
 }
 
-const QList<PanelOpener> &ReportScreen::panelOpeners()
+const ReportLabel &ReportScreen::report(ReportId id)
 {
-    using L = ReportList;
-    const Show S = Show::Shown, H = Show::Hidden, K = Show::Kept;
-    static const QList<PanelOpener> openers = {
-        {"Label55", frames({"Frame8", "Frame4"}), S, H, H, S, {}, {}},
-        {"Label56", frames({"Frame8", "Frame4"}), S, H, H, S, {}, {}},
-        {"Label41", frames({"Frame4", "Frame7", "Frame8"}), S, S, H, S, {}, {}},
-        {"Label42", frames({"Frame4", "Frame8", "Frame7"}), S, S, H, S, {}, {}},
-        {"Label1", frames({"Frame4", "Frame7", "Frame8"}), S, K, H, S, {}, {}},
-        {"Label30", frames({"Frame4", "Frame8"}), S, K, H, S, {}, {}},
-        {"Label31", frames({"Frame8", "Frame4", "Frame7"}), S, K, S, H, L::ExpenseCategories, {}},
-        {"Label43", frames({"Frame8", "Frame4", "Frame7"}), S, S, H, S, {}, L::EmployeeAddresses},
-        {"Label13", frames({"Frame8", "Frame4", "Frame7"}), H, H, S, H, L::CurrentAndFormerTenants,
-         L::TenantAddresses},
-        {"Label29", frames({"Frame8", "Frame7", "Frame4"}), H, H, S, H, L::CurrentTenants, {}},
-        {"Label36", frames({"Frame8", "Frame4"}), S, H, S, H, L::CurrentTenants, L::TenantAddresses},
-        {"Label32", frames({"Frame8", "Frame4", "Frame7"}), S, H, H, S, {}, {}},
-        {"Label33", frames({"Frame8", "Frame4", "Frame7"}), S, H, S, H, L::Units, {}},
-        {"Label3", frames({"Frame8", "Frame4", "Frame7"}), S, S, H, S, {}, {}},
-        {"Label40", frames({"Frame8", "Frame4"}), S, S, S, H, L::Units, {}},
-        {"Label5", frames({"Frame8", "Frame4", "Frame7"}), S, K, H, S, {}, L::VendorAddressesTotal},
-        {"Label7", frames({"Frame8", "Frame4", "Frame7"}), S, K, S, H, L::Vendors, L::VendorAddressesByVendor},
-    };
-    return openers;
-}
-
-const QList<ListReport> &ReportScreen::listReports()
-{
-    const QStringList common = frames({"Frame8", "Frame4", "Frame7"});
-    const QStringList unitsAfter = frames({"Frame7", "Frame2", "Frame5"});
-    const QString pa = QStringLiteral("SELECT * FROM PropertyAssessment WHERE ");
-    const QString order = QStringLiteral(" ORDER BY rowid");
-    static const QList<ListReport> reports = {
-        {"Label2", pa + "Tenant <> 'Open'" + order, "TenantList", "Section4", "Label1", "Tenant List as of ", common,
-         {}, false},
-        {"Label4", "SELECT * FROM Vendors WHERE Vendor <> ''" + order, "VendorList", "rptHeader", "lblPerson",
-         "Vendor List for ", common, {}, false},
-        {"Label14", pa + "TenantNotes <> ''" + order, "TenantNotes", "Section4", "Label1", "Tenant Notes as of ",
-         common, {}, true},
-        {"Label34", pa + "NearLeaseEnd = 1" + order, "LeaseEnd", "Section4", "Label1", "Lease Ending Report as of ",
-         common, {}, false},
-        {"Label39", pa + "LeaseExpired = 1" + order, "LeaseEnd", "Section4", "Label1", "Expired Lease Report as of ",
-         {}, frames({"Frame7", "Frame8"}), false},
-        {"Label54", pa + "Tenant = 'Open'" + order, "AVailableUnits", "rptHeader", "lblPerson",
-         "Available Units Report as of ", frames({"Frame4"}), unitsAfter, false},
-        {"Label50", pa + "LeasePurchase = 1" + order, "LeaseCategory", "Section4", "label11",
-         "Lease Purchase Units as of ", frames({"Frame4"}), unitsAfter, false},
-        {"Label51", pa + "CoOp = 1" + order, "LeaseCategory", "Section4", "label11", "Co-op Units Report as of ",
-         frames({"Frame4"}), unitsAfter, false},
-        {"Label52", pa + "LandContract = 1" + order, "LeaseCategory", "Section4", "label11",
-         "Land Contract Units as of ", frames({"Frame4"}), unitsAfter, false},
-        {"Label53", pa + "StraightRental = 1" + order, "LeaseCategory", "Section4", "label11", "Lease Units as of ",
-         frames({"Frame4"}), unitsAfter, false},
-    };
-    return reports;
+    // The rows stand in the order of their ids.
+    return reportLabels().at(qsizetype(id));
 }
 
 ReportScreen::ReportScreen(QWidget *parent)
@@ -269,16 +185,18 @@ ReportScreen::~ReportScreen() = default;
 void ReportScreen::bindControls()
 {
     DOMIRA_BIND_CONTROLS(DOMIRA_REPORT_SCREEN_CONTROLS)
+#define DOMIRA_BIND_REPORT_LABEL(id, label, ...) bind(label, QStringLiteral(#label));
+    DOMIRA_REPORTS(DOMIRA_BIND_REPORT_LABEL)
+#undef DOMIRA_BIND_REPORT_LABEL
     // The report forms bind theirs; their panel's Cancel is the screen's.
     m_forms = std::make_unique<ReportForms>(this, [this] { Command5_Click(); });
 }
 
 void ReportScreen::connectHandlers()
 {
-    for (const ReportLabel &l : reportLabels()) {
-        const QString name = l.label;
-        platform::onClick(control(name), guard([this, name] { clickReportLabel(name); }));
-    }
+#define DOMIRA_CONNECT_REPORT_LABEL(id, label, ...) platform::onClick(label, guard(&ReportScreen::label##_Click));
+    DOMIRA_REPORTS(DOMIRA_CONNECT_REPORT_LABEL)
+#undef DOMIRA_CONNECT_REPORT_LABEL
     // Pictures run the buttons behind them.
     const QList<std::pair<QToolButton *, QPushButton *>> pictures = {
         {Image9, Command4}, {Image4, Command3}, {Image1, Command5}, {Image5, Command2}, {Image8, Command1}};
@@ -299,73 +217,37 @@ void ReportScreen::connectHandlers()
     connectDocuments();
 }
 
-void ReportScreen::clickReportLabel(const QString &label)
-{
-    using Handler = void (ReportScreen::*)();
-    static const QHash<QString, Handler> handlers = {
-        {"Label6", &ReportScreen::Label6_Click},   {"Label55", &ReportScreen::Label55_Click},
-        {"Label56", &ReportScreen::Label56_Click}, {"Label41", &ReportScreen::Label41_Click},
-        {"Label42", &ReportScreen::Label42_Click}, {"Label1", &ReportScreen::Label1_Click},
-        {"Label30", &ReportScreen::Label30_Click}, {"Label31", &ReportScreen::Label31_Click},
-        {"Label39", &ReportScreen::Label39_Click}, {"Label34", &ReportScreen::Label34_Click},
-        {"Label43", &ReportScreen::Label43_Click}, {"Label26", &ReportScreen::Label26_Click},
-        {"Label13", &ReportScreen::Label13_Click}, {"Label2", &ReportScreen::Label2_Click},
-        {"Label14", &ReportScreen::Label14_Click}, {"Label29", &ReportScreen::Label29_Click},
-        {"Label36", &ReportScreen::Label36_Click}, {"Label32", &ReportScreen::Label32_Click},
-        {"Label33", &ReportScreen::Label33_Click}, {"Label3", &ReportScreen::Label3_Click},
-        {"Label40", &ReportScreen::Label40_Click}, {"Label4", &ReportScreen::Label4_Click},
-        {"Label5", &ReportScreen::Label5_Click},   {"Label7", &ReportScreen::Label7_Click},
-        {"Label54", &ReportScreen::Label54_Click}, {"Label51", &ReportScreen::Label51_Click},
-        {"Label52", &ReportScreen::Label52_Click}, {"Label50", &ReportScreen::Label50_Click},
-        {"Label53", &ReportScreen::Label53_Click},
-    };
-    if (const Handler h = handlers.value(label))
-        (this->*h)();
-}
-
 // ---- Report labels ----
 
-void ReportScreen::Label6_Click()
-{
-    Frame5->show();
-    Frame5->raise();
-    hideFrames(frames({"Frame7", "Frame2", "Frame4", "Frame8"}));
-}
+#define DOMIRA_DEFINE_REPORT_HANDLER(id, label, ...)                                                                   \
+    void ReportScreen::label##_Click() { runReport(ReportId::id); }
+DOMIRA_REPORTS(DOMIRA_DEFINE_REPORT_HANDLER)
+#undef DOMIRA_DEFINE_REPORT_HANDLER
 
-void ReportScreen::Label55_Click() { openPanel(QStringLiteral("Label55")); }
-void ReportScreen::Label56_Click() { openPanel(QStringLiteral("Label56")); }
-void ReportScreen::Label41_Click() { openPanel(QStringLiteral("Label41")); }
-void ReportScreen::Label42_Click() { openPanel(QStringLiteral("Label42")); }
-void ReportScreen::Label1_Click() { openPanel(QStringLiteral("Label1")); }
-void ReportScreen::Label30_Click() { openPanel(QStringLiteral("Label30")); }
-void ReportScreen::Label31_Click() { openPanel(QStringLiteral("Label31")); }
-void ReportScreen::Label39_Click() { runListReport(QStringLiteral("Label39")); }
-void ReportScreen::Label34_Click() { runListReport(QStringLiteral("Label34")); }
-void ReportScreen::Label43_Click() { openPanel(QStringLiteral("Label43")); }
-void ReportScreen::Label13_Click() { openPanel(QStringLiteral("Label13")); }
-void ReportScreen::Label2_Click() { runListReport(QStringLiteral("Label2")); }
-void ReportScreen::Label14_Click() { runListReport(QStringLiteral("Label14")); }
-void ReportScreen::Label29_Click() { openPanel(QStringLiteral("Label29")); }
-void ReportScreen::Label36_Click() { openPanel(QStringLiteral("Label36")); }
-void ReportScreen::Label32_Click() { openPanel(QStringLiteral("Label32")); }
-void ReportScreen::Label33_Click() { openPanel(QStringLiteral("Label33")); }
-void ReportScreen::Label3_Click() { openPanel(QStringLiteral("Label3")); }
-void ReportScreen::Label40_Click() { openPanel(QStringLiteral("Label40")); }
-void ReportScreen::Label4_Click() { runListReport(QStringLiteral("Label4")); }
-void ReportScreen::Label5_Click() { openPanel(QStringLiteral("Label5")); }
-void ReportScreen::Label7_Click() { openPanel(QStringLiteral("Label7")); }
-void ReportScreen::Label54_Click() { runListReport(QStringLiteral("Label54")); }
-void ReportScreen::Label51_Click() { runListReport(QStringLiteral("Label51")); }
-void ReportScreen::Label52_Click() { runListReport(QStringLiteral("Label52")); }
-void ReportScreen::Label50_Click() { runListReport(QStringLiteral("Label50")); }
-void ReportScreen::Label53_Click() { runListReport(QStringLiteral("Label53")); }
-
-bool ReportScreen::passesAdminCheck(const QString &label)
+void ReportScreen::runReport(ReportId id)
 {
-    for (const ReportLabel &l : reportLabels())
-        if (l.label == label && l.admin)
-            return shell::AdminGate(QStringLiteral("Admin access only."));
-    return true;
+    const ReportLabel &r = report(id);
+    if (r.admin && !shell::AdminGate(QStringLiteral("Admin access only.")))
+        return;
+    struct Run {
+        ReportScreen *s;
+        ReportId id;
+        void operator()(const UnitReportList &) const
+        {
+            s->Frame5->show();
+            s->Frame5->raise();
+            s->hideFrames({"Frame7", "Frame2", "Frame4", "Frame8"});
+        }
+        void operator()(const ListReport &l) const { s->runListReport(l); }
+        void operator()(const ShownReport &shown) const
+        {
+            s->hideFrames(shown.hides);
+            s->produceRun(shown.run(), MailSettings(), QString());
+        }
+        void operator()(const PeriodReport &p) const { s->openPanel(id, p.panelCaption, p.panel, std::nullopt); }
+        void operator()(const EntityReport &e) const { s->openPanel(id, e.panelCaption, e.panel, e.entities); }
+    };
+    std::visit(Run{this, id}, r.action);
 }
 
 void ReportScreen::hideFrames(const QStringList &names)
@@ -374,38 +256,36 @@ void ReportScreen::hideFrames(const QStringList &names)
         control(n)->hide();
 }
 
-void ReportScreen::openPanel(const QString &label)
+namespace {
+
+// Shows or hides the widgets as `s` says; Kept leaves them as they are.
+void apply(Show s, std::initializer_list<QWidget *> widgets)
 {
-    if (!passesAdminCheck(label))
+    if (s == Show::Kept)
         return;
-    const PanelOpener *opener = nullptr;
-    for (const PanelOpener &o : panelOpeners())
-        if (o.label == label)
-            opener = &o;
-    QString dispatch;
-    for (const ReportLabel &l : reportLabels())
-        if (l.label == label)
-            dispatch = l.dispatch;
-    if (!opener)
-        return;
-    hideFrames(opener->hides);
+    for (QWidget *w : widgets)
+        w->setVisible(s == Show::Shown);
+}
+
+} // namespace
+
+void ReportScreen::openPanel(ReportId id, const QString &caption, const Panel &panel,
+                             const std::optional<ReportList> &entities)
+{
+    hideFrames(panel.hides);
     Frame2->show();
     Frame2->raise();
-    Label47->setText(dispatch);
-    auto apply = [](Show s, std::initializer_list<QWidget *> widgets) {
-        if (s == Show::Kept)
-            return;
-        for (QWidget *w : widgets)
-            w->setVisible(s == Show::Shown);
-    };
-    apply(opener->year, {Label35, Text2});
-    apply(opener->range, {Label37, Text3, Label38, Text4});
-    apply(opener->entity, {Combo1});
-    apply(opener->create, {Image9});
-    if (opener->entityList)
-        fillList(Combo1, *opener->entityList);
-    if (opener->addressList)
-        fillList(Combo5, *opener->addressList);
+    m_panelReport = id;
+    Label47->setText(caption);
+    apply(panel.year, {Label35, Text2});
+    apply(panel.range, {Label37, Text3, Label38, Text4});
+    // A by-entity report runs on a choice in Combo1, a period report on "Create Report".
+    Combo1->setVisible(entities.has_value());
+    Image9->setVisible(!entities);
+    if (entities)
+        fillList(Combo1, *entities);
+    if (panel.addresses)
+        fillList(Combo5, *panel.addresses);
 }
 
 void ReportScreen::fillList(QComboBox *box, ReportList list)
@@ -418,27 +298,18 @@ void ReportScreen::fillList(QComboBox *box, ReportList list)
     box->setEditText(QString());
 }
 
-void ReportScreen::runListReport(const QString &label)
+void ReportScreen::runListReport(const ListReport &report)
 {
-    const ListReport *report = nullptr;
-    for (const ListReport &r : listReports())
-        if (r.label == label)
-            report = &r;
-    if (!report)
-        return;
-    hideFrames(report->hideBefore);
-    if (report->showYearBox) {
-        Label35->show();
-        Text2->show();
-    }
-    const QString title = report->title + platform::shortDate(platform::plat().today());
+    hideFrames(report.hideBefore);
+    apply(report.year, {Label35, Text2});
+    const QString title = report.title + platform::shortDate(platform::plat().today());
     platform::ReportRequest request;
-    request.source = report->query;
-    request.prepare = [report, title](platform::ReportTemplate &t) {
-        t.setCaption(report->section, report->control, title);
+    request.source = report.query;
+    request.prepare = [&report, title](platform::ReportTemplate &t) {
+        t.setCaption(report.section, report.control, title);
     };
-    platform::produceReport(reportTemplate(report->templateName), request);
-    hideFrames(report->hideAfter);
+    platform::produceReport(reportTemplate(report.templateName), request);
+    hideFrames(report.hideAfter);
 }
 
 // ---- Panels ----
@@ -533,34 +404,15 @@ void ReportScreen::applyPanelAfter(PanelAfter after)
     }
 }
 
-bool ReportScreen::produceAndOffer(const ReportRun &run, const MailSettings &mail, const QString &recipient,
-                                   const std::function<void()> &afterShow)
+bool ReportScreen::produceRun(const ReportRun &run, const MailSettings &mail, const QString &recipient,
+                              const std::function<void()> &afterShow)
 {
-    platform::ReportRequest request;
-    request.source = run.sql;
-    request.params = run.params;
-    request.prepare = [run](platform::ReportTemplate &t) {
-        t.setCaption(run.section, run.control, run.title);
-        for (const RunCaption &c : run.captions)
-            t.setCaption(c.section, c.control, c.text);
-    };
-    if (!run.sumField.isEmpty())
-        request.prepareFromRows = [run](platform::ReportTemplate &t, const platform::ReportRows &rows) {
-            t.setCaption(run.sumSection, run.sumControl, platform::currency(platform::sumColumn(rows, run.sumField)));
-        };
-    request.exportFile = run.exportFile;
-    const platform::ReportOutcome outcome = platform::produceReport(reportTemplate(run.templateName), request);
-    if (afterShow)
-        afterShow();
-    if (!run.exportFile)
-        return true;
-    MailRequest m;
-    m.recipient = recipient;
-    m.settings = mail;
-    m.attachments = {outcome.exportPath};
-    m.filesWritten = outcome.exported;
-    m.deleteFiles = outcome.exported; // a failed export leaves the earlier file as it was
-    return EmailReportFile(m) != MailOutcome::Declined;
+    ReportOffer offer;
+    offer.request = requestFor(run);
+    offer.mail.recipient = recipient;
+    offer.mail.settings = mail;
+    offer.afterShow = afterShow;
+    return reports::produceAndOffer(reportTemplate(run.templateName), offer) != MailOutcome::Declined;
 }
 
 void ReportScreen::resetPanel()
@@ -643,16 +495,16 @@ void ReportScreen::Combo1_Click()
 {
     const MailSettings mail = readMailSettings();
     const QString recipient = Combo5->currentText();
-    const EntityDispatch *dispatch = entityDispatch(Label47->text());
+    const EntityReport *report = panelReport<EntityReport>();
     const Period period = panelPeriod();
-    if ((!dispatch || dispatch->takesPeriod) && !checksPass(entityChecks(), period))
+    if ((!report || report->checks == PeriodChecks::Run) && !checksPass(entityChecks(), period))
         return;
     if (!(period.begin.isEmpty() && period.end.isEmpty()) && !datesPass(entityDateChecks()))
         return;
-    if (dispatch) {
-        const ReportRun run = dispatch->branch(Combo1->currentText(), panelPeriod());
-        const PanelAfter after = dispatch->after;
-        if (!produceAndOffer(run, mail, recipient, [this, after] { applyPanelAfter(after); }))
+    if (report) {
+        const ReportRun run = report->run(Combo1->currentText(), panelPeriod());
+        const PanelAfter after = report->after;
+        if (!produceRun(run, mail, recipient, [this, after] { applyPanelAfter(after); }))
             return;
     }
     Combo1->setEditText(QString());
@@ -662,12 +514,6 @@ void ReportScreen::Combo1_Click()
     Frame2->hide();
     Frame4->hide();
     Frame7->hide();
-}
-
-void ReportScreen::Label26_Click()
-{
-    hideFrames(frames({"Frame8", "Frame4", "Frame7"}));
-    produceAndOffer(totalOutstandingBalance(), MailSettings(), QString());
 }
 
 void ReportScreen::Command4_Click()
@@ -680,8 +526,8 @@ void ReportScreen::Command4_Click()
     if (!Text3->isHidden() && !Text4->isHidden() && !(period.begin.isEmpty() && period.end.isEmpty()) &&
         !datesPass(periodDateChecks()))
         return;
-    if (const PeriodBranch branch = periodBranch(Label47->text())) {
-        if (!produceAndOffer(branch(panelPeriod()), mail, recipient))
+    if (const PeriodReport *report = panelReport<PeriodReport>()) {
+        if (!produceRun(report->run(panelPeriod()), mail, recipient))
             return;
     }
     resetPanel();

@@ -2,10 +2,11 @@
 // The report screen: the report list, the unit-report list, the report forms list, the parameter panel of the period
 // and by-entity reports, and the document and company-letter panels of the printable documents.
 //
-// A report label either produces its list report at once or opens the parameter panel with its dispatch caption in
-// Label47; "Create Report" (Command4_Click) produces the period reports, a choice in Combo1 (Combo1_Click) the
-// by-entity ones. The printable documents add their selector labels to Frame3 and their handlers for Frame4, Frame8
-// and Frame7.
+// Every report of the two lists is one row of DOMIRA_REPORTS, keyed by its ReportId: a click on its label runs the
+// row. A list report is produced at once; a period or by-entity report opens the parameter panel, remembers its id
+// and shows its panel caption in Label47. "Create Report" (Command4_Click) then produces the period report, a choice
+// in Combo1 (Combo1_Click) the by-entity one. The printable documents add their selector labels to Frame3 and their
+// handlers for Frame4, Frame8 and Frame7.
 #include "EntityReports.h"
 #include "PeriodReports.h"
 #include "ReportLists.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class QCheckBox;
 class QComboBox;
@@ -29,15 +31,102 @@ namespace reports {
 
 class ReportForms;
 
-// Every control of the screen: its class and its name (also its objectName and its row in the control table).
+// The reports of the report lists, one row each: the labels of Frame1 from top to bottom, then the five of Frame5
+// (from AvailableUnits on). A row: the report's id, its label, the label's caption, whether the Admin check runs
+// first (Admin or Anyone), and, in parentheses, what a click does (the kinds below). The rows are expanded into
+// ReportScreen::reportLabels() in ReportScreen.cpp, where the names they use are declared; the header takes the ids,
+// the labels and their handlers (LabelN_Click) from them.
+#define DOMIRA_REPORTS(X)                                                                                              \
+    X(UnitReports, Label6, "Unit Reports", Anyone, (UnitReportList{}))                                                 \
+    X(AccountsPayable, Label55, "Accounts Payable", Anyone,                                                            \
+      (PeriodReport{"Accounts Payable Report", {{"Frame8", "Frame4"}, Shown, Hidden}, accountsPayable}))              \
+    X(AccountsReceivable, Label56, "Account Receivable", Anyone,                                                       \
+      (PeriodReport{"Accounts Receivable Report", {{"Frame8", "Frame4"}, Shown, Hidden}, accountsReceivable}))        \
+    X(BankDeposit, Label41, "Banking Deposit", Admin,                                                                  \
+      (PeriodReport{"Bank Deposit Report.", {{"Frame4", "Frame7", "Frame8"}, Shown, Shown}, bankDeposits}))           \
+    X(BankWithdrawal, Label42, "Banking Withdrawal", Admin,                                                            \
+      (PeriodReport{"Bank Withdrawal Report.", {{"Frame4", "Frame8", "Frame7"}, Shown, Shown}, bankWithdrawals}))     \
+    X(Checking, Label1, "Checking", Admin,                                                                             \
+      (PeriodReport{"Checking Report.", {{"Frame4", "Frame7", "Frame8"}, Shown, Kept}, checking}))                    \
+    X(CompanyExpense, Label30, "(Total) Company Expense", Admin,                                                       \
+      (PeriodReport{"(Total) Company Expense Report.", {{"Frame4", "Frame8"}, Shown, Kept}, totalCompanyExpenses}))   \
+    X(CompanyExpenseByType, Label31, "Company Expense (By Category)", Admin,                                           \
+      (EntityReport{"Company Expense by Company Expense Type.", {{"Frame8", "Frame4", "Frame7"}, Shown, Kept},        \
+                    ExpenseCategories, companyExpensesByType, PeriodChecks::Run, PanelAfter::Nothing}))               \
+    X(ExpiredLease, Label39, "Expired Lease", Anyone,                                                                  \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE LeaseExpired = 1 ORDER BY rowid", "LeaseEnd", "Section4",   \
+                  "Label1", "Expired Lease Report as of ", {}, {"Frame7", "Frame8"}}))                                 \
+    X(LeaseEnding, Label34, "Lease Ending", Anyone,                                                                    \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE NearLeaseEnd = 1 ORDER BY rowid", "LeaseEnd", "Section4",   \
+                  "Label1", "Lease Ending Report as of ", {"Frame8", "Frame4", "Frame7"}, {}}))                        \
+    X(MaintenanceTask, Label43, "Maintenance Task", Anyone,                                                            \
+      (PeriodReport{"Maintenance Task Report.", {{"Frame8", "Frame4", "Frame7"}, Shown, Shown, EmployeeAddresses},    \
+                    maintenanceTasks}))                                                                                \
+    X(OutstandingBalance, Label26, "(Total) OutStanding Tenant Balance ", Anyone,                                      \
+      (ShownReport{{"Frame8", "Frame4", "Frame7"}, totalOutstandingBalance}))                                          \
+    X(OutstandingBalanceByTenant, Label13, "OutStanding Tenant Balance  (By Tenant)", Anyone,                          \
+      (EntityReport{"Select Tenant for Oustanding Balance Report",                                                     \
+                    {{"Frame8", "Frame4", "Frame7"}, Hidden, Hidden, TenantAddresses}, CurrentAndFormerTenants,        \
+                    tenantBalanceByTenant, PeriodChecks::Skipped, PanelAfter::EmptyYear}))                             \
+    X(TenantList, Label2, "Tenant List", Anyone,                                                                       \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE Tenant <> 'Open' ORDER BY rowid", "TenantList", "Section4", \
+                  "Label1", "Tenant List as of ", {"Frame8", "Frame4", "Frame7"}, {}}))                                \
+    X(TenantNotes, Label14, "(Total) Tenant Notes", Anyone,                                                            \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE TenantNotes <> '' ORDER BY rowid", "TenantNotes",           \
+                  "Section4", "Label1", "Tenant Notes as of ", {"Frame8", "Frame4", "Frame7"}, {}, Shown}))            \
+    X(TenantNotesByTenant, Label29, "Tenant Notes (By Tenant)", Anyone,                                                \
+      (EntityReport{"Select Tenant for Tenant Notes Report", {{"Frame8", "Frame7", "Frame4"}, Hidden, Hidden},         \
+                    CurrentTenants, tenantNotesByTenant, PeriodChecks::Skipped, PanelAfter::Nothing}))                 \
+    X(TenantStatement, Label36, "Tenant Statement", Anyone,                                                            \
+      (EntityReport{"Select Tenant For Tenant Statement", {{"Frame8", "Frame4"}, Shown, Hidden, TenantAddresses},     \
+                    CurrentTenants, tenantStatement, PeriodChecks::Run, PanelAfter::RangeLayout}))                     \
+    X(UnitCashFlow, Label32, "(Total ) Unit Cash Flow", Admin,                                                         \
+      (PeriodReport{"Total Unit Cash Flow Report", {{"Frame8", "Frame4", "Frame7"}, Shown, Hidden},                   \
+                    totalUnitCashFlow}))                                                                               \
+    X(UnitCashFlowByUnit, Label33, "Unit Cash Flow (By Unit)", Admin,                                                  \
+      (EntityReport{"Select Unit For Cash Flow Report", {{"Frame8", "Frame4", "Frame7"}, Shown, Hidden}, Units,       \
+                    unitCashFlowByUnit, PeriodChecks::Run, PanelAfter::UnitCashFlow}))                                 \
+    X(UnitExpense, Label3, "(Total) Unit Expense", Anyone,                                                             \
+      (PeriodReport{"Total Unit Expens Report.", {{"Frame8", "Frame4", "Frame7"}, Shown, Shown}, totalUnitExpenses})) \
+    X(UnitExpenseByUnit, Label40, "Unit Expense (By Unit)", Admin,                                                     \
+      (EntityReport{"Select Unit for Unit Expense Report.", {{"Frame8", "Frame4"}, Shown, Shown}, Units,               \
+                    unitExpensesByUnit, PeriodChecks::Run, PanelAfter::Nothing}))                                      \
+    X(VendorList, Label4, "Vendor List", Anyone,                                                                       \
+      (ListReport{"SELECT * FROM Vendors WHERE Vendor <> '' ORDER BY rowid", "VendorList", "rptHeader", "lblPerson",  \
+                  "Vendor List for ", {"Frame8", "Frame4", "Frame7"}, {}}))                                            \
+    X(VendorPayment, Label5, "(Total) Vendor Payment", Anyone,                                                         \
+      (PeriodReport{"Total Vendor Payment Report", {{"Frame8", "Frame4", "Frame7"}, Shown, Kept, VendorAddressesTotal},\
+                    totalVendorPayments}))                                                                             \
+    X(VendorPaymentByVendor, Label7, "Vendor Payment (By Vendor)", Anyone,                                             \
+      (EntityReport{"Select Vendor for Vendor Payment Report.",                                                        \
+                    {{"Frame8", "Frame4", "Frame7"}, Shown, Kept, VendorAddressesByVendor}, Vendors,                   \
+                    vendorPaymentsByVendor, PeriodChecks::Run, PanelAfter::Nothing}))                                  \
+    X(AvailableUnits, Label54, "Available Units", Anyone,                                                              \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE Tenant = 'Open' ORDER BY rowid", "AVailableUnits",          \
+                  "rptHeader", "lblPerson", "Available Units Report as of ", {"Frame4"},                               \
+                  {"Frame7", "Frame2", "Frame5"}}))                                                                    \
+    X(CoopUnits, Label51, "Co-op Units", Anyone,                                                                       \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE CoOp = 1 ORDER BY rowid", "LeaseCategory", "Section4",      \
+                  "label11", "Co-op Units Report as of ", {"Frame4"}, {"Frame7", "Frame2", "Frame5"}}))                \
+    X(LandContractUnits, Label52, "Land Contract Units", Anyone,                                                       \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE LandContract = 1 ORDER BY rowid", "LeaseCategory",          \
+                  "Section4", "label11", "Land Contract Units as of ", {"Frame4"}, {"Frame7", "Frame2", "Frame5"}}))   \
+    X(LeasePurchaseUnits, Label50, "Lease Purchase Units", Anyone,                                                     \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE LeasePurchase = 1 ORDER BY rowid", "LeaseCategory",         \
+                  "Section4", "label11", "Lease Purchase Units as of ", {"Frame4"}, {"Frame7", "Frame2", "Frame5"}}))  \
+    X(LeaseUnits, Label53, "Lease Units ", Anyone,                                                                     \
+      (ListReport{"SELECT * FROM PropertyAssessment WHERE StraightRental = 1 ORDER BY rowid", "LeaseCategory",        \
+                  "Section4", "label11", "Lease Units as of ", {"Frame4"}, {"Frame7", "Frame2", "Frame5"}}))
+
+#define DOMIRA_REPORT_ID(id, ...) id,
+enum class ReportId { DOMIRA_REPORTS(DOMIRA_REPORT_ID) };
+#undef DOMIRA_REPORT_ID
+// The first report of the unit-report list (Frame5); the rows before it are Frame1's.
+inline constexpr ReportId FirstUnitReport = ReportId::AvailableUnits;
+
+// Every other control of the screen: its class and its name (also its objectName and its row in the control table).
 #define DOMIRA_REPORT_SCREEN_CONTROLS(X)                                                                               \
-    X(QGroupBox, Frame1) X(QLabel, Label6) X(QLabel, Label55) X(QLabel, Label56) X(QLabel, Label41)                    \
-    X(QLabel, Label42) X(QLabel, Label1) X(QLabel, Label30) X(QLabel, Label31) X(QLabel, Label39) X(QLabel, Label34)   \
-    X(QLabel, Label43) X(QLabel, Label26) X(QLabel, Label13) X(QLabel, Label2) X(QLabel, Label14) X(QLabel, Label29)   \
-    X(QLabel, Label36) X(QLabel, Label32) X(QLabel, Label33) X(QLabel, Label3) X(QLabel, Label40) X(QLabel, Label4)    \
-    X(QLabel, Label5) X(QLabel, Label7)                                                                                \
-    X(QGroupBox, Frame5) X(QToolButton, Image2) X(QLabel, Label54) X(QLabel, Label51) X(QLabel, Label52)              \
-    X(QLabel, Label50) X(QLabel, Label53)                                                                              \
+    X(QGroupBox, Frame1) X(QGroupBox, Frame5) X(QToolButton, Image2)                                                   \
     X(QGroupBox, Frame3)                                                                                               \
     X(QGroupBox, Frame8) X(QComboBox, Combo4)                                                                          \
     X(QGroupBox, Frame4) X(QLabel, Label24) X(QComboBox, Combo2) X(QLabel, Label12) X(QComboBox, Combo3)              \
@@ -54,25 +143,62 @@ class ReportForms;
 // How an opener leaves a group of the panel's boxes.
 enum class Show { Shown, Hidden, Kept };
 
-// A label of the report lists: its caption, whether it runs the Admin check, and the dispatch caption it writes
-// into Label47 (empty for the one-click reports and the unit-report list).
-struct ReportLabel {
-    QString label;
-    QString caption;
-    bool admin = false;
-    QString dispatch;
+// How a report sets up the parameter panel: the frames it hides first, the year boxes (Label35, Text2), the range
+// boxes (Label37, Text3, Label38, Text4), and the "Email To" list it refills (Combo5), if any.
+struct Panel {
+    QStringList hides;
+    Show year;
+    Show range;
+    std::optional<ReportList> addresses = {};
 };
 
-// How a label opens the parameter panel.
-struct PanelOpener {
+// What a click on a report's label does: one of these.
+// Opens the unit-report list.
+struct UnitReportList {};
+// A one-click list report: its query, template and title label, the title (followed by today's date), the frames it
+// hides before and after the run, and what it does to the year boxes (Label35, Text2) before the query.
+struct ListReport {
+    QString query;
+    QString templateName;
+    QString section, control;
+    QString title;
+    QStringList hideBefore;
+    QStringList hideAfter;
+    Show year = Show::Kept;
+};
+// A report produced at once and only shown: the frames it hides first, its run.
+struct ShownReport {
+    QStringList hides;
+    ReportRun (*run)();
+};
+// A period report: its panel caption (shown in Label47) and panel; "Create Report" runs its branch. Its panel shows
+// Image9 and hides Combo1.
+struct PeriodReport {
+    QString panelCaption;
+    Panel panel;
+    PeriodBranch run;
+};
+// A by-entity report: its panel caption and panel, the entity list it fills (Combo1); a choice there runs its
+// branch, after the presence and year checks unless they are skipped, and leaves the panel as `after` says before
+// the mail step. Its panel shows Combo1 and hides Image9.
+enum class PeriodChecks { Run, Skipped };
+struct EntityReport {
+    QString panelCaption;
+    Panel panel;
+    ReportList entities;
+    EntityBranch run;
+    PeriodChecks checks;
+    PanelAfter after;
+};
+using ReportAction = std::variant<UnitReportList, ListReport, ShownReport, PeriodReport, EntityReport>;
+
+// A row of DOMIRA_REPORTS.
+struct ReportLabel {
+    ReportId id;
     QString label;
-    QStringList hides;   // frames hidden first
-    Show year;           // Label35, Text2
-    Show range;          // Label37, Text3, Label38, Text4
-    Show entity;         // Combo1
-    Show create;         // Image9
-    std::optional<ReportList> entityList;  // refills Combo1
-    std::optional<ReportList> addressList; // refills Combo5
+    QString caption;
+    bool admin; // the Admin check: beep and "Admin access only." for anyone else
+    ReportAction action;
 };
 
 // A check of the period panel: when it fails, its message (title "INFORMATION!", beep, OK) and what it does to the
@@ -100,18 +226,6 @@ struct DateCheck {
     QString message;
 };
 
-// A one-click list report.
-struct ListReport {
-    QString label;
-    QString query;
-    QString templateName;
-    QString section, control; // the title label
-    QString title;            // followed by today's date
-    QStringList hideBefore;
-    QStringList hideAfter;
-    bool showYearBox = false; // makes Label35 and Text2 visible before the query
-};
-
 class ReportScreen : public shell::Screen {
     Q_OBJECT
 public:
@@ -119,10 +233,9 @@ public:
     ~ReportScreen() override;
 
     static const platform::FormSpec &controlTable();
-    // The labels of Frame1 from top to bottom, then the five of Frame5.
+    // The rows of DOMIRA_REPORTS, in their order.
     static const QList<ReportLabel> &reportLabels();
-    static const QList<PanelOpener> &panelOpeners();
-    static const QList<ListReport> &listReports();
+    static const ReportLabel &report(ReportId id);
     static const QString HintText;
     static const QList<PeriodCheck> &periodChecks();
     static const QList<DateCheck> &periodDateChecks();
@@ -131,36 +244,12 @@ public:
 
     DOMIRA_DECLARE_CONTROLS(DOMIRA_REPORT_SCREEN_CONTROLS)
 
-    // Report labels.
-    void Label6_Click();
-    void Label55_Click();
-    void Label56_Click();
-    void Label41_Click();
-    void Label42_Click();
-    void Label1_Click();
-    void Label30_Click();
-    void Label31_Click();
-    void Label39_Click();
-    void Label34_Click();
-    void Label43_Click();
-    void Label26_Click();
-    void Label13_Click();
-    void Label2_Click();
-    void Label14_Click();
-    void Label29_Click();
-    void Label36_Click();
-    void Label32_Click();
-    void Label33_Click();
-    void Label3_Click();
-    void Label40_Click();
-    void Label4_Click();
-    void Label5_Click();
-    void Label7_Click();
-    void Label54_Click();
-    void Label51_Click();
-    void Label52_Click();
-    void Label50_Click();
-    void Label53_Click();
+    // The report labels and their handlers: each runs its report's row (runReport).
+#define DOMIRA_DECLARE_REPORT_LABEL(id, label, ...)                                                                    \
+    QLabel *label = nullptr;                                                                                           \
+    void label##_Click();
+    DOMIRA_REPORTS(DOMIRA_DECLARE_REPORT_LABEL)
+#undef DOMIRA_DECLARE_REPORT_LABEL
 
     void Image2_Click();
     void Command3_Click(); // "Cancel" of the parameter panel
@@ -200,14 +289,19 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-    // Runs a report label's handler by its name (the label tables' key).
-    void clickReportLabel(const QString &label);
+    // Runs a report's row: the Admin check when it has one, then what its kind does.
+    void runReport(ReportId id);
 
 protected:
-    // The Admin check of the marked labels: beep and "Admin access only." for anyone else.
-    bool passesAdminCheck(const QString &label);
-    void openPanel(const QString &label);
-    void runListReport(const QString &label);
+    // Opens the parameter panel for a report: with an entity list for a by-entity report, else for "Create Report".
+    void openPanel(ReportId id, const QString &caption, const Panel &panel, const std::optional<ReportList> &entities);
+    void runListReport(const ListReport &report);
+    // The panel's report of kind T: none when no panel was opened or its report is of another kind.
+    template <typename T>
+    const T *panelReport() const
+    {
+        return m_panelReport ? std::get_if<T>(&report(*m_panelReport).action) : nullptr;
+    }
     void fillList(QComboBox *box, ReportList list);
     void hideFrames(const QStringList &frames);
     void pickAddress(QComboBox *box);
@@ -219,8 +313,8 @@ protected:
     // Produces a branch's report (exported), then offers the mail; false when the user declined it, so the caller
     // keeps its panel as it is.
     // `afterShow` runs between the preview and the mail offer (a branch's own panel changes).
-    bool produceAndOffer(const ReportRun &run, const MailSettings &mail, const QString &recipient,
-                         const std::function<void()> &afterShow = {});
+    bool produceRun(const ReportRun &run, const MailSettings &mail, const QString &recipient,
+                    const std::function<void()> &afterShow = {});
     void applyPanelAfter(PanelAfter after);
     // The panel reset after a run.
     void resetPanel();
@@ -230,6 +324,8 @@ private:
     void connectHandlers();
     void connectDocuments();
     std::unique_ptr<ReportForms> m_forms;
+    // The report whose panel was opened last (Label47 shows its panel caption); none before the first.
+    std::optional<ReportId> m_panelReport;
 };
 
 } // namespace reports

@@ -298,6 +298,25 @@ private slots:
         QCOMPARE(QDir(app->folder() + "Reports").entryList(QDir::Files).size(), 1); // the file stays
     }
 
+    // The report is the one whose label opened the panel, whatever Label47 shows: its own checks run (here the
+    // period checks the caption's report would skip) and its own branch makes it.
+    void captionDecidesNothing()
+    {
+        payables();
+        click("Label40");
+        s->Label47->setText("Select Tenant for Tenant Notes Report");
+        pick("4 Elm Ct");
+        QCOMPARE(app->platform.messages.size(), 1);
+        QCOMPARE(app->platform.lastText(),
+                 QStringLiteral("#01 You forgot to enter a begin and end date, or a year to search by."));
+        QVERIFY(!ReportPreview::window("TenantNotes"));
+        s->Text2->setText("2024");
+        pick("4 Elm Ct");
+        QCOMPARE(app->platform.messages.size(), 1);
+        QVERIFY(!ReportPreview::window("TenantNotes"));
+        QCOMPARE(shown("UnitExpense").text("rptHeader", "lblPerson"), QStringLiteral("Unit Expense by Unit for  2024"));
+    }
+
     void cashFlowRows()
     {
         payables();

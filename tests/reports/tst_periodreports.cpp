@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 using data::Money;
 using platform::ReportPreview;
 using reports::ReportScreen;
@@ -336,23 +338,50 @@ private slots:
         QCOMPARE(s->Text2->text() + s->Text3->text() + s->Text4->text(), QString());
     }
 
-    // The same report twice replaces its file; a caption without a branch makes nothing and offers nothing.
+    // The same report twice replaces its file; a panel without a period branch makes nothing and offers nothing.
     void dispatch()
     {
-        QCOMPARE(reports::periodCaptions().size(), 10);
+        const QList<reports::ReportLabel> &rows = ReportScreen::reportLabels();
+        QCOMPARE(std::count_if(rows.begin(), rows.end(),
+                               [](const reports::ReportLabel &r) {
+                                   return std::holds_alternative<reports::PeriodReport>(r.action);
+                               }),
+                 10);
         fixture();
         run("Label1", "2024");
         QCOMPARE(testing::readReportFile(exported("Checking")).detailRows(), 3);
         run("Label1", "2023");
         QCOMPARE(testing::readReportFile(exported("Checking")).detailRows(), 1);
-        click("Label1");
-        s->Label47->setText("Checking Report"); // no final point: no branch
+        click("Label36"); // a by-entity report's panel: no branch of "Create Report"
         s->Combo5->setEditText("pat@x.example");
         s->Text2->setText("2024");
         QFile::remove(exported("Checking"));
-        QTest::mouseClick(s->Image9, Qt::LeftButton);
+        s->Command4->click();
         QVERIFY(app->platform.messages.isEmpty());
         QVERIFY(!QFile::exists(exported("Checking")));
+        QVERIFY(QDir(app->folder() + "Reports").entryList(QDir::Files).isEmpty());
+        QVERIFY(s->Frame2->isHidden());
+    }
+
+    // The report is the one whose label opened the panel, whatever Label47 shows.
+    void captionDecidesNothing_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("another report's") << "Accounts Payable Report";
+        QTest::newRow("no report's") << "Checking Report";
+        QTest::newRow("empty") << "";
+    }
+    void captionDecidesNothing()
+    {
+        QFETCH(QString, caption);
+        fixture();
+        click("Label1");
+        s->Label47->setText(caption);
+        s->Text2->setText("2024");
+        QTest::mouseClick(s->Image9, Qt::LeftButton);
+        QVERIFY(app->platform.messages.isEmpty());
+        QCOMPARE(testing::readReportFile(exported("Checking")).detailRows(), 3);
+        QVERIFY(!ReportPreview::window("AccountPayable"));
         QVERIFY(s->Frame2->isHidden());
     }
 

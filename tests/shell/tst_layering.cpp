@@ -381,27 +381,18 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
     // A screen decides nothing by what a label shows: its state is kept in members and the labels only show it, so
-    // a caption can change without changing what the screen does. A read of a label's text is allowed only where it
-    // is shown again, as listed here.
+    // a caption can change without changing what the screen does. No file reads a label's text back.
     void screensReadNoLabelToDecide()
     {
-        // "file: label" reads that only display the text, or that another part of the program still owns.
-        static const QStringList allowed = {
-            // The report screen finds the report to run by the caption it shows; it is keyed apart from this check.
-            QStringLiteral("reports/ReportScreen.cpp: Label47"),
-        };
         static const QRegularExpression labelRead(QStringLiteral("\\b(Label\\d+)\\s*->\\s*text\\s*\\(\\s*\\)"));
         const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
         QStringList wrong;
         for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
             const QStringList lines = withoutLineComments(file.value()).split(QLatin1Char('\n'));
             for (int i = 0; i < lines.size(); ++i)
-                for (auto m = labelRead.globalMatch(lines[i]); m.hasNext();) {
-                    const QString read = file.key() + QStringLiteral(": ") + m.next().captured(1);
-                    if (!allowed.contains(read))
-                        wrong << file.key() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": reads ") +
-                                     read.section(QLatin1Char(' '), 1) + QStringLiteral("'s text");
-                }
+                for (auto m = labelRead.globalMatch(lines[i]); m.hasNext();)
+                    wrong << file.key() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": reads ") +
+                                 m.next().captured(1) + QStringLiteral("'s text");
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }

@@ -28,6 +28,7 @@
 #include "reports/CashFlow.h"
 #include "reports/EntityReports.h"
 #include "reports/PeriodReports.h"
+#include "reports/ReportOffer.h"
 #include "reports/ReportScreen.h"
 #include "reports/ReportTemplates.h"
 #include "shell/Session.h"
@@ -630,7 +631,7 @@ Measure payableSearchMeasure(const QString& name, const std::function<bool(const
 const reports::ReportRun& receivableYearRun()
 {
     static const reports::ReportRun run
-        = reports::periodBranch(QStringLiteral("Accounts Receivable Report"))({ QStringLiteral("2024"), {}, {} });
+        = reports::accountsReceivable({ QStringLiteral("2024"), {}, {} });
     return run;
 }
 
@@ -661,20 +662,8 @@ qint64 rawWideRows(Bench&)
 // A report run as the report screen produces it (query, captions, rows, export, preview), without the mail offer.
 qint64 produceRun(const reports::ReportRun& run)
 {
-    platform::ReportRequest request;
-    request.source = run.sql;
-    request.params = run.params;
-    request.prepare = [run](platform::ReportTemplate& t) {
-        t.setCaption(run.section, run.control, run.title);
-        for (const reports::RunCaption& c : run.captions)
-            t.setCaption(c.section, c.control, c.text);
-    };
-    if (!run.sumField.isEmpty())
-        request.prepareFromRows = [run](platform::ReportTemplate& t, const platform::ReportRows& rows) {
-            t.setCaption(run.sumSection, run.sumControl, platform::currency(platform::sumColumn(rows, run.sumField)));
-        };
-    request.exportFile = run.exportFile;
-    const platform::ReportOutcome made = platform::produceReport(reports::reportTemplate(run.templateName), request);
+    const platform::ReportOutcome made =
+        platform::produceReport(reports::reportTemplate(run.templateName), reports::requestFor(run));
     untilPainted(made.preview);
     if (run.exportFile && !made.exported)
         throw data::DbError(QStringLiteral("the report was not exported: %1").arg(made.exportError));
