@@ -26,7 +26,6 @@ class TestGridAfterChange : public QObject {
         app->insert("Vendors", {{"Vendor", "Acme"}, {"Contact", "Cy"}, {"Phone1", "555"}});
         app->insert("BankInformation",
                     {{"Bank", "First Bank"}, {"AccountNo", "100"}, {"AccountType", "Check"}, {"Contact", "Dee"}});
-        app->insert("Generic", {{"CreditCardTypeCategories", "Visa"}});
         app->insert("CreditAccounts",
                     {{"CreditCompany", "Card Co"}, {"CreditType", "Visa"}, {"AccountNo", "4111"}, {"Contact", "Eve"}});
         app->insert("BankDepostWithDraw",
