@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Formats.h"
+#include "ModelChecks.h"
 #include "data/Caseless.h"
 
 #include <algorithm>
@@ -291,7 +292,7 @@ bool isSorted(const QComboBox *box)
 // inserted, removed and set as QComboBox's own calls do (addItem, insertItem, removeItem, setItemText, setItemData).
 class PickListModel : public QAbstractListModel {
 public:
-    explicit PickListModel(QObject *parent) : QAbstractListModel(parent) {}
+    explicit PickListModel(QObject *parent) : QAbstractListModel(parent) { watchModel(this); }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_texts.size()); }
 

@@ -1,6 +1,7 @@
 #include "GridSource.h"
 
 #include "Formats.h"
+#include "ModelChecks.h"
 #include "data/SingleTableSelect.h"
 
 #include <QRegularExpression>
@@ -107,7 +108,10 @@ void GridModel::setFormats(const QVector<CellFormat> &formats)
 
 // ---------------------------------------------------------------------------------------------------------------
 
-GridSource::GridSource(QObject *parent) : QObject(parent), m_model(new GridModel(this)) {}
+GridSource::GridSource(QObject *parent) : QObject(parent), m_model(new GridModel(this))
+{
+    watchModel(m_model);
+}
 
 data::Connection &GridSource::connection() const
 {

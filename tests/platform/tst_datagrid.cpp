@@ -44,6 +44,13 @@ private:
     int m_count = 0;
 };
 
+// Debug builds watch every grid's model with Qt's model tester, which reads a cell of its own at every change of
+// the rows; a test that counts the reads of the source itself takes the tester off first.
+void unwatch(QAbstractItemModel *model)
+{
+    qDeleteAll(model->findChildren<QAbstractItemModelTester *>(Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
 
 class TestDataGrid : public QObject {
@@ -430,6 +437,7 @@ private slots:
             tx.commit();
         }
         GridSource source;
+        unwatch(source.model());
         source.setConnection(&app->db());
         source.setRecordSource("SELECT Name, Price FROM Items WHERE Name LIKE 'n%' ORDER BY Name DESC");
         StatementCount statements(app->db());

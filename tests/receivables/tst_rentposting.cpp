@@ -35,7 +35,7 @@ class TestRentPosting : public QObject {
                          {"TenantReportName", tenant.section(',', 0, 0) + " report"},
                          {"UnitRentAmount", money(850)},
                          {"MonthlyParkFee", money(25)},
-                         {"PetFee", money(0)},
+                         {"PetFee", money(15)},
                          {"LateFeeAmount", money(40)},
                          {"GracePeriodDays", "5"},
                          {"RentPaymentDay", "1st"},
@@ -166,7 +166,8 @@ private slots:
     {
         unit("Adams, Ann     2", "1 A St");
         unit("Open", "2 B St");
-        unit("Baker, Bo     3", "3 C St", {{"LeaseExpired", true}}); // only the lease test counts
+        // Only the lease test counts, not the expired mark.
+        unit("Baker, Bo     3", "3 C St", {{"LeaseExpired", true}, {"MonthlyParkFee", QVariant()}});
         unit("Cole, Cy     4", "4 D St", {{"LeaseEndDate", "5/31/2024"}}); // ended: passed over silently
         unit("Dunn, Di     5", "5 E St", {{"RentPaymentDay", ""}});         // cannot be posted: named
         unit("Eve, Em     6", "6 F St");
@@ -181,6 +182,14 @@ private slots:
         QCOMPARE(rentRows("Baker, Bo     3"), 1);
         QCOMPARE(rentRows("Cole, Cy     4"), 0);
         QCOMPARE(rentRows("Ford, Fa     7"), 0);
+        // The amount is the rent with the parking and pet fees; a missing fee counts as 0.
+        const auto amountOf = [this](const QString &tenant) {
+            data::Recordset r(app->db());
+            r.open("SELECT Amount FROM AccountsReceivable WHERE Tenant = ?", {tenant});
+            return r.money("Amount");
+        };
+        QCOMPARE(amountOf("Adams, Ann     2"), Money::fromDollars(890));
+        QCOMPARE(amountOf("Baker, Bo     3"), Money::fromDollars(865));
         // A second run stops at the first unit.
         const auto second = receivables::postRentForAllTenants(QDate(2024, 6, 15));
         QVERIFY(second.stoppedAtPostedTenant);

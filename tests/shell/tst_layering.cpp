@@ -1,6 +1,7 @@
 // The layers of the program's code: every folder under src/ is one library, and a folder may include only the
 // folders the allow-list below names. The build enforces the same list: a library sees only the headers of the
-// libraries it links (src/CMakeLists.txt), and those links must give each folder exactly its allowed folders.
+// libraries it links (src/CMakeLists.txt), and those links must give each folder exactly its allowed folders; no
+// include climbs out of its folder ("../"), which would reach any folder whatever the links.
 // Within the folders, the records and rules beside the screens, and the layers under them, never include a screen.
 // Every screen is written in the one form of docs/ARCHITECTURE.md (controls X-macro, bindControls, connectHandlers,
 // handlers through Screen::guard).
@@ -55,9 +56,11 @@ QStringList sourceFolders()
     return QDir(SourceDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// An include in either form, "folder/File.h" or <folder/File.h> (both search the include roots); the path is the
+// first capture.
 const QRegularExpression &includeLine()
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*[\"<]([^\">]+)[\">]"),
                                             QRegularExpression::MultilineOption);
     return include;
 }
@@ -278,6 +281,25 @@ private slots:
             if (!allowed().value(from).contains(to))
                 wrong << it.key() + QStringLiteral(" (") + it.value().join(QStringLiteral(", ")) + QLatin1Char(')');
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // Every include names its file from the include root ("shell/Screen.h") or beside the including file, never
+    // by a path that climbs out of the file's folder ("../shell/Screen.h") or starts at the file system's root:
+    // such an include reaches any folder, whatever the links, and the checks above would not see it.
+    void includesStayUnderTheIncludeRoot()
+    {
+        const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
+        QVERIFY(sources.size() > 100);
+        QStringList wrong;
+        for (auto file = sources.cbegin(); file != sources.cend(); ++file)
+            for (auto m = includeLine().globalMatch(file.value()); m.hasNext();) {
+                const QString included = m.next().captured(1);
+                const bool climbs = included.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+                if (climbs || included.startsWith(QLatin1Char('/')))
+                    wrong << file.key() + QStringLiteral(" includes ") + included;
+            }
+        wrong.sort();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
