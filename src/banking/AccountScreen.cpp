@@ -31,12 +31,11 @@ bool deleteRecordPrompt(platform::DataControl *control, platform::SkipGridRowCha
     return true;
 }
 
-bool refuseWithoutLoadedRow(const QString &heldKey, const QString &refusal)
+std::optional<platform::Refusal> nothingLoaded(const QString &heldKey, const QString &refusal)
 {
     if (!heldKey.isEmpty())
-        return false;
-    platform::inform(refusal, QString());
-    return true;
+        return std::nullopt;
+    return platform::Refusal{refusal, QString(), QString()};
 }
 
 AccountScreen::AccountScreen(const QString &className, const QString &caption, const AccountScreenKind &kind,
@@ -141,7 +140,7 @@ void AccountScreen::Command1_Click()
 
 void AccountScreen::Command2_Click()
 {
-    if (refuseWithoutLoadedRow(m_tracking->text(), m_kind.nothingToChange) || refusesRequired()
+    if (refused(nothingLoaded(m_tracking->text(), m_kind.nothingToChange)) || refusesRequired()
         || !platform::confirmYesNo(m_kind.changeQuestion))
         return;
     const QVariant key = QVariant::fromValue<qlonglong>(m_tracking->text().toLongLong());
@@ -155,7 +154,7 @@ void AccountScreen::Command2_Click()
 
 void AccountScreen::Command3_Click()
 {
-    if (refuseWithoutLoadedRow(m_tracking->text(), m_kind.nothingToDelete))
+    if (refused(nothingLoaded(m_tracking->text(), m_kind.nothingToDelete)))
         return;
     deleteRecordPrompt(Adodc1, SkipGridRowChange, m_tracking->text().toLongLong());
     Command5_Click();

@@ -27,8 +27,9 @@ struct RequiredBox {
 // being absorbed by `skip`. Returns whether it was deleted.
 bool deleteRecordPrompt(platform::DataControl *control, platform::SkipGridRowChange &skip, qint64 key);
 
-// Change and Delete with no row loaded (the key holder `heldKey` empty): refuses with the message; true when refused.
-bool refuseWithoutLoadedRow(const QString &heldKey, const QString &refusal);
+// Change and Delete with no row loaded (the key holder `heldKey` empty): the refusal with the message; none once a
+// row is loaded.
+std::optional<platform::Refusal> nothingLoaded(const QString &heldKey, const QString &refusal);
 
 struct AccountScreenKind {
     QString table;       // BankInformation, CreditAccounts

@@ -319,26 +319,22 @@ QString CheckingDepositWithdraw::transactionDateShown(const QString &typed) cons
 bool CheckingDepositWithdraw::refusesEntry()
 {
     if (Combo1->currentText().isEmpty()) {
-        platform::inform(QStringLiteral("Enter bank."), QString());
-        Combo1->setFocus(Qt::OtherFocusReason);
+        refuse({QStringLiteral("Enter bank."), QString(), QStringLiteral("Combo1")});
         return true;
     }
     if (Text1->text().isEmpty() && Text2->text().isEmpty()) {
-        platform::inform(QStringLiteral("Enter either a deposit or withdrawal amount."), QString());
+        refuse({QStringLiteral("Enter either a deposit or withdrawal amount."), QString(), QString()});
         return true;
     }
     if (Text4->text().isEmpty()) {
-        platform::inform(QStringLiteral("Enter transaction date."), QString());
-        Text4->setFocus(Qt::OtherFocusReason);
+        refuse({QStringLiteral("Enter transaction date."), QString(), QStringLiteral("Text4")});
         return true;
     }
     // Add and Change judge the date as leaving the box shows it.
     Text4->setText(transactionDateShown(Text4->text()));
     const int check = shell::CheckDateText(Text4->text(), Check1->isChecked());
     if (check >= -4 && check <= -1) {
-        platform::inform(DateRefusal, QString());
-        Text4->clear();
-        Text4->setFocus(Qt::OtherFocusReason);
+        refuse({DateRefusal, QString(), QStringLiteral("Text4"), true});
         return true;
     }
     return false;
@@ -347,11 +343,10 @@ bool CheckingDepositWithdraw::refusesEntry()
 std::optional<data::ColumnValues> CheckingDepositWithdraw::entryValues(bool adding)
 {
     // An empty amount box stores $0.00 (and shows it once the entry is confirmed).
-    auto amount = [](QLineEdit *box, const QLabel *caption) -> std::optional<Money> {
+    auto amount = [this](QLineEdit *box, const QLabel *caption) -> std::optional<Money> {
         if (auto m = platform::parseMoney(box->text().isEmpty() ? Zero : box->text()))
             return m;
-        platform::inform(platform::notAnAmountText(caption->text(), box->text()), QString());
-        box->setFocus(Qt::OtherFocusReason);
+        refuse({platform::notAnAmountText(caption->text(), box->text()), QString(), box->objectName()});
         return std::nullopt;
     };
     const auto deposit = amount(Text1, Label3);
@@ -408,20 +403,17 @@ bool CheckingDepositWithdraw::confirmEntry()
 void CheckingDepositWithdraw::Command1_Click()
 {
     if (m_loadedEntry) {
-        platform::inform(QStringLiteral("You cannot re-add an existing entry. Click the ''Clear Fields'' button, and "
-                                        "then add a new entry."),
-                         QString());
-        Combo1->setFocus(Qt::OtherFocusReason);
-        return;
+        return refuse({QStringLiteral("You cannot re-add an existing entry. Click the ''Clear Fields'' button, and "
+                                      "then add a new entry."),
+                       QString(), QStringLiteral("Combo1")});
     }
     if (refusesEntry())
         return;
     // An account has one opening entry: one written meanwhile (at another desk) takes the designation back.
     if (isOpeningEntry() && hasOpeningEntry(m_account.accountNo)) {
-        platform::inform(QStringLiteral("This account already has its opening balance entry. Choose the account "
-                                        "again, then add the entry."),
-                         QString());
-        return;
+        return refuse({QStringLiteral("This account already has its opening balance entry. Choose the account "
+                                      "again, then add the entry."),
+                       QString(), QString()});
     }
     const auto values = entryValues(true);
     if (!values || !confirmEntry())
@@ -438,8 +430,8 @@ void CheckingDepositWithdraw::Command1_Click()
 
 void CheckingDepositWithdraw::Command2_Click()
 {
-    if (refuseWithoutLoadedRow(loadedEntryText(),
-                               QStringLiteral("You must select an entry from the list before changing it."))
+    if (refused(nothingLoaded(loadedEntryText(),
+                              QStringLiteral("You must select an entry from the list before changing it.")))
         || refusesEntry())
         return;
     const auto values = entryValues(false);
@@ -500,8 +492,8 @@ void CheckingDepositWithdraw::Command8_Click(const data::ColumnValues &openingEn
 
 void CheckingDepositWithdraw::Command3_Click()
 {
-    if (refuseWithoutLoadedRow(loadedEntryText(),
-                               QStringLiteral("You must select an entry from the list before deleting it.")))
+    if (refused(nothingLoaded(loadedEntryText(),
+                              QStringLiteral("You must select an entry from the list before deleting it."))))
         return;
     deleteRecordPrompt(Adodc1, SkipGridRowChange, m_loadedEntry.value_or(0));
     Command5_Click();
@@ -584,9 +576,7 @@ void CheckingDepositWithdraw::Command6_Click()
         for (QLineEdit *box : {Text9, Text10}) {
             const int check = shell::CheckDateText(box->text(), Check1->isChecked());
             if (check >= -4 && check <= -1) {
-                platform::inform(DateRefusal, QString());
-                box->setFocus(Qt::OtherFocusReason);
-                return;
+                return refuse({DateRefusal, QString(), box->objectName()});
             }
         }
         start = *platform::parseDate(Text9->text());

@@ -317,7 +317,13 @@ void AccountsPayable::Command6_Click()
     for (QWidget *w : std::initializer_list<QWidget *>{Label2, Label3, Label5, Combo2, Combo3, Combo4})
         w->setEnabled(true);
     Label17->setVisible(false);
-    Frame1->setTitle(QString());
+    setPanelCategory(nullptr);
+}
+
+void AccountsPayable::setPanelCategory(const CategorySetup *category)
+{
+    m_panelCategory = category;
+    Frame1->setTitle(category ? category->panelCaption : QString());
 }
 
 void AccountsPayable::Command10_Click()
@@ -349,7 +355,7 @@ void AccountsPayable::applyCategory()
         if (!c->unitExpenseEnabled)
             Check3->setChecked(false);
         Check3->setEnabled(c->unitExpenseEnabled);
-        Frame1->setTitle(c->panelCaption);
+        setPanelCategory(c);
         platform::setItems(Combo2, c->payees == CategorySetup::Payees::Tenants ? receivables::currentTenants()
                                                                                 : receivables::vendorEntries());
         platform::setItems(Combo4, c->second == CategorySetup::Second::Units
@@ -389,10 +395,9 @@ std::optional<QString> AccountsPayable::listedReportName(const QString &payee) c
 void AccountsPayable::Combo4_Click()
 {
     if (Combo2->currentText().isEmpty()) {
-        platform::inform(
-            QStringLiteral("You must select vendor or enter payee before selecting a company expense expense type."));
+        refuse({QStringLiteral("You must select vendor or enter payee before selecting a company expense expense type."),
+                QStringLiteral("INFORMATION!"), QStringLiteral("Combo2")});
         Combo4->setEditText(QString());
-        Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (Combo3->currentText() == CompanyExpense)
@@ -402,9 +407,9 @@ void AccountsPayable::Combo4_Click()
 void AccountsPayable::Combo6_Click()
 {
     if (Combo2->currentText().isEmpty()) {
-        platform::inform(QStringLiteral("You must select tenant, vendor or enter payee before selecting expense type."));
+        refuse({QStringLiteral("You must select tenant, vendor or enter payee before selecting expense type."),
+                QStringLiteral("INFORMATION!"), QStringLiteral("Combo2")});
         Combo6->setEditText(QString());
-        Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
     Text2->setPlainText(proposedRemarks(Combo6->currentText(), Combo2->currentText()));
@@ -439,16 +444,14 @@ void AccountsPayable::Combo1_Click()
     Text5->clear();
     Text9->clear();
     if (Combo1->currentText() == HoldPayment && Check1->isChecked()) {
-        platform::inform(QStringLiteral("Cannot select ''Hold Payment'' and check the ''Paid'' check box."), QString(),
-                         false);
+        refuse({QStringLiteral("Cannot select ''Hold Payment'' and check the ''Paid'' check box."), QString(), QString(),
+                false, false});
         Combo1->setCurrentIndex(-1);
         Combo1->setEditText(QString());
     }
     const MethodOutcome o = paymentMethodRules(Combo1->currentText(), methodAccount());
-    if (o.bankItem() && !banking::hasNonZeroOpeningBalance(o.accountNo)) {
-        platform::inform(NoOpeningBalanceText, QString());
-        return;
-    }
+    if (o.bankItem() && !banking::hasNonZeroOpeningBalance(o.accountNo))
+        return refuse({NoOpeningBalanceText, QString(), QString()});
     Text4->setText(o.number);
     Text9->setText(o.checkAccount);
     Text5->setText(o.type);
@@ -461,7 +464,7 @@ void AccountsPayable::holdPaymentGuard(QCheckBox *box, const QString &refusal)
 {
     if (Combo1->currentText() != HoldPayment)
         return;
-    platform::inform(refusal, QString(), false);
+    refuse({refusal, QString(), QString(), false, false});
     box->setChecked(false);
 }
 
@@ -472,7 +475,8 @@ PayableEntry AccountsPayable::entry() const
     PayableEntry e;
     e.loadedId = loadedPayableText();
     e.category = Combo3->currentText();
-    e.panelCaption = Frame1->title();
+    if (m_panelCategory)
+        e.panelCategory = m_panelCategory->kind;
     e.payee = Combo2->currentText();
     e.reportName = Text8->text();
     // A payee retyped to an entry of the list is that entry: its report name, never the entry's text with its id.
@@ -504,13 +508,12 @@ void AccountsPayable::showBackDefaults(const PayableEntry &e)
         Text2->setPlainText(e.remarks);
 }
 
-bool AccountsPayable::refuseNothingLoaded(const QString &verb)
+std::optional<platform::Refusal> AccountsPayable::nothingLoaded(const QString &verb) const
 {
     if (m_loadedPayable)
-        return false;
-    platform::inform(QStringLiteral("Choose the accounts payable entry to %1 from the list first.").arg(verb),
-                     QString());
-    return true;
+        return std::nullopt;
+    return platform::Refusal{QStringLiteral("Choose the accounts payable entry to %1 from the list first.").arg(verb),
+                             QString(), QString()};
 }
 
 bool AccountsPayable::writeUnit(const QString &failure, const std::function<void()> &writes)
@@ -571,7 +574,7 @@ void AccountsPayable::Command2_Click()
 
 void AccountsPayable::Command3_Click()
 {
-    if (refuseNothingLoaded(QStringLiteral("change")))
+    if (refused(nothingLoaded(QStringLiteral("change"))))
         return;
     PayableEntry e = entry();
     const auto refusal = checkEntry(e, EntryAction::Change, [](const QString &q) { return platform::confirmYesNo(q); });
@@ -594,7 +597,7 @@ void AccountsPayable::Command3_Click()
 
 void AccountsPayable::Command4_Click()
 {
-    if (refuseNothingLoaded(QStringLiteral("delete")))
+    if (refused(nothingLoaded(QStringLiteral("delete"))))
         return;
     const platform::Answer answer = platform::plat().messageBox(
         QStringLiteral("Are you sure you want to delete entry No.%1?").arg(Adodc1->absolutePosition()),
@@ -667,9 +670,8 @@ bool AccountsPayable::refuseSearchDate(QLineEdit *box)
     const int result = shell::CheckDateText(box->text(), Check4->isChecked());
     if (result != -1 && result != -2 && result != -3 && result != -4)
         return false;
-    platform::inform(QStringLiteral("Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."), QString());
-    box->clear();
-    box->setFocus(Qt::OtherFocusReason);
+    refuse({QStringLiteral("Invalid date format. Use m/d/yyyy or mm/dd/yyyy only."), QString(), box->objectName(),
+            true});
     return true;
 }
 

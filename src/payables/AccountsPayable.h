@@ -88,8 +88,8 @@ private:
     // name; nothing when the payee is none of them.
     std::optional<QString> listedReportName(const QString &payee) const;
     void showBackDefaults(const PayableEntry &e);
-    // Shows a refusal of the checks (a beep, no icon) and moves the focus; false when there was none.
-    bool refuseNothingLoaded(const QString &verb);
+    // Change and Delete ("change", "delete") with no payable loaded: the refusal; none once one is.
+    std::optional<platform::Refusal> nothingLoaded(const QString &verb) const;
     // Runs one transaction of writes; a failure is reported, the grid shows what is stored again and the panel keeps
     // its fields. Returns whether it was kept.
     bool writeUnit(const QString &failure, const std::function<void()> &writes);
@@ -103,10 +103,13 @@ private:
     // refilled with their texts kept, an unit expense unticked where the category has none; the panel shown.
     void applyCategory();
     QString loadedPayableText() const;
+    // The category applied to the panel since it was last cleared, if any; Frame1 shows its caption.
+    void setPanelCategory(const CategorySetup *category);
 
     std::optional<qint64> m_loadedPayable;
     // The category whose payee prompt Label5 shows (the last one applied), if any.
     const CategorySetup *m_payeeCategory = nullptr;
+    const CategorySetup *m_panelCategory = nullptr;
 };
 
 } // namespace payables

@@ -15,12 +15,13 @@ const QVector<CategorySetup> &categories()
 {
     using P = CategorySetup::Payees;
     using S = CategorySetup::Second;
+    using K = PaymentCategory;
     static const QVector<CategorySetup> list = {
-        {QStringLiteral("Tenant"), TenantPayment, QStringLiteral("Select Tenant"), QStringLiteral("Select a Unit"),
-         P::Tenants, S::Units, false, true, true, false},
-        {QStringLiteral("Vendor"), VendorPayment, QStringLiteral("Select or Enter Vendor Name"),
+        {QStringLiteral("Tenant"), K::Tenant, TenantPayment, QStringLiteral("Select Tenant"),
+         QStringLiteral("Select a Unit"), P::Tenants, S::Units, false, true, true, false},
+        {QStringLiteral("Vendor"), K::Vendor, VendorPayment, QStringLiteral("Select or Enter Vendor Name"),
          QStringLiteral("Select a Unit"), P::Vendors, S::Units, true, true, true, true},
-        {CompanyExpense, CompanyExpensePayment, QStringLiteral("Select Vendor or Enter Payee"),
+        {CompanyExpense, K::CompanyExpense, CompanyExpensePayment, QStringLiteral("Select Vendor or Enter Payee"),
          QStringLiteral("Select a Company Expense Type"), P::Vendors, S::CompanyExpenses, true, false, false, true},
     };
     return list;
@@ -168,8 +169,9 @@ std::optional<platform::Refusal> checkEntry(PayableEntry &e, EntryAction action,
                           QStringLiteral(" missing."),
                       QString());
     if (e.unitOrExpense.isEmpty()) {
-        const bool tenantOrVendor = e.panelCaption == TenantPayment || e.panelCaption == VendorPayment;
-        if (adding && (tenantOrVendor || e.panelCaption == CompanyExpensePayment))
+        const bool tenantOrVendor =
+            e.panelCategory == PaymentCategory::Tenant || e.panelCategory == PaymentCategory::Vendor;
+        if (adding && e.panelCategory)
             return refuse(QStringLiteral("Unit or expense must be entered."), QStringLiteral("Combo4"));
         if (!adding && tenantOrVendor)
             return refuse(QStringLiteral("Unit must be entered."), QStringLiteral("Combo4"));

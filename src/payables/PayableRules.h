@@ -19,11 +19,15 @@ namespace payables {
 
 // ---- Payment categories -------------------------------------------------------------------------------------------
 
+// The payment categories.
+enum class PaymentCategory { Tenant, Vendor, CompanyExpense };
+
 // What choosing a category in Combo3 sets up in the entry panel.
 struct CategorySetup {
     QString category;      // the item of Combo3
-    QString panelCaption;  // Frame1: the flag Add and Change read
-    QString payeePrompt;   // Label5: the flag the payee choice reads
+    PaymentCategory kind;  // what Add and Change read once it is applied to the panel
+    QString panelCaption;  // Frame1, which shows the applied category
+    QString payeePrompt;   // Label5
     QString unitPrompt;    // Label3
     enum class Payees { Tenants, Vendors } payees;
     enum class Second { Units, CompanyExpenses } second; // what Combo4 lists
@@ -85,7 +89,7 @@ bool isBankType(const QString &type);
 struct PayableEntry {
     QString loadedId;       // Label11: TrackingID of the entry loaded from the list
     QString category;       // Combo3
-    QString panelCaption;   // Frame1
+    std::optional<PaymentCategory> panelCategory; // applied to the panel since it was last cleared (Frame1 shows it)
     QString payee;          // Combo2
     QString reportName;     // Text8
     QString unitOrExpense;  // Combo4

@@ -178,16 +178,16 @@ bool VendorScreen::refuseNonAdmin()
 {
     return shell::refuseUnlessAdmin([this] {
         applyAdminView(false);
-        platform::inform(QStringLiteral("Admin access only."), QString());
+        refuse({QStringLiteral("Admin access only."), QString(), QString()});
     });
 }
 
-bool VendorScreen::refuseNothingLoaded(const QString &verb)
+std::optional<platform::Refusal> VendorScreen::nothingLoaded(const QString &verb) const
 {
     if (!Text1->text().isEmpty())
-        return false;
-    platform::inform(QStringLiteral("Choose the vendor to %1 from the list first.").arg(verb), QString());
-    return true;
+        return std::nullopt;
+    return platform::Refusal{QStringLiteral("Choose the vendor to %1 from the list first.").arg(verb), QString(),
+                             QString()};
 }
 
 bool VendorScreen::refuseByChecks(bool adding)
@@ -219,7 +219,7 @@ void VendorScreen::Command3_Click()
 
 void VendorScreen::Command4_Click()
 {
-    if (refuseNonAdmin() || refuseNothingLoaded(QStringLiteral("change")) || refuseByChecks(false))
+    if (refuseNonAdmin() || refused(nothingLoaded(QStringLiteral("change"))) || refuseByChecks(false))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to change this vendor entry?")))
         return;
@@ -235,7 +235,7 @@ void VendorScreen::Command4_Click()
 
 void VendorScreen::Command5_Click()
 {
-    if (refuseNonAdmin() || refuseNothingLoaded(QStringLiteral("delete")))
+    if (refuseNonAdmin() || refused(nothingLoaded(QStringLiteral("delete"))))
         return;
     const platform::Answer answer = platform::plat().messageBox(
         QStringLiteral("Delete record %1?").arg(Adodc1->absolutePosition()), platform::Buttons::YesNo,

@@ -51,7 +51,8 @@ private:
     void connectHandlers();
     void applyAdminView(bool admin);
     bool refuseNonAdmin();
-    bool refuseNothingLoaded(const QString &verb);
+    // Change and Delete ("change", "delete") with no vendor loaded: the refusal; none once one is.
+    std::optional<platform::Refusal> nothingLoaded(const QString &verb) const;
     bool refuseByChecks(bool adding);
     data::ColumnValues fieldValues() const;
 };

@@ -226,13 +226,10 @@ void EmployeeInformation::connectHandlers()
     connect(Combo1, &QComboBox::activated, this, guard(&EmployeeInformation::Combo1_Click));
 }
 
-EmployeeInformation::Mode EmployeeInformation::mode() const
+void EmployeeInformation::setMode(Mode m)
 {
-    if (Frame1->title() == EmployeeCaption)
-        return Mode::Employee;
-    if (Frame1->title() == OwnerCaption)
-        return Mode::Owner;
-    return Mode::Other;
+    m_mode = m;
+    Frame1->setTitle(m == Mode::Employee ? EmployeeCaption : OwnerCaption);
 }
 
 QString EmployeeInformation::tableOf(Mode m)
@@ -242,20 +239,14 @@ QString EmployeeInformation::tableOf(Mode m)
 
 const platform::FormSpec &EmployeeInformation::boundTable(Mode m)
 {
-    // The same boxes bound to the owner's columns, or to none.
+    // The same boxes bound to the owner's columns.
     static const platform::FormSpec owner = [] {
         platform::FormSpec t = controlTable();
         for (platform::ControlSpec &c : t)
             c.column = ownerColumn(c.name);
         return t;
     }();
-    static const platform::FormSpec unbound = [] {
-        platform::FormSpec t = controlTable();
-        for (platform::ControlSpec &c : t)
-            c.column.clear();
-        return t;
-    }();
-    return m == Mode::Employee ? controlTable() : m == Mode::Owner ? owner : unbound;
+    return m == Mode::Employee ? controlTable() : owner;
 }
 
 QString EmployeeInformation::columnFor(Mode m, const QString &box) const
@@ -282,7 +273,7 @@ void EmployeeInformation::Form_Activate()
     m_admin = *admin;
     applyAccess();
     if (!m_admin)
-        platform::inform(QStringLiteral("Admin access only."), QString());
+        refuse({QStringLiteral("Admin access only."), QString(), QString()});
 }
 
 void EmployeeInformation::applyAccess()
@@ -311,7 +302,7 @@ void EmployeeInformation::Image5_Click()
     }
     setWindowTitle(QStringLiteral("Domira Property Management - Employee Information"));
     Frame2->setTitle(QStringLiteral("Employee Information"));
-    Frame1->setTitle(EmployeeCaption);
+    setMode(Mode::Employee);
     Frame4->show();
     m_modeChosen = true;
     applyAccess();
@@ -329,7 +320,7 @@ void EmployeeInformation::Image9_Click()
         fillList(Combo1, platform::readPickList(QStringLiteral("owners"), ownerEntries));
     }
     Frame4->hide();
-    Frame1->setTitle(OwnerCaption);
+    setMode(Mode::Owner);
     Frame2->setTitle(QStringLiteral("Property Owner Information"));
     setWindowTitle(QStringLiteral("Domira Property Management - Property Owner Information"));
     m_modeChosen = true;
@@ -362,8 +353,6 @@ void EmployeeInformation::Combo1_Click()
 {
     emptyRecordBoxes();
     const Mode m = mode();
-    if (m == Mode::Other)
-        return;
     BusyPointer busy;
     data::Recordset rs;
     rs.open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tableOf(m), columnFor(m, QStringLiteral("Text18"))),
@@ -404,7 +393,7 @@ ColumnValues EmployeeInformation::valuesToStore(Mode m) const
     return values;
 }
 
-EntryProblem EmployeeInformation::entryProblem(Mode m, OwnerCommand command) const
+std::optional<platform::Refusal> EmployeeInformation::entryRefusal(Mode m, OwnerCommand command) const
 {
     if (m == Mode::Owner)
         return firstOwnerProblem(Text1->text(), Text2->text(), command);
@@ -435,16 +424,13 @@ bool EmployeeInformation::store(Mode m, const QString &done, const std::function
 void EmployeeInformation::Command5_Click()
 {
     if (loadedId() != 0) {
-        platform::inform(QStringLiteral("You already entered this Employee. Click the Clear All Data button, then add "
-                                        "new employee. Thanks."));
-        return;
+        return refuse({QStringLiteral("You already entered this Employee. Click the Clear All Data button, then add "
+                                      "new employee. Thanks."),
+                       QStringLiteral("INFORMATION!"), QString()});
     }
     const Mode m = mode();
-    if (m == Mode::Other)
+    if (refused(entryRefusal(m, OwnerCommand::Add)))
         return;
-    const EntryProblem p = entryProblem(m, OwnerCommand::Add);
-    if (!p.ok())
-        return refuse({p.message, QString(), p.box});
     if (!platform::confirmYesNo(m == Mode::Employee
                                     ? QStringLiteral("Are you sure you want to add an employee?")
                                     : QStringLiteral("Are you sure you want to add a property owner entry?")))
@@ -458,8 +444,6 @@ void EmployeeInformation::Command5_Click()
 void EmployeeInformation::Command6_Click()
 {
     const Mode m = mode();
-    if (m == Mode::Other)
-        return;
     const qint64 id = loadedId();
     if (id == 0)
         return refuse({m == Mode::Employee
@@ -468,18 +452,17 @@ void EmployeeInformation::Command6_Click()
                        QStringLiteral("INFORMATION!"), QStringLiteral("Combo1")});
     if (m == Mode::Employee) {
         if (losesLastAdministrator(m_loadedAdmin, Check1->isChecked(), administratorCount())) {
-            platform::inform(QStringLiteral("This record is the only administrator and cannot be changed. You must add "
-                                            "another employee with admin priveleges to change the selected entry."),
-                             QString());
+            refuse({QStringLiteral("This record is the only administrator and cannot be changed. You must add "
+                                   "another employee with admin priveleges to change the selected entry."),
+                    QString(), QString()});
             Check1->setChecked(true);
             return;
         }
         if (isTestEntry(Combo3->currentText()))
             return refuse({QStringLiteral("The test entry cannot be changed."), QString(), QStringLiteral("Text1")});
     }
-    const EntryProblem p = entryProblem(m, OwnerCommand::Change);
-    if (!p.ok())
-        return refuse({p.message, QString(), p.box});
+    if (refused(entryRefusal(m, OwnerCommand::Change)))
+        return;
     if (!platform::confirmYesNo(m == Mode::Employee
                                     ? QStringLiteral("Are you sure you want to change employee information?")
                                     : QStringLiteral("Are you sure you want to change property owner information?")))
@@ -491,13 +474,11 @@ void EmployeeInformation::Command6_Click()
 void EmployeeInformation::Command7_Click()
 {
     const Mode m = mode();
-    if (m == Mode::Other)
-        return;
     if (m == Mode::Employee
         && losesLastAdministrator(m_loadedAdmin, false, administratorCount())) {
-        platform::inform(QStringLiteral("This is the only employee administrator entered.You cannot delete the only "
-                                        "administator."),
-                         QString());
+        refuse({QStringLiteral("This is the only employee administrator entered.You cannot delete the only "
+                               "administator."),
+                QString(), QString()});
         Check1->setChecked(true);
         return;
     }

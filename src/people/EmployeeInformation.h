@@ -22,7 +22,7 @@ namespace people {
 // Every control of the screen: its class and its name (also its objectName and its row in the control table).
 // On the form: the Employee and Property Owner pictures, the instructions (Text7), Add, Change, Delete, Clear Fields
 // and the buttons behind them (never shown), the key of the loaded record (Text18, never shown), the selector
-// (Frame1; its caption is the mode), the shared boxes (Frame2), the employee-only boxes (Frame4) and the cover
+// (Frame1; its caption shows the mode), the shared boxes (Frame2), the employee-only boxes (Frame4) and the cover
 // (Frame5). Label28 shows "Admin" while the loaded employee is stored as an administrator; it is never shown.
 #define DOMIRA_EMPLOYEE_SCREEN_CONTROLS(X)                                                                             \
     X(QToolButton, Image5) X(QToolButton, Image9) X(QPlainTextEdit, Text7) X(QToolButton, Image1)                      \
@@ -50,9 +50,9 @@ public:
     // The PropertyOwners column a box shows and stores in owner mode; "" for the boxes owner mode leaves empty.
     static QString ownerColumn(const QString &box);
 
-    enum class Mode { Employee, Owner, Other };
-    // The mode, as the selector frame's caption tells it.
-    Mode mode() const;
+    // Whose records the screen shows: employees (as it opens) or property owners; Frame1's caption shows it.
+    enum class Mode { Employee, Owner };
+    Mode mode() const { return m_mode; }
 
     void Form_Load() override;     // fills the supervisor list; the cover stays up until a mode is chosen
     void Form_Activate() override; // the administrator check
@@ -79,11 +79,12 @@ private:
     // Empties every box a load fills (all but the selector).
     void emptyRecordBoxes();
     static QString tableOf(Mode m);
-    // The control table with the boxes bound to the mode's columns (the owner's are ownerColumn's; none without a
-    // mode).
+    // The control table with the boxes bound to the mode's columns (the owner's are ownerColumn's).
     static const platform::FormSpec &boundTable(Mode m);
+    // Keeps the mode; Frame1's caption shows it.
+    void setMode(Mode m);
     QString columnFor(Mode m, const QString &box) const;
-    EntryProblem entryProblem(Mode m, OwnerCommand command) const;
+    std::optional<platform::Refusal> entryRefusal(Mode m, OwnerCommand command) const;
     // Runs one write of the mode's table. A write that fails, or finds its row gone, is reported ("could not be
     // <done>") and the screen keeps what it shows; after a write that succeeded the screen starts afresh.
     bool store(Mode m, const QString &done, const std::function<bool()> &write);
@@ -94,6 +95,7 @@ private:
     // Whether the loaded employee is stored as an administrator; Label28 shows "Admin" then.
     void setLoadedAdmin(bool admin);
 
+    Mode m_mode = Mode::Employee;
     bool m_admin = false;      // the logged-on employee is an administrator (read at the last activation)
     bool m_loadedAdmin = false;
     bool m_modeChosen = false; // a mode picture was clicked since the screen opened

@@ -2,32 +2,42 @@
 
 namespace people {
 
-EntryProblem firstEmployeeProblem(const EmployeeEntry &entry)
+namespace {
+
+// An entry refused with its message (under the application title) and the box to go back to.
+platform::Refusal refusal(const QString &message, const QString &box)
 {
-    if (entry.lastName.isEmpty())
-        return {QStringLiteral("Last Name must be entered."), QStringLiteral("Text1")};
-    if (entry.firstName.isEmpty())
-        return {QStringLiteral("First Name must be entered."), QStringLiteral("Text2")};
-    if (entry.password.size() > MaxPasswordLength)
-        return {QStringLiteral("Employee password must be 10 characters or less."), QStringLiteral("Text5")};
-    if (entry.password.isEmpty())
-        return {QStringLiteral("Employee password must be entered."), QStringLiteral("Text5")};
-    if (entry.supervisor.isEmpty())
-        return {QStringLiteral("Supervisor must be entered."), QStringLiteral("Combo3")};
-    if (entry.workCode.isEmpty())
-        return {QStringLiteral("Employee code must be entered."), QStringLiteral("Combo7")};
-    return {};
+    return {message, QString(), box};
 }
 
-EntryProblem firstOwnerProblem(const QString &company, const QString &contact, OwnerCommand command)
+} // namespace
+
+std::optional<platform::Refusal> firstEmployeeProblem(const EmployeeEntry &entry)
+{
+    if (entry.lastName.isEmpty())
+        return refusal(QStringLiteral("Last Name must be entered."), QStringLiteral("Text1"));
+    if (entry.firstName.isEmpty())
+        return refusal(QStringLiteral("First Name must be entered."), QStringLiteral("Text2"));
+    if (entry.password.size() > MaxPasswordLength)
+        return refusal(QStringLiteral("Employee password must be 10 characters or less."), QStringLiteral("Text5"));
+    if (entry.password.isEmpty())
+        return refusal(QStringLiteral("Employee password must be entered."), QStringLiteral("Text5"));
+    if (entry.supervisor.isEmpty())
+        return refusal(QStringLiteral("Supervisor must be entered."), QStringLiteral("Combo3"));
+    if (entry.workCode.isEmpty())
+        return refusal(QStringLiteral("Employee code must be entered."), QStringLiteral("Combo7"));
+    return std::nullopt;
+}
+
+std::optional<platform::Refusal> firstOwnerProblem(const QString &company, const QString &contact, OwnerCommand command)
 {
     if (company.isEmpty())
-        return {command == OwnerCommand::Add ? QStringLiteral("Property owner missing.")
-                                             : QStringLiteral("Missing property owner."),
-                QStringLiteral("Text1")};
+        return refusal(command == OwnerCommand::Add ? QStringLiteral("Property owner missing.")
+                                                    : QStringLiteral("Missing property owner."),
+                       QStringLiteral("Text1"));
     if (contact.isEmpty())
-        return {QStringLiteral("Contact must be entered."), QStringLiteral("Text2")};
-    return {};
+        return refusal(QStringLiteral("Contact must be entered."), QStringLiteral("Text2"));
+    return std::nullopt;
 }
 
 QString workCodeOf(const QString &item)

@@ -1,7 +1,10 @@
 #pragma once
 // The rules of the employee and property-owner records that stand on their own: the entry checks of an employee
 // and an owner, the password length, the work code, the supervisor code, the test entry and the last administrator.
+#include "platform/Refusal.h"
+
 #include <QString>
+#include <optional>
 
 namespace people {
 
@@ -10,13 +13,6 @@ inline constexpr int MaxPasswordLength = 10;
 
 // The supervisor text of the shipped test entry; no supervisor picker can produce it.
 inline const QString TestEntrySupervisor = QStringLiteral("Test, Test    0");
-
-// A refused entry: the message to show and the box to go back to. An empty message means the entry passes.
-struct EntryProblem {
-    QString message;
-    QString box;
-    bool ok() const { return message.isEmpty(); }
-};
 
 // What an employee entry must have, as typed.
 struct EmployeeEntry {
@@ -28,12 +24,13 @@ struct EmployeeEntry {
 };
 
 // The first thing an employee entry lacks, in the order the screen asks for it; the password is checked for its
-// length before it is checked for being empty. Texts are compared as typed: blanks count as text.
-EntryProblem firstEmployeeProblem(const EmployeeEntry &entry);
+// length before it is checked for being empty. Texts are compared as typed: blanks count as text. The refusal names
+// the box to go back to; nothing when the entry passes.
+std::optional<platform::Refusal> firstEmployeeProblem(const EmployeeEntry &entry);
 
 // What an owner entry lacks. Adding and changing name a missing owner differently.
 enum class OwnerCommand { Add, Change };
-EntryProblem firstOwnerProblem(const QString &company, const QString &contact, OwnerCommand command);
+std::optional<platform::Refusal> firstOwnerProblem(const QString &company, const QString &contact, OwnerCommand command);
 
 // The stored work code of a Work Code list item ("01 - Supervisor " gives "01"): its first two characters.
 QString workCodeOf(const QString &item);

@@ -226,7 +226,7 @@ bool TenantInformation::refuseNonAdmin()
     // A database another program holds for a moment says nothing about the user's rights: the view stays.
     return shell::refuseUnlessAdmin([this] {
         applyAdminView(false);
-        platform::inform(QStringLiteral("Admin access only."), QString());
+        refuse({QStringLiteral("Admin access only."), QString(), QString()});
     });
 }
 
@@ -267,7 +267,7 @@ bool TenantInformation::requiredBoxesFilled()
 {
     for (const QString &name : RequiredBoxes) {
         if (platform::textOf(control(name)).isEmpty()) {
-            platform::inform(RequiredMessage, QString());
+            refuse({RequiredMessage, QString(), QString()});
             return false;
         }
     }
@@ -278,8 +278,7 @@ std::optional<TenantValues> TenantInformation::valuesToStore()
 {
     const std::optional<QString> appDate = applicationDateToStore(Text33->text());
     if (!appDate) {
-        platform::inform(AppDateMessage);
-        Text33->setFocus(Qt::OtherFocusReason);
+        refuse({AppDateMessage, QStringLiteral("INFORMATION!"), QStringLiteral("Text33")});
         return std::nullopt;
     }
     TenantValues values;
@@ -291,12 +290,12 @@ std::optional<TenantValues> TenantInformation::valuesToStore()
     return values;
 }
 
-bool TenantInformation::refuseNothingLoaded(const QString &verb)
+std::optional<platform::Refusal> TenantInformation::nothingLoaded(const QString &verb) const
 {
     if (!Text1->text().isEmpty())
-        return false;
-    platform::inform(QStringLiteral("You must select a Renter application entry to %1.").arg(verb));
-    return true;
+        return std::nullopt;
+    return platform::Refusal{QStringLiteral("You must select a Renter application entry to %1.").arg(verb),
+                             QStringLiteral("INFORMATION!"), QString()};
 }
 
 void TenantInformation::write(const QString &failure, const std::function<bool()> &writeRow)
@@ -326,7 +325,7 @@ void TenantInformation::Command2_Click()
 
 void TenantInformation::Command3_Click()
 {
-    if (refuseNonAdmin() || refuseNothingLoaded(QStringLiteral("change")) || !requiredBoxesFilled())
+    if (refuseNonAdmin() || refused(nothingLoaded(QStringLiteral("change"))) || !requiredBoxesFilled())
         return;
     const std::optional<TenantValues> values = valuesToStore();
     if (!values || !platform::confirmYesNo(QStringLiteral("Are you sure you want to edit tenant information?")))
@@ -336,7 +335,7 @@ void TenantInformation::Command3_Click()
 
 void TenantInformation::Command4_Click()
 {
-    if (refuseNonAdmin() || refuseNothingLoaded(QStringLiteral("delete")))
+    if (refuseNonAdmin() || refused(nothingLoaded(QStringLiteral("delete"))))
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete tenant information?"),
                                 QStringLiteral("WARNING")))

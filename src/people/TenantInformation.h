@@ -64,8 +64,8 @@ private:
     // nullopt after refusing an application date that is no date.
     std::optional<TenantValues> valuesToStore();
     qint64 loadedRenterId() const;
-    // Refuses Change or Delete ("change", "delete") while no tenant is loaded.
-    bool refuseNothingLoaded(const QString &verb);
+    // Change and Delete ("change", "delete") with no tenant loaded: the refusal; none once one is.
+    std::optional<platform::Refusal> nothingLoaded(const QString &verb) const;
     // Runs one write of the table; when it is done, rebuilds the picker and clears the screen. A write that fails,
     // or finds its tenant gone, is reported and the screen keeps what it shows.
     void write(const QString &failure, const std::function<bool()> &writeRow);

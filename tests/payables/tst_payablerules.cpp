@@ -30,7 +30,7 @@ PayableEntry goodEntry()
 {
     PayableEntry e;
     e.category = QStringLiteral("Tenant");
-    e.panelCaption = TenantPayment;
+    e.panelCategory = PaymentCategory::Tenant;
     e.payee = QStringLiteral("O'Brien, Pat     12");
     e.reportName = QStringLiteral("Pat O'Brien");
     e.unitOrExpense = QStringLiteral("12 Elm St");
@@ -211,7 +211,7 @@ private slots:
         QTest::newRow("add: no expense, company") << 0 << "unit/company" << "" << "Unit or expense must be entered."
                                                   << "" << "Combo4";
         QTest::newRow("change: no expense, company passes") << 1 << "unit/company" << "" << "" << "" << "";
-        QTest::newRow("add: no panel caption passes") << 0 << "unit/nocaption" << "" << "" << "" << "";
+        QTest::newRow("add: no category on the panel passes") << 0 << "unit/nocategory" << "" << "" << "" << "";
         QTest::newRow("no date") << 0 << "date" << "" << "Payment date must be entered." << "" << "Text1";
         QTest::newRow("leading zeros") << 0 << "date" << "06/05/2024" << badDate << info << "Text1";
         QTest::newRow("change: leading zeros") << 1 << "date" << "03/05/2008" << badDate << info << "Text1";
@@ -249,9 +249,9 @@ private slots:
             e.unitOrExpense = value;
             if (arg == QLatin1String("company")) {
                 e.category = CompanyExpense;
-                e.panelCaption = CompanyExpensePayment;
-            } else if (arg == QLatin1String("nocaption"))
-                e.panelCaption.clear();
+                e.panelCategory = PaymentCategory::CompanyExpense;
+            } else if (arg == QLatin1String("nocategory"))
+                e.panelCategory.reset();
         } else if (field == QLatin1String("date"))
             e.paymentDate = value;
         else if (field == QLatin1String("method")) {
@@ -334,7 +334,7 @@ private slots:
         // A company expense is never asked about the unit; the final No stops with nothing to show.
         e = goodEntry();
         e.category = CompanyExpense;
-        e.panelCaption = CompanyExpensePayment;
+        e.panelCategory = PaymentCategory::CompanyExpense;
         e.unitExpense = false;
         asked.clear();
         r = checkEntry(e, EntryAction::Add, [&](const QString &q) {

@@ -45,19 +45,20 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, message);
         QFETCH(QString, box);
-        const EntryProblem p = firstEmployeeProblem({last, first, password, supervisor, code});
-        QCOMPARE(p.message, message);
-        QCOMPARE(p.box, box);
+        const std::optional<platform::Refusal> r = firstEmployeeProblem({last, first, password, supervisor, code});
+        QCOMPARE(r ? r->text : QString(), message);
+        QCOMPARE(r ? r->focus : QString(), box);
     }
 
     void ownerEntry()
     {
-        QCOMPARE(firstOwnerProblem("", "", OwnerCommand::Add).message, QStringLiteral("Property owner missing."));
-        QCOMPARE(firstOwnerProblem("", "", OwnerCommand::Change).message, QStringLiteral("Missing property owner."));
-        QCOMPARE(firstOwnerProblem("Bob's Garage", "", OwnerCommand::Add).message,
+        QCOMPARE(firstOwnerProblem("", "", OwnerCommand::Add).value().text, QStringLiteral("Property owner missing."));
+        QCOMPARE(firstOwnerProblem("", "", OwnerCommand::Change).value().text,
+                 QStringLiteral("Missing property owner."));
+        QCOMPARE(firstOwnerProblem("Bob's Garage", "", OwnerCommand::Add).value().text,
                  QStringLiteral("Contact must be entered."));
-        QCOMPARE(firstOwnerProblem("Bob's Garage", "", OwnerCommand::Add).box, QStringLiteral("Text2"));
-        QVERIFY(firstOwnerProblem("Bob's Garage", "Bob", OwnerCommand::Change).ok());
+        QCOMPARE(firstOwnerProblem("Bob's Garage", "", OwnerCommand::Add).value().focus, QStringLiteral("Text2"));
+        QVERIFY(!firstOwnerProblem("Bob's Garage", "Bob", OwnerCommand::Change));
     }
 
     // A supervisor is whoever's work code reads as the number 1; the stored code is the item's first two characters.

@@ -402,19 +402,30 @@ private slots:
         QVERIFY(screenFiles > 50);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
-    // A screen decides nothing by what a label shows: its state is kept in members and the labels only show it, so
-    // a caption can change without changing what the screen does. No file reads a label's text back.
-    void screensReadNoLabelToDecide()
+    // A screen decides nothing by what a label or a frame shows: its state is kept in members and the captions only
+    // show it, so a caption can change without changing what the screen does. No file reads a label's text or a
+    // frame's title back.
+    void screensReadNoCaptionToDecide()
     {
-        static const QRegularExpression labelRead(QStringLiteral("\\b(Label\\d+)\\s*->\\s*text\\s*\\(\\s*\\)"));
+        static const QRegularExpression captionRead(
+            QStringLiteral("\\b(?:(Label\\d+)\\s*->\\s*text|(Frame\\d+)\\s*->\\s*title)\\s*\\(\\s*\\)"));
+        // Frame titles still read to decide, until their screens keep that state in members.
+        static const QStringList framesReadIn = {QStringLiteral("reports/ReportForms.cpp"),
+                                                 QStringLiteral("setup/OptionsScreen.cpp")};
         const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
         QStringList wrong;
         for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
             const QStringList lines = withoutLineComments(file.value()).split(QLatin1Char('\n'));
             for (int i = 0; i < lines.size(); ++i)
-                for (auto m = labelRead.globalMatch(lines[i]); m.hasNext();)
+                for (auto m = captionRead.globalMatch(lines[i]); m.hasNext();) {
+                    const QRegularExpressionMatch read = m.next();
+                    const bool label = !read.captured(1).isEmpty();
+                    if (!label && framesReadIn.contains(file.key()))
+                        continue;
                     wrong << file.key() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": reads ") +
-                                 m.next().captured(1) + QStringLiteral("'s text");
+                                 (label ? read.captured(1) + QStringLiteral("'s text")
+                                        : read.captured(2) + QStringLiteral("'s title"));
+                }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
