@@ -65,30 +65,19 @@ OverdueSums sumOverdue(const QString &tenant)
 
 const QVector<DocumentEntry> &documentTable()
 {
-    static const QVector<DocumentEntry> table = {
-        {"Select Tenant for Termination", "NoticeOfTermination", false, false, buildNoticeOfTermination},
-        {"Select Unit for Handout", "UnitHandout", true, false, buildUnitHandout},
-        {"Select Tenant for Notice of Overdue Rent", "NoticeOfOverdueRent", false, true, buildNoticeOfOverdueRent},
-        {"Tenant Rent Receipt", "RentReceipt", false, false, buildRentReceipt},
-        {"Select Tenant for Pet Agreement", "PetAgreement", false, false, buildPetAgreement},
-        {"Extension of Lease Agreement", "ExtensionOfLeaseAgreement", false, false,
-         buildExtensionOfLeaseAgreement},
-        {"Real Estate Purchase Agreement", "RealEstatePurchaseAgreement", false, false,
-         buildRealEstatePurchaseAgreement},
-        {"Lease to Purchase Option Agreement", "LeasetoPurchaseOptionAgreement", false, false,
-         buildLeaseToPurchaseOptionAgreement},
-        {"Rental Property Inspection Checklist", "RentalPropertyInspectionChecklist", false, true,
-         buildInspectionChecklist},
-        {"Statement of Security Deposit", "StatementOfSecurityDeposit", false, true,
-         buildStatementOfSecurityDeposit},
-        {"Residential Lease Guarantee", "ResidentialLeaseGuarantee", false, false,
-         buildResidentialLeaseGuarantee},
-        {"Basic Rental/Lease Agreement", "BasicRentalAgreement", false, false, buildBasicRentalAgreement},
-        {"Lead Based Paint Disclosure (Rental)", "LeadBasedPaint", false, false, buildLeadBasedPaint},
-        {"Property Management Agreement", "PropertyManagementAgreement", true, false,
-         buildPropertyManagementAgreement},
-    };
+    // The names the rows use.
+    constexpr bool ByTenant = false, ByAddress = true, Quick = false, LongPreparation = true;
+#define DOMIRA_DOCUMENT_ROW(id, caption, templateName, byAddress, longPreparation, build)                             \
+    {DocumentId::id, caption, templateName, byAddress, longPreparation, build},
+    static const QVector<DocumentEntry> table = {DOMIRA_DOCUMENTS(DOMIRA_DOCUMENT_ROW)};
+#undef DOMIRA_DOCUMENT_ROW
     return table;
+}
+
+const DocumentEntry &document(DocumentId id)
+{
+    // The rows stand in the order of their ids.
+    return documentTable().at(qsizetype(id));
 }
 
 const DocumentEntry *documentFor(const QString &frameCaption)

@@ -1,5 +1,5 @@
 #pragma once
-// The printable documents: the dispatch table of the report-form panel's captions and one builder per document.
+// The printable documents: their table, keyed by DocumentId, and one builder per document.
 // A builder reads what its document needs (with bound parameters), composes the captions and returns them with the
 // query of the detail's rows; the report layer fills a fresh copy of the template, renders, exports and shows it.
 #include "DocumentRun.h"
@@ -23,16 +23,55 @@ struct DocumentInput {
 
 using Builder = BuildResult (*)(const DocumentInput &);
 
+// The printable documents, one row each, in the order their captions are compared (documentFor): the document's
+// id, the caption the document panel (Frame4) shows while it is chosen, its template, what its pick names
+// (ByTenant or ByAddress), whether the progress bar shows while it prepares (Quick or LongPreparation), and its
+// builder. The rows are expanded into documentTable() in DocumentBuilders.cpp, where the names they use are
+// declared.
+#define DOMIRA_DOCUMENTS(X)                                                                                            \
+    X(NoticeOfTermination, "Select Tenant for Termination", "NoticeOfTermination", ByTenant, Quick,                   \
+      buildNoticeOfTermination)                                                                                        \
+    X(UnitHandout, "Select Unit for Handout", "UnitHandout", ByAddress, Quick, buildUnitHandout)                       \
+    X(NoticeOfOverdueRent, "Select Tenant for Notice of Overdue Rent", "NoticeOfOverdueRent", ByTenant,                \
+      LongPreparation, buildNoticeOfOverdueRent)                                                                       \
+    X(RentReceipt, "Tenant Rent Receipt", "RentReceipt", ByTenant, Quick, buildRentReceipt)                           \
+    X(PetAgreement, "Select Tenant for Pet Agreement", "PetAgreement", ByTenant, Quick, buildPetAgreement)             \
+    X(ExtensionOfLeaseAgreement, "Extension of Lease Agreement", "ExtensionOfLeaseAgreement", ByTenant, Quick,         \
+      buildExtensionOfLeaseAgreement)                                                                                  \
+    X(RealEstatePurchaseAgreement, "Real Estate Purchase Agreement", "RealEstatePurchaseAgreement", ByTenant, Quick,  \
+      buildRealEstatePurchaseAgreement)                                                                                \
+    X(LeaseToPurchaseOptionAgreement, "Lease to Purchase Option Agreement", "LeasetoPurchaseOptionAgreement",         \
+      ByTenant, Quick, buildLeaseToPurchaseOptionAgreement)                                                            \
+    X(InspectionChecklist, "Rental Property Inspection Checklist", "RentalPropertyInspectionChecklist", ByTenant,     \
+      LongPreparation, buildInspectionChecklist)                                                                       \
+    X(StatementOfSecurityDeposit, "Statement of Security Deposit", "StatementOfSecurityDeposit", ByTenant,             \
+      LongPreparation, buildStatementOfSecurityDeposit)                                                                \
+    X(ResidentialLeaseGuarantee, "Residential Lease Guarantee", "ResidentialLeaseGuarantee", ByTenant, Quick,          \
+      buildResidentialLeaseGuarantee)                                                                                  \
+    X(BasicRentalAgreement, "Basic Rental/Lease Agreement", "BasicRentalAgreement", ByTenant, Quick,                   \
+      buildBasicRentalAgreement)                                                                                       \
+    X(LeadBasedPaint, "Lead Based Paint Disclosure (Rental)", "LeadBasedPaint", ByTenant, Quick, buildLeadBasedPaint)  \
+    X(PropertyManagementAgreement, "Property Management Agreement", "PropertyManagementAgreement", ByAddress, Quick,  \
+      buildPropertyManagementAgreement)
+
+#define DOMIRA_DOCUMENT_ID(id, ...) id,
+enum class DocumentId { DOMIRA_DOCUMENTS(DOMIRA_DOCUMENT_ID) };
+#undef DOMIRA_DOCUMENT_ID
+
+// A row of DOMIRA_DOCUMENTS.
 struct DocumentEntry {
-    QString caption;        // Frame4's caption that names the document, compared letter for letter
+    DocumentId id;
+    QString caption;        // Frame4's caption while the document is chosen
     QString templateName;
     bool byAddress;         // the pick is a unit's address (else a tenant)
     bool longPreparation;   // the progress bar shows while it prepares
     Builder build;          // nullptr while the document is not made here
 };
 
-// The fourteen documents in the order the captions are compared.
+// The fourteen documents, in the order of their ids.
 const QVector<DocumentEntry> &documentTable();
+const DocumentEntry &document(DocumentId id);
+// The document whose caption is exactly this one; nullptr for any other caption.
 const DocumentEntry *documentFor(const QString &frameCaption);
 
 // The date a document bears: the alternate date as typed when it passes the date check for the year length,

@@ -6,10 +6,10 @@ namespace documents {
 
 namespace {
 
-Selector doc(const QString &label, const QString &caption, const QString &panel, PickList pick, bool date,
+Selector doc(const QString &label, const QString &caption, DocumentId document, PickList pick, bool date,
              const QString &heading = QStringLiteral("Select Tenant"), MailList mail = MailList::Renters)
 {
-    return Selector{label, caption, panel, heading, pick, mail, date, QString(), false};
+    return Selector{label, caption, document, heading, pick, mail, date, QString(), false};
 }
 
 QStringList column(const QString &sql, const QString &field)
@@ -29,32 +29,27 @@ const QVector<Selector> &selectors()
 {
     static const QVector<Selector> table = [] {
         const QString select = QStringLiteral("Select Property");
+        using enum DocumentId;
         QVector<Selector> t = {
-            doc("Label18", "Basic Rental/Lease Agreement", "Basic Rental/Lease Agreement", PickList::Tenants, true),
-            doc("Label20", "Extension of Lease Agreement", "Extension of Lease Agreement", PickList::Tenants, true),
-            doc("Label22", "Lease to Purchase Option Agreement", "Lease to Purchase Option Agreement",
-                PickList::Tenants, false),
-            doc("Label28", "Lead Based Paint Disclosure (Rental)", "Lead Based Paint Disclosure (Rental)",
-                PickList::Tenants, false),
-            doc("Label8", "Notice Termination of Tenancy (7) Day", "Select Tenant for Termination", PickList::Tenants,
-                true),
-            doc("Label10", "Notice Termination of Tenancy (30) Day", "Select Tenant for Termination",
-                PickList::Tenants, true),
-            doc("Label11", "Notice of Overdue Rent", "Select Tenant for Notice of Overdue Rent", PickList::Tenants,
+            doc("Label18", "Basic Rental/Lease Agreement", BasicRentalAgreement, PickList::Tenants, true),
+            doc("Label20", "Extension of Lease Agreement", ExtensionOfLeaseAgreement, PickList::Tenants, true),
+            doc("Label22", "Lease to Purchase Option Agreement", LeaseToPurchaseOptionAgreement, PickList::Tenants,
                 false),
-            doc("Label16", "Pet Agreement", "Select Tenant for Pet Agreement", PickList::Tenants, true),
-            doc("Label48", "Property Management Agreement", "Property Management Agreement", PickList::Properties,
-                true, select, MailList::ManagementCompanies),
-            doc("Label21", "Real Estate Purchase Agreement", "Real Estate Purchase Agreement", PickList::Tenants,
-                true),
-            doc("Label23", "Rental Property Inspection Checklist", "Rental Property Inspection Checklist",
-                PickList::Tenants, false),
+            doc("Label28", "Lead Based Paint Disclosure (Rental)", LeadBasedPaint, PickList::Tenants, false),
+            doc("Label8", "Notice Termination of Tenancy (7) Day", NoticeOfTermination, PickList::Tenants, true),
+            doc("Label10", "Notice Termination of Tenancy (30) Day", NoticeOfTermination, PickList::Tenants, true),
+            doc("Label11", "Notice of Overdue Rent", NoticeOfOverdueRent, PickList::Tenants, false),
+            doc("Label16", "Pet Agreement", PetAgreement, PickList::Tenants, true),
+            doc("Label48", "Property Management Agreement", PropertyManagementAgreement, PickList::Properties, true,
+                select, MailList::ManagementCompanies),
+            doc("Label21", "Real Estate Purchase Agreement", RealEstatePurchaseAgreement, PickList::Tenants, true),
+            doc("Label23", "Rental Property Inspection Checklist", InspectionChecklist, PickList::Tenants, false),
+            // The receipt's document is chosen with its tenant (Combo4); the selector leaves the panel's as it was.
             Selector{"Label15", "Rent Receipt", std::nullopt, "Select Tenant", PickList::Tenants, MailList::Renters,
                      false, QString(), true},
-            doc("Label27", "Residential Lease Guarantee", "Residential Lease Guarantee", PickList::Tenants, true),
-            doc("Label25", "Statement of Security Deposit", "Statement of Security Deposit", PickList::Tenants,
-                false),
-            doc("Label9", "Unit Handout", "Select Unit for Handout", PickList::Units, false, select),
+            doc("Label27", "Residential Lease Guarantee", ResidentialLeaseGuarantee, PickList::Tenants, true),
+            doc("Label25", "Statement of Security Deposit", StatementOfSecurityDeposit, PickList::Tenants, false),
+            doc("Label9", "Unit Handout", UnitHandout, PickList::Units, false, select),
         };
         t[4].termDay = QStringLiteral("7");
         t[5].termDay = QStringLiteral("30");

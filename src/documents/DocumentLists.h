@@ -2,6 +2,8 @@
 // The "Report Forms" selectors as one table, and the lists they fill: the tenants, units or properties a document can
 // be made for, and the recipients it can be mailed to. Every list is read in table order; the screen's sorted lists
 // put them in alphabetical order.
+#include "DocumentBuilders.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -15,7 +17,8 @@ enum class MailList { Renters, ManagementCompanies };
 struct Selector {
     QString label;                        // the label of Frame3 that is clicked
     QString labelCaption;                 // its caption
-    std::optional<QString> panelCaption;  // Frame4's caption; nothing leaves it as it was
+    std::optional<DocumentId> document;   // the document it chooses, whose caption Frame4 shows; nothing leaves
+                                          // both as they were
     QString listHeading;                  // Label24
     PickList pick;
     MailList mail;

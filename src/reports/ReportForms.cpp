@@ -74,27 +74,13 @@ ReportForms::ReportForms(shell::Screen *screen, std::function<void()> resetPanel
 
 void ReportForms::bindControls()
 {
-#define DOMIRA_BIND_CONTROL(Type, name) m_screen->bind(name, QStringLiteral(#name));
-    DOMIRA_REPORT_FORMS_CONTROLS(DOMIRA_BIND_CONTROL)
-#undef DOMIRA_BIND_CONTROL
+    DOMIRA_BIND_CONTROLS(DOMIRA_REPORT_FORMS_CONTROLS)
 }
 
-QWidget *ReportForms::widget(const QString &name) const { return m_screen->control(name); }
-
-void ReportForms::show(const QStringList &names, bool visible)
+void ReportForms::chooseDocument(DocumentId id)
 {
-    // The parameter panel and the unit reports belong to the report side; a screen without them skips them.
-    for (const QString &n : names)
-        if (QWidget *w = widget(n))
-            w->setVisible(visible);
-}
-
-void ReportForms::hide(const QStringList &names) { show(names, false); }
-
-bool ReportForms::fourDigitYears() const
-{
-    const auto *check = m_screen->control<QCheckBox>(QStringLiteral("Check1"));
-    return !check || check->isChecked();
+    m_document = id;
+    Frame4->setTitle(documents::document(id).caption);
 }
 
 void ReportForms::selectorClick(const QString &label)
@@ -105,20 +91,20 @@ void ReportForms::selectorClick(const QString &label)
     // Both lists are read before anything changes, so a failed read leaves the panel as it was.
     const QStringList picks = pickList(s->pick);
     const QStringList mail = mailList(s->mail);
-    show({"Text8", "Label49"}, s->dateShown);
-    hide({"Frame5", "Frame2", "Frame7"});
+    platform::setShown({Text8, Label49}, s->dateShown);
+    platform::setShown({Frame5, Frame2, Frame7}, false);
     if (label == QLatin1String("Label10"))
-        hide({"Text2", "Text3", "Text4"});
+        platform::setShown({Text2, Text3, Text4}, false);
     if (!s->termDay.isEmpty())
         Text1->setText(s->termDay);
     Frame4->show();
-    if (s->panelCaption)
-        Frame4->setTitle(*s->panelCaption);
+    if (s->document)
+        chooseDocument(*s->document);
     Frame8->setVisible(s->receipt);
-    show({"Label12", "Combo3"}, s->receipt);
+    platform::setShown({Label12, Combo3}, s->receipt);
     if (s->receipt)
         Combo3->setEditText(QString());
-    show({"Combo6", "Label45"});
+    platform::setShown({Combo6, Label45}, true);
     Label24->setText(s->listHeading);
     fillSorted(Combo2, picks);
     if (s->receipt)
@@ -130,20 +116,21 @@ void ReportForms::selectorClick(const QString &label)
 
 void ReportForms::Label17_Click()
 {
-    hide({"Frame5", "Frame2", "Frame7", "Label12", "Combo3"});
-    show({"Combo6", "Label45"});
+    platform::setShown({Frame5, Frame2, Frame7, Label12, Combo3}, false);
+    platform::setShown({Combo6, Label45}, true);
 }
 
 void ReportForms::Label19_Click()
 {
     const QStringList vendors = vendorMailList();
-    hide({"Frame5", "Frame2", "Frame7"});
+    platform::setShown({Frame5, Frame2, Frame7}, false);
+    m_document.reset();
     Frame4->setTitle(LetterPanelCaption);
     Frame7->show();
     Frame7->raise();
-    hide({"Label12", "Combo3"});
-    show({"Combo6", "Label45"});
-    hide({"Text8", "Label49"});
+    platform::setShown({Label12, Combo3}, false);
+    platform::setShown({Combo6, Label45}, true);
+    platform::setShown({Text8, Label49}, false);
     fillSorted(Combo7, vendors);
 }
 
@@ -154,9 +141,9 @@ void ReportForms::Combo4_Click()
     const QStringList dates = receiptDates(tenant);
     fillSorted(Combo3, dates);
     Frame4->show();
-    Frame4->setTitle(QStringLiteral("Tenant Rent Receipt"));
+    chooseDocument(DocumentId::RentReceipt);
     Combo3->show();
-    show({"Label12"});
+    Label12->show();
     Frame8->hide();
     Combo2->setEditText(tenant);
 }
@@ -216,7 +203,7 @@ private:
 
 void ReportForms::Combo2_Click()
 {
-    const auto date = documentDate(Text8->text(), fourDigitYears(), platform::plat().today());
+    const auto date = documentDate(Text8->text(), Check1->isChecked(), platform::plat().today());
     if (!date) {
         platform::inform(InvalidDateText, platform::AppTitle);
         Text8->clear();
@@ -236,8 +223,8 @@ void ReportForms::Combo2_Click()
     in.letterhead = readLetterhead();
     in.appFolder = platform::plat().appFolder();
 
-    const DocumentEntry *entry = documentFor(Frame4->title());
-    const bool receipt = entry && entry->templateName == QLatin1String("RentReceipt");
+    const DocumentEntry *entry = m_document ? &documents::document(*m_document) : nullptr;
+    const bool receipt = m_document == DocumentId::RentReceipt;
     if (receipt && Combo3->isVisible() && Combo3->currentText().isEmpty()) {
         platform::inform(NoReceiptDateText, platform::AppTitle);
         Combo3->setFocus();
@@ -256,11 +243,11 @@ void ReportForms::Combo2_Click()
         mail.attachments = produced.attachments;
         mail.filesWritten = produced.outcome.exported;
     } else {
-        // No document of that caption: there is nothing to mail.
+        // No document chosen: there is nothing to mail.
         mail.filesWritten = false;
     }
     if (receipt) {
-        hide({"Label12", "Combo3", "Frame4"});
+        platform::setShown({Label12, Combo3, Frame4}, false);
         Combo3->setEditText(QString());
     }
     if (mailDocument(mail) == MailOutcome::Declined)

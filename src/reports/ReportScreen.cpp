@@ -202,10 +202,12 @@ void ReportScreen::connectHandlers()
         {Image9, Command4}, {Image4, Command3}, {Image1, Command5}, {Image5, Command2}, {Image8, Command1}};
     for (const auto &[picture, button] : pictures)
         connect(picture, &QToolButton::clicked, button, &QPushButton::click);
-    connect(Image2, &QToolButton::clicked, this, guard(&ReportScreen::Image2_Click));
-    connect(Command3, &QPushButton::clicked, this, guard(&ReportScreen::Command3_Click));
-    connect(Command4, &QPushButton::clicked, this, guard(&ReportScreen::Command4_Click));
-    connect(Command5, &QPushButton::clicked, this, guard(&ReportScreen::Command5_Click));
+    connectClicks<ReportScreen>({
+        {Image2, &ReportScreen::Image2_Click},
+        {Command3, &ReportScreen::Command3_Click},
+        {Command4, &ReportScreen::Command4_Click},
+        {Command5, &ReportScreen::Command5_Click},
+    });
     connect(Combo1, &QComboBox::activated, this, guard(&ReportScreen::Combo1_Click));
     connect(Combo5, &QComboBox::activated, this, guard(&ReportScreen::Combo5_Click));
     connect(Combo6, &QComboBox::activated, this, guard(&ReportScreen::Combo6_Click));

@@ -292,6 +292,9 @@ public:
     // Runs a report's row: the Admin check when it has one, then what its kind does.
     void runReport(ReportId id);
 
+    // The printable documents' part of the screen.
+    ReportForms &forms() const { return *m_forms; }
+
 protected:
     // Opens the parameter panel for a report: with an entity list for a by-entity report, else for "Create Report".
     void openPanel(ReportId id, const QString &caption, const Panel &panel, const std::optional<ReportList> &entities);

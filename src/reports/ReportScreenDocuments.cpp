@@ -28,8 +28,7 @@ void ReportScreen::connectDocuments()
     connect(Combo2, &QComboBox::activated, this, guard(&ReportScreen::Combo2_Click));
     connect(Combo3, &QComboBox::activated, this, guard(&ReportScreen::Combo3_Click));
     connect(Combo4, &QComboBox::activated, this, guard(&ReportScreen::Combo4_Click));
-    connect(Command1, &QPushButton::clicked, this, guard(&ReportScreen::Command1_Click));
-    connect(Command2, &QPushButton::clicked, this, guard(&ReportScreen::Command2_Click));
+    connectClicks<ReportScreen>({{Command1, &ReportScreen::Command1_Click}, {Command2, &ReportScreen::Command2_Click}});
 }
 
 void ReportScreen::Label8_Click() { m_forms->selectorClick("Label8"); }

@@ -121,14 +121,6 @@ const platform::FormSpec &OptionsScreen::controlTable()
     return table;
 }
 
-std::optional<LookupList> OptionsScreen::listOfCaption(const QString &panelCaption)
-{
-    for (const ListLabel &l : listLabels())
-        if (l.panelCaption == panelCaption)
-            return l.list;
-    return std::nullopt;
-}
-
 OptionsScreen::OptionsScreen(QWidget *parent)
     : shell::Screen(QStringLiteral("OptionsScreen"), QStringLiteral("Domira Property Management - Options"), parent)
 {
@@ -165,6 +157,7 @@ void OptionsScreen::connectHandlers()
 void OptionsScreen::Form_Load()
 {
     Frame1->hide();
+    m_list.reset();
     Frame1->setTitle(QString());
     Text3->clear();
     Text4->clear();
@@ -182,6 +175,7 @@ void OptionsScreen::showList(QLabel *label)
         if (l.label != label->objectName())
             continue;
         Frame1->show();
+        m_list = l.list;
         Frame1->setTitle(l.panelCaption);
         const QString what = l.panelCaption.toLower().replace(QLatin1String("category"), QLatin1String("categories"));
         platform::setItems(Combo1, platform::readPickList(what, [&l] { return readLookupList(l.list); }), {},
@@ -221,13 +215,12 @@ void OptionsScreen::Command1_Click()
 {
     if (refusedHoldPayment() || refusedEmpty())
         return;
-    const auto list = listOfCaption(Frame1->title());
-    if (!list)
+    if (!m_list)
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to add this Category?")))
         return;
     if (writeOrReport(QStringLiteral("The category could not be added; nothing was saved."),
-                      [&] { addLookupValue(*list, Combo1->currentText()); }))
+                      [&] { addLookupValue(*m_list, Combo1->currentText()); }))
         Frame1->hide();
 }
 
@@ -235,14 +228,13 @@ void OptionsScreen::Command3_Click()
 {
     if (refusedHoldPayment() || refusedEmpty())
         return;
-    const auto list = listOfCaption(Frame1->title());
-    if (!list)
+    if (!m_list)
         return;
     if (!platform::confirmYesNo(QStringLiteral("Are you sure you want to delete this Category type?")))
         return;
     // A value the list lacks changes nothing, silently.
     if (writeOrReport(QStringLiteral("The category could not be deleted; nothing was changed."),
-                      [&] { deleteLookupValue(*list, Combo1->currentText()); }))
+                      [&] { deleteLookupValue(*m_list, Combo1->currentText()); }))
         Frame1->hide();
 }
 

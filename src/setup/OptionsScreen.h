@@ -16,8 +16,8 @@ class QToolButton;
 namespace setup {
 
 // Every control of the screen: its class and its name (also its objectName and its row in the control table).
-// The lookup-list group: the seven list labels, the editor panel Frame1 (its caption names the list shown) with its
-// list and the "Add Category", "Delete Category" and "Cancel" pictures. The e-mail group: the SMTP server (Text3),
+// The lookup-list group: the seven list labels, the editor panel Frame1 (its caption names the list it edits) with
+// its list and the "Add Category", "Delete Category" and "Cancel" pictures. The e-mail group: the SMTP server (Text3),
 // the sender address (Text4) and "Change". The buttons behind the pictures are never shown.
 #define DOMIRA_OPTIONS_SCREEN_CONTROLS(X)                                                                              \
     X(QGroupBox, Frame2) X(QLabel, Label1) X(QLabel, Label3) X(QLabel, Label5) X(QLabel, Label2) X(QLabel, Label7)    \
@@ -34,9 +34,6 @@ public:
 
     // Every control: name, kind, frame, place, caption and design visibility.
     static const platform::FormSpec &controlTable();
-
-    // The list a panel caption stands for (the seven captions the labels set); nothing for any other caption.
-    static std::optional<LookupList> listOfCaption(const QString &panelCaption);
 
     void Form_Load() override; // the e-mail settings; the list panel hidden
 
@@ -67,6 +64,8 @@ private:
     bool refusedHoldPayment();
     // The empty-text refusal; true when the text was refused.
     bool refusedEmpty();
+    // The list the editor panel edits (Frame1 shows its caption); none until a label is clicked.
+    std::optional<LookupList> m_list;
 };
 
 } // namespace setup

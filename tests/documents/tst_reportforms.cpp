@@ -330,17 +330,47 @@ private slots:
         }
     }
 
-    // A caption that names no document makes none; the mail finds no file and says so at once.
+    // No document chosen makes none; the mail finds no file and says so at once.
     void captionMatchingNothing()
     {
         addUnit();
         click("Label8");
-        w<QGroupBox>("Frame4")->setTitle("Company Letterhead - Company Letter");
+        screen->forms().setDocument(std::nullopt);
         w<QComboBox>("Combo6")->setEditText("ann@x.test");
         choose(w<QComboBox>("Combo2"), Smith);
         QVERIFY(QDir(app->folder() + "Reports").entryList(QDir::Files).isEmpty());
         QCOMPARE(app->platform.lastText(), reports::ReportFailedText);
         QVERIFY(!w<QGroupBox>("Frame4")->isVisible());
+    }
+
+    // The document made is the one the selectors chose, whatever Frame4 shows; the receipt's selector keeps the
+    // document chosen before it until its tenant is chosen.
+    void documentChosenNotCaptioned_data()
+    {
+        QTest::addColumn<QStringList>("selectors");
+        QTest::addColumn<QString>("caption"); // written into Frame4 after the selectors; "" writes none
+        QTest::addColumn<QString>("templateName");
+        QTest::newRow("under the letter's caption")
+            << QStringList{"Label8"} << "Company Letterhead - Company Letter" << "NoticeOfTermination";
+        QTest::newRow("under another document's caption")
+            << QStringList{"Label27"} << "Select Tenant for Termination" << "ResidentialLeaseGuarantee";
+        QTest::newRow("receipt selector after a notice") << QStringList{"Label8", "Label15"} << ""
+                                                         << "NoticeOfTermination";
+    }
+    void documentChosenNotCaptioned()
+    {
+        QFETCH(QStringList, selectors);
+        QFETCH(QString, caption);
+        QFETCH(QString, templateName);
+        addUnit();
+        for (const QString &selector : selectors)
+            click(qPrintable(selector));
+        if (!caption.isEmpty())
+            w<QGroupBox>("Frame4")->setTitle(caption);
+        choose(w<QComboBox>("Combo2"), Smith);
+        const QStringList made = QDir(app->folder() + "Reports").entryList(QDir::Files);
+        QCOMPARE(made, QStringList{templateName + ".htm"});
+        QVERIFY(platform::ReportPreview::window(templateName));
     }
 
     // A unit gone since the list was filled: a message, no document, the panel stays.

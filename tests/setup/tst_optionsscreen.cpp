@@ -206,6 +206,37 @@ private slots:
                 QCOMPARE(cells(other).mid(cellsBefore.size()), QStringList({"<null>", "<null>"}));
     }
 
+    // Add writes to the list whose label was clicked, whatever Frame1 shows.
+    void listChosenNotCaptioned_data()
+    {
+        QTest::addColumn<QString>("labelName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("captionColumn"); // the list the caption names, untouched; "" for none
+        QTest::newRow("another list's caption")
+            << "Label3" << "Vendor Type Category" << "ChargeTypeCategories" << "VendorTypeCategories";
+        QTest::newRow("no list's caption") << "Label6" << "" << "VendorTypeCategories" << "";
+    }
+    void listChosenNotCaptioned()
+    {
+        QFETCH(QString, labelName);
+        QFETCH(QString, caption);
+        QFETCH(QString, column);
+        QFETCH(QString, captionColumn);
+        open();
+        const QStringList before = cells(column);
+        const QStringList captionBefore = captionColumn.isEmpty() ? QStringList() : cells(captionColumn);
+        click(label(labelName));
+        screen->Frame1->setTitle(caption);
+        type(screen->Combo1, QStringLiteral("Chosen"));
+        click(screen->Image6);
+        QCOMPARE(texts(), QStringList({AddQuestion}));
+        QVERIFY(!screen->Frame1->isVisible());
+        QCOMPARE(cells(column).mid(before.size()), QStringList({"Chosen"}));
+        if (!captionColumn.isEmpty())
+            QCOMPARE(cells(captionColumn), captionBefore + QStringList({"<null>"}));
+    }
+
     // The refusals: "Hold Payment" (in any list, without a beep, the text emptied) and the empty text (with a beep);
     // the panel stays, nothing is asked, nothing is written.
     void refusals_data()

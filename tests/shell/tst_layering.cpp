@@ -409,9 +409,6 @@ private slots:
     {
         static const QRegularExpression captionRead(
             QStringLiteral("\\b(?:(Label\\d+)\\s*->\\s*text|(Frame\\d+)\\s*->\\s*title)\\s*\\(\\s*\\)"));
-        // Frame titles still read to decide, until their screens keep that state in members.
-        static const QStringList framesReadIn = {QStringLiteral("reports/ReportForms.cpp"),
-                                                 QStringLiteral("setup/OptionsScreen.cpp")};
         const QHash<QString, QString> sources = sourceTexts({QStringLiteral("*.h"), QStringLiteral("*.cpp")});
         QStringList wrong;
         for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
@@ -420,8 +417,6 @@ private slots:
                 for (auto m = captionRead.globalMatch(lines[i]); m.hasNext();) {
                     const QRegularExpressionMatch read = m.next();
                     const bool label = !read.captured(1).isEmpty();
-                    if (!label && framesReadIn.contains(file.key()))
-                        continue;
                     wrong << file.key() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": reads ") +
                                  (label ? read.captured(1) + QStringLiteral("'s text")
                                         : read.captured(2) + QStringLiteral("'s title"));

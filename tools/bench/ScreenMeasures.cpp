@@ -28,6 +28,7 @@
 #include "reports/CashFlow.h"
 #include "reports/EntityReports.h"
 #include "reports/PeriodReports.h"
+#include "reports/ReportForms.h"
 #include "reports/ReportOffer.h"
 #include "reports/ReportScreen.h"
 #include "reports/ReportTemplates.h"
@@ -868,17 +869,6 @@ QString receiptTenant()
     return tenant;
 }
 
-// The document a selector leads to: its entry, and the pick its list offers in the middle.
-struct DocumentCase {
-    documents::Selector selector;
-    const documents::DocumentEntry* entry = nullptr;
-};
-
-QString documentCaption(const documents::Selector& sel)
-{
-    return sel.receipt ? QStringLiteral("Tenant Rent Receipt") : sel.panelCaption.value_or(QString());
-}
-
 QHash<QString, documents::DocumentRun> g_documentRuns;
 
 // Prepares the panel as the user leaves it before the pick that makes the document.
@@ -900,7 +890,8 @@ void prepareDocument(const documents::Selector& sel)
     s->Text8->clear();
     s->Combo6->setEditText(QString()); // nobody to mail it to
     if (!g_documentRuns.contains(sel.label)) {
-        const documents::DocumentEntry* entry = documents::documentFor(s->Frame4->title());
+        // The document the screen chose for the selector (the receipt's, with its tenant).
+        const documents::DocumentEntry& entry = documents::document(*s->forms().document());
         documents::DocumentInput in;
         in.pick = pickText;
         in.documentDate = platform::shortDate(BenchToday);
@@ -908,7 +899,7 @@ void prepareDocument(const documents::Selector& sel)
         in.receiptDate = s->Combo3->currentText();
         in.letterhead = documents::readLetterhead();
         in.appFolder = platform::plat().appFolder();
-        const documents::BuildResult built = entry->build(in);
+        const documents::BuildResult built = entry.build(in);
         if (!built.run)
             throw data::DbError(QStringLiteral("%1 refused: %2").arg(sel.label, built.refusal));
         g_documentRuns.insert(sel.label, *built.run);
@@ -989,8 +980,8 @@ QVector<Measure> documentMeasures()
         },
         {} };
     for (const documents::Selector& sel : documents::selectors()) {
-        const documents::DocumentEntry* entry = documents::documentFor(documentCaption(sel));
-        if (entry && entry->build)
+        const auto id = sel.receipt ? documents::DocumentId::RentReceipt : sel.document;
+        if (id && documents::document(*id).build)
             m << documentMeasure(sel);
     }
     m.last().tearDown = closeAll;
